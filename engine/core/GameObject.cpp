@@ -1,0 +1,81 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+  return World::Get().NewObject(std::move(name), parent);
+}
+
+void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform; t; t = t->parent())
+    if (!t->gameObject()._activeSelf) return false;
+  return true;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) { World::Get().Attach(*this, std::move(c)); }
+
+bool GameObject::IsDropped(const Component& c) { return !c.IsAlive(); }
+
+void GameObject::SendMessage(std::string_view method) {
+  // Copy: a handler may add components.
+  std::vector<Ref<Component>> comps;
+  for (auto& c : _components) comps.emplace_back(c.get());
+  for (auto& c : comps)
+    if (c) c->CallMethod(method);
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+  if (path.empty()) return nullptr;
+  if (path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  GameObject* found = nullptr;
+  World::Get().ForEachRoot([&](GameObject& root) {
+    if (found || root.name != first || !root._activeSelf) return;
+    Transform* t = rest.empty() ? &root.transform : root.transform.Find(rest);
+    if (t && t->gameObject().activeInHierarchy()) found = &t->gameObject();
+  });
+  return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  std::function<void(GameObject&)> walk = [&](GameObject& g) {
+    if (!g._activeSelf || !g.IsAlive()) return;
+    if (g.tag == tag) out.push_back(&g);
+    for (Transform* c : g.transform.children()) walk(c->gameObject());
+  };
+  World::Get().ForEachRoot(walk);
+  return out;
+}
+
+GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
+  return Prefabs::Build(prefab, parent);
+}
+
+GameObject& Instantiate(const Prefab& prefab, Vector2 position, Transform* parent) {
+  World::Get().BeginBuild();
+  GameObject& go = Prefabs::Build(prefab, parent);
+  go.transform.SetPosition(position);
+  World::Get().EndBuild();
+  return go;
+}
+
+void Destroy(GameObject& obj, float delay) { World::Get().RequestDestroy(obj, delay); }
+void Destroy(Component& c, float delay) { World::Get().RequestDestroy(c, delay); }
+void DestroyImmediate(GameObject& obj) { World::Get().DestroyNow(obj); }
+void DontDestroyOnLoad(GameObject& obj) { World::Get().MoveToDontDestroy(obj); }
+
+}  // namespace engine

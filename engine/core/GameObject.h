@@ -1,0 +1,146 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class GameObject : public Object {
+ public:
+  std::string tag = "Untagged";
+  int layer = 0;
+  Transform transform{*this};
+
+  // A new empty object in the active scene (or under `parent`, in the parent's scene).
+  static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+  void SetActive(bool active);
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const;
+  bool CompareTag(std::string_view t) const { return tag == t; }
+  Scene* scene() const { return _scene; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDropped(*c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDropped(*c)) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform.children())
+      if (T* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform; t; t = t->parent())
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+  // Calls the named method on every component of this object that registered it.
+  void SendMessage(std::string_view method);
+
+  // Name path in the loaded scenes ("Canvas/Pop"); only active objects are found.
+  static GameObject* Find(std::string_view path);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+ private:
+  friend class World;
+  friend class Transform;
+  void Attach(std::unique_ptr<Component> c);
+  static bool IsDropped(const Component& c);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* ch : transform.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
+  }
+  std::vector<std::unique_ptr<Component>> _components;
+  Scene* _scene = nullptr;
+  bool _activeSelf = true;
+  bool _destroyRequested = false;
+};
+
+// A registered template; Instantiate builds a fresh copy of it.
+struct Prefab {
+  std::string path;
+  const void* builder = nullptr;  // the registry's entry, opaque here
+  explicit operator bool() const { return builder != nullptr; }
+  bool operator==(const Prefab& o) const { return builder == o.builder; }
+};
+
+GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject& Instantiate(const Prefab& prefab, Vector2 position, Transform* parent = nullptr);
+// Deferred: the object (and its children) or component goes at the end of the frame, or after
+// `delay` seconds of game time.
+void Destroy(GameObject& obj, float delay = 0);
+void Destroy(Component& c, float delay = 0);
+void DestroyImmediate(GameObject& obj);
+void DontDestroyOnLoad(GameObject& obj);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+}  // namespace engine
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace engine {
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+  T* found = nullptr;
+  World::Get().ForEachComponent([&](Component& c) {
+    if (found) return;
+    if (!includeInactive && !c.gameObject().activeInHierarchy()) return;
+    if (auto* t = dynamic_cast<T*>(&c)) found = t;
+  });
+  return found;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  World::Get().ForEachComponent([&](Component& c) {
+    if (!includeInactive && !c.gameObject().activeInHierarchy()) return;
+    if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+  });
+  return out;
+}
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+// The runtime behind the object model: owns the scenes and their objects, calls the lifecycle of
+// every component, and carries out deferred destruction. The application drives its phases in the
+// order of one frame; tests may drive them directly.
+class World {
+ public:
+  static World& Get();
+
+  // Drops every object and scene, and starts again with one empty active scene.
+  void Reset();
+
+  Scene& activeScene() { return *_active; }
+  Scene& dontDestroyScene() { return *_dontDestroy; }
+  // Replaces the active scene by a new empty one (destroying its objects now) and returns it.
+  Scene& ReplaceActiveScene(std::string name, int buildIndex);
+
+  // Object construction. While a build is open, new components are not woken; closing the
+  // outermost build wakes everything built in it, parents first.
+  void BeginBuild();
+  void EndBuild();
+  bool building() const { return _buildDepth > 0; }
+
+  // Frame phases.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunDelayedDestroys();  // the Destroy(obj, delay) whose time has come
+  void FlushDestroyed();      // end of frame
+
+  void ForEachComponent(const std::function<void(Component&)>& fn);
+  void ForEachRoot(const std::function<void(GameObject&)>& fn);
+  size_t componentCount() const { return _components.size(); }
+
+  // Used by GameObject / Transform / Component.
+  GameObject& NewObject(std::string name, Transform* parent);
+  void Attach(GameObject& go, std::unique_ptr<Component> c);
+  void Reparent(GameObject& go, Transform* parent);
+  std::vector<Transform*>& RootsOf(GameObject& go);
+  void SetActive(GameObject& go, bool active);
+  void SetEnabled(Component& c, bool enabled);
+  void RequestDestroy(GameObject& go, float delay);
+  void RequestDestroy(Component& c, float delay);
+  void DestroyNow(GameObject& go);
+  void MoveToDontDestroy(GameObject& go);
+  // Calls a component's hook, logging (not propagating) what it throws, as the engine must go on.
+  static void Guard(Component& c, const char* what, void (Component::*hook)());
+
+ private:
+  World();
+  void Wake(GameObject& go);
+  void Sleep(GameObject& go);
+  void MoveSubtree(GameObject& go, Scene& to);
+  void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
+  void DestroyComponentNow(Component& c);
+  void DestroyScene(Scene& s);
+  void Compact();
+
+  std::unique_ptr<Scene> _active;
+  std::unique_ptr<Scene> _dontDestroy;
+  std::vector<Component*> _components;  // every live component, in creation order
+  bool _needsCompact = false;
+  std::vector<Ref<Component>> _pendingStart;
+  std::vector<Ref<GameObject>> _destroyQueue;
+  std::vector<Ref<Component>> _componentDestroyQueue;
+  struct Delayed {
+    double due;
+    Ref<GameObject> go;
+    Ref<Component> comp;
+  };
+  std::vector<Delayed> _delayed;
+  int _buildDepth = 0;
+  std::vector<Ref<GameObject>> _built;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "engine/app/Application.h"
+
+int main(int argc, char** argv) { return engine::Application::Main(argc, argv); }

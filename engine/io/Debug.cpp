@@ -1,0 +1,102 @@
+#include "engine/io/Debug.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::FILE* file = nullptr;
+  bool quiet = false;
+  std::vector<Debug::Capture*> captures;
+};
+
+// Never destroyed: detached worker threads may still log while statics are torn down at exit.
+LogState& State() {
+  static LogState* state = new LogState();
+  return *state;
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view msg) { Write('I', msg); }
+void Debug::LogWarning(std::string_view msg) { Write('W', msg); }
+void Debug::LogError(std::string_view msg) { Write('E', msg); }
+
+void Debug::Write(char level, std::string_view msg) {
+  std::string line;
+  line.reserve(msg.size() + 5);
+  line += '[';
+  line += level;
+  line += "] ";
+  line += msg;
+
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  for (Capture* c : s.captures) c->_lines.push_back(line);
+  if (!s.quiet) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+  if (s.file) {
+    std::fwrite(line.data(), 1, line.size(), s.file);
+    std::fputc('\n', s.file);
+    std::fflush(s.file);
+  }
+}
+
+void Debug::SetLogFile(const std::filesystem::path& file) {
+  std::FILE* opened = nullptr;
+  if (!file.empty()) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    opened = std::fopen(file.c_str(), "a");
+  }
+  {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = opened;
+  }
+  if (!file.empty() && !opened) LogError("Debug: cannot open log file " + file.string());
+}
+
+void Debug::SetQuiet(bool quiet) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.quiet = quiet;
+}
+
+Debug::Capture::Capture() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.captures.push_back(this);
+}
+
+Debug::Capture::~Capture() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase(s.captures, this);
+}
+
+std::vector<std::string> Debug::Capture::Lines() const {
+  std::lock_guard lock(State().mutex);
+  return _lines;
+}
+
+bool Debug::Capture::Contains(std::string_view text) const {
+  std::lock_guard lock(State().mutex);
+  return std::any_of(_lines.begin(), _lines.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+void Debug::Capture::Clear() {
+  std::lock_guard lock(State().mutex);
+  _lines.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct HttpResponse {
+  bool done = false;
+  // A transfer that completed with a status below 400. Otherwise `error` tells why: the transport's
+  // message, or "HTTP <status>" for an error status (whose headers and body are still kept).
+  bool ok = false;
+  long status = 0;
+  std::string error;
+  std::string body;
+  // In arrival order, names as sent; only the final response's headers (not those of a 100 Continue).
+  std::vector<std::pair<std::string, std::string>> headers;
+
+  // First header whose name matches without regard to case; "" if none.
+  std::string Header(std::string_view name) const;
+  bool HasHeader(std::string_view name) const;
+};
+
+// One request in flight on its own worker thread. The thread keeps the request alive, so dropping the
+// last handle early is safe.
+class HttpRequest {
+ public:
+  bool IsDone() const { return _done.load(std::memory_order_acquire); }
+  // The result once IsDone(); before that an empty, not-done response.
+  const HttpResponse& Response() const;
+  // Blocks up to `timeout` for completion; true if done. For tools and tests, never the frame loop.
+  bool Wait(std::chrono::milliseconds timeout) const;
+
+ private:
+  friend struct Http;
+  void Finish(HttpResponse r);
+
+  HttpResponse _response;
+  std::atomic<bool> _done{false};
+  mutable std::mutex _mutex;
+  mutable std::condition_variable _cv;
+};
+
+struct Http {
+  // Asynchronous GET. `headers` are raw "Name: value" lines. Only http and https are allowed; TLS
+  // certificates and host names are verified; redirects are not followed. The body is kept.
+  static std::shared_ptr<HttpRequest> Get(const std::string& url, std::vector<std::string> headers = {},
+                                          int connectTimeoutMs = 5000, int totalTimeoutMs = 10000);
+};
+
+}  // namespace engine

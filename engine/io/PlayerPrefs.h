@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The key-value preference store: typed ints, floats and strings, kept in memory and written to
+// "prefs.json" in the data folder by Save() (atomically). The file is one JSON object of typed
+// entries: {"PlayerCoin": {"t": "i", "v": 120}, "CoinRate": {"t": "f", "v": 1.5}, "Language":
+// {"t": "s", "v": "chinese"}}.
+//
+// A key read with the wrong type gives the default, as the common engines do. Any access before
+// Load() loads the file first. A prefs file that cannot be read as that form is renamed to
+// "prefs.json.corrupt-<UTC time>" with one error line, and the store starts empty.
+// Main thread use is expected; calls are nonetheless serialised.
+struct PlayerPrefs {
+  static int GetInt(const std::string& key, int def = 0);
+  static void SetInt(const std::string& key, int v);
+  static float GetFloat(const std::string& key, float def = 0.f);
+  static void SetFloat(const std::string& key, float v);
+  static std::string GetString(const std::string& key, const std::string& def = "");
+  static void SetString(const std::string& key, const std::string& v);
+
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+
+  static void Save();  // errors are logged; the in-memory values stay
+  static void Load();  // (re)reads DataFolder::Path()/prefs.json, dropping unsaved writes
+};
+
+}  // namespace engine

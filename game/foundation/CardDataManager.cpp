@@ -1,0 +1,32 @@
+#include "game/foundation/CardDataManager.h"
+
+#include <string>
+
+#include "game/foundation/TableLoading.h"
+
+namespace game {
+
+void CardDataManager::LoadJson() {
+  _data = AssistMethods::ReadData(kResource);
+  LoadData();
+}
+
+void CardDataManager::LoadText(std::string_view json) {
+  _data = AssistMethods::ParseData(json, kResource);
+  LoadData();
+}
+
+void CardDataManager::LoadData() {
+  tables::ForEachRow(_data, "Card", [this](size_t index, const JsonData& row) {
+    if (!AssistMethods::ReadString(row, "Id")) return tables::MissingId("Card", index);
+    CardDataModel m;
+    m.Id = AssistMethods::ReadString(row, "Id").value_or("");
+    m.Icon = AssistMethods::ReadString(row, "Icon").value_or("");
+    m.Name = AssistMethods::ReadString(row, "Name").value_or("");
+    m.Des = AssistMethods::ReadString(row, "Des").value_or("");
+    std::string key = m.Id;
+    return tables::AddRow(CardDataList, key, std::move(m), "Card", index);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/foundation/AssistMethods.h"
+#include "game/foundation/OrderedMap.h"
+#include "game/foundation/Singleton.h"
+#include "game/foundation/CardDataModel.h"
+
+namespace game {
+
+// The table "Jsons/Card", read once at boot; rows keyed by `Id`, in file order.
+class CardDataManager : public Singleton<CardDataManager> {
+ public:
+  static constexpr const char* kResource = "Jsons/Card";
+
+  // Never replaced, so other objects may keep a reference to it.
+  OrderedMap<std::string, CardDataModel> CardDataList;
+
+  void LoadJson();
+  void LoadData();
+  // Loads rows from JSON text instead of the resource (tests, tools).
+  void LoadText(std::string_view json);
+  void Clear() { CardDataList.clear(); }
+
+ private:
+  std::optional<JsonData> _data;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/foundation/DontDestroy.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void DontDestroy::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/foundation/ListenerEvent.h"
+
+namespace game {
+
+// An event with listeners and no argument (coin changes, level advances).
+class EventAction : public ListenerEvent<> {};
+
+}  // namespace game

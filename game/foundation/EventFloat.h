@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/foundation/ListenerEvent.h"
+
+namespace game {
+
+// An event whose listeners receive one float (damage taken by an enemy).
+class EventFloat : public ListenerEvent<float> {};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "Output.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace art {
+
+std::filesystem::path Output::prepare(const std::string& rel) {
+  std::filesystem::path p = root_ / rel;
+  std::error_code ec;
+  std::filesystem::create_directories(p.parent_path(), ec);
+  return p;
+}
+
+void Output::record(const std::string& rel) {
+  std::lock_guard<std::mutex> lk(m_);
+  files_.push_back(rel);
+}
+
+void Output::png(const std::string& rel, const Canvas& c, const SpriteMeta* meta) {
+  auto p = prepare(rel + ".png");
+  if (!c.savePng(p.string())) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", p.string().c_str());
+    std::lock_guard<std::mutex> lk(m_);
+    ++failures_;
+    return;
+  }
+  record(rel + ".png");
+  if (meta) {
+    nlohmann::json j = nlohmann::json::object();
+    if (meta->nine) j["border"] = {meta->border.left, meta->border.bottom, meta->border.right, meta->border.top};
+    if (meta->hasPivot) j["pivot"] = {meta->pivot.x, meta->pivot.y};
+    if (meta->ppu > 0) j["ppu"] = meta->ppu;
+    std::ofstream f(root_ / (rel + ".sprite.json"));
+    f << j.dump(2) << "\n";
+    record(rel + ".sprite.json");
+  }
+}
+
+static void put16(std::ofstream& f, uint16_t v) { f.put(char(v & 255)).put(char(v >> 8)); }
+static void put32(std::ofstream& f, uint32_t v) {
+  for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 255));
+}
+
+void Output::wav(const std::string& rel, const std::vector<float>& s, int rate) {
+  auto p = prepare(rel + ".wav");
+  std::ofstream f(p, std::ios::binary);
+  uint32_t bytes = uint32_t(s.size() * 2);
+  f.write("RIFF", 4);
+  put32(f, 36 + bytes);
+  f.write("WAVEfmt ", 8);
+  put32(f, 16);
+  put16(f, 1);  // PCM
+  put16(f, 1);  // mono
+  put32(f, uint32_t(rate));
+  put32(f, uint32_t(rate * 2));
+  put16(f, 2);
+  put16(f, 16);
+  f.write("data", 4);
+  put32(f, bytes);
+  for (float v : s) {
+    float c = std::clamp(v, -1.f, 1.f);
+    put16(f, uint16_t(int16_t(std::lround(c * 32767.f))));
+  }
+  if (!f) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", p.string().c_str());
+    std::lock_guard<std::mutex> lk(m_);
+    ++failures_;
+    return;
+  }
+  record(rel + ".wav");
+}
+
+void Output::writeManifest() {
+  std::vector<std::string> v;
+  {
+    std::lock_guard<std::mutex> lk(m_);
+    v = files_;
+  }
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  nlohmann::json j;
+  j["files"] = v;
+  std::ofstream f(root_ / "manifest.json");
+  f << j.dump(1) << "\n";
+}
+
+}  // namespace art

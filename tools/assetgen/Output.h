@@ -1,0 +1,61 @@
+// Where generated files go, and the list of everything written (the manifest).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Raster.h"
+
+namespace art {
+
+struct NineSlice {
+  int left = 0, bottom = 0, right = 0, top = 0;
+};
+
+struct SpriteMeta {
+  bool nine = false;
+  NineSlice border;
+  bool hasPivot = false;
+  V2 pivot{0.5f, 0.5f};
+  float ppu = 0;  // 0: leave the default
+};
+
+class Output {
+ public:
+  explicit Output(std::filesystem::path root) : root_(std::move(root)) {}
+  const std::filesystem::path& root() const { return root_; }
+
+  // `rel` has no extension: "Art/UI/Kit/panel" -> Art/UI/Kit/panel.png
+  void png(const std::string& rel, const Canvas& c, const SpriteMeta* meta = nullptr);
+  void nine(const std::string& rel, const Canvas& c, NineSlice b) {
+    SpriteMeta m;
+    m.nine = true;
+    m.border = b;
+    png(rel, c, &m);
+  }
+  void wav(const std::string& rel, const std::vector<float>& samples, int rate);
+  void writeManifest();
+  int failures() const { return failures_; }
+
+ private:
+  void record(const std::string& rel);
+  std::filesystem::path prepare(const std::string& rel);
+  std::filesystem::path root_;
+  std::mutex m_;
+  std::vector<std::string> files_;
+  int failures_ = 0;
+};
+
+using Job = std::function<void(Output&)>;
+// Families add their jobs here; main runs them on a few threads.
+void addUiJobs(std::vector<Job>& jobs);
+void addCharacterJobs(std::vector<Job>& jobs);
+void addEnemyJobs(std::vector<Job>& jobs);
+void addFxJobs(std::vector<Job>& jobs);
+void addIconJobs(std::vector<Job>& jobs, const std::filesystem::path& root);
+void addSoundJobs(std::vector<Job>& jobs);
+
+}  // namespace art

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/foundation/OrderedMap.h"
+#include "game/progress/CardSave.h"
+
+namespace game {
+
+// The in-memory CardSave records, keyed by identifier; mirrored in "CardSave.json".
+class CardContainer {
+ public:
+  static CardContainer& Instance() {
+    static CardContainer instance;
+    return instance;
+  }
+
+  OrderedMap<std::string, CardSave> DataSavesDic;
+};
+
+}  // namespace game

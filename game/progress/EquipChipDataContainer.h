@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/foundation/OrderedMap.h"
+#include "game/progress/EquipChipDataSave.h"
+
+namespace game {
+
+// The in-memory EquipChipDataSave records, keyed by identifier; mirrored in "EquipChipData.json".
+class EquipChipDataContainer {
+ public:
+  static EquipChipDataContainer& Instance() {
+    static EquipChipDataContainer instance;
+    return instance;
+  }
+
+  OrderedMap<std::string, EquipChipDataSave> DataSavesDic;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/progress/SevenDaysDataContainer.h"
+#include "game/progress/SaveManagerBase.h"
+
+namespace game {
+
+// Reads and writes "SevenDaysData.json" for SevenDaysDataContainer.
+class SevenDaysDataSaveManager : public SaveManagerBase<SevenDaysDataSaveManager, SevenDaysDataSave> {
+ public:
+  static constexpr const char* kFileName = "SevenDaysData.json";
+  using SaveManagerBase::SaveDataJson;
+
+ protected:
+  const char* FileName() const override { return kFileName; }
+  Map& ContainerMap() override { return SevenDaysDataContainer::Instance().DataSavesDic; }
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/progress/SkinDataContainer.h"
+#include "game/progress/SaveManagerBase.h"
+
+namespace game {
+
+// Reads and writes "SkinData.json" for SkinDataContainer.
+class SkinDataSaveManager : public SaveManagerBase<SkinDataSaveManager, SkinDataSave> {
+ public:
+  static constexpr const char* kFileName = "SkinData.json";
+  using SaveManagerBase::SaveDataJson;
+  // Merges the first entry of `map` into the container (replacing a record with its key, else
+  // appending it), then writes the whole file.
+  void SaveDataJson(const OrderedMap<std::string, SkinDataSave>& map) { SaveMerged(map); }
+  // The two starting skins, 11 (ball) and 21 (character), both worn; then the file is written.
+  void InitData();
+
+ protected:
+  const char* FileName() const override { return kFileName; }
+  Map& ContainerMap() override { return SkinDataContainer::Instance().DataSavesDic; }
+  void OnEmptyFile() override;
+};
+
+}  // namespace game

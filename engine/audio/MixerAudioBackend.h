@@ -1,0 +1,43 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+// SDL_mixer: every voice is a mixer channel. Channels are added when all are busy, up to a limit;
+// past it a new sound is dropped with a warning rather than cutting one that plays.
+class MixerAudioBackend : public AudioBackend {
+ public:
+  // Opens the device; nullptr (with `error`) if there is none.
+  static std::unique_ptr<MixerAudioBackend> Open(std::string* error);
+  ~MixerAudioBackend() override;
+
+  bool silent() const override { return false; }
+  std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, std::string name,
+                                      std::string* error) override;
+  VoiceId Play(std::shared_ptr<AudioClip> clip, float volume, bool loop, int fadeInMs) override;
+  void Stop(VoiceId voice, int fadeOutMs) override;
+  void StopAll() override;
+  void SetVolume(VoiceId voice, float volume) override;
+  bool IsPlaying(VoiceId voice) override;
+  float Volume(VoiceId voice) override;
+  std::vector<VoiceId> Playing() override;
+
+ private:
+  MixerAudioBackend() = default;
+  struct Channel {
+    VoiceId voice = 0;
+    std::shared_ptr<AudioClip> clip;  // kept alive while the channel may still mix it
+    float volume = 0;
+  };
+  int ChannelOf(VoiceId voice);  // -1 if the voice is not playing
+  int FreeChannel();
+  std::vector<Channel> _channels;
+  int _frequency = 0;
+  int _frameBytes = 0;
+};
+
+}  // namespace engine

@@ -250,6 +250,7 @@ void addUiJobs(std::vector<Job>& jobs) {
   jobs.push_back(buttons);
   jobs.push_back(controls);
   jobs.push_back(symbols);
+  addScreenJobs(jobs);
 }
 
 }  // namespace art

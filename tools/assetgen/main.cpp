@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   if (want("ui")) art::addUiJobs(jobs);
   if (want("characters")) art::addCharacterJobs(jobs);
   if (want("enemies")) art::addEnemyJobs(jobs);
+  if (want("fx")) art::addFxJobs(jobs);
   // FAMILIES
 
   art::Output out(root);

@@ -462,28 +462,32 @@ Glyph glyphFor(const std::string& key, Col& accent) {
   auto has = [&](const char* w) { return k.find(w) != std::string::npos; };
   accent = pal::red;
   if (has("fire") && has("bullet")) { accent = pal::cyan; return Glyph::Bullet; }
+  if (has("rebound") || has("reflect")) { accent = pal::cyan; return Glyph::Arrow; }
   if (has("fire") || has("flame") || has("burn")) return Glyph::Fire;
   if (has("ice") || has("frost") || has("freeze")) return Glyph::Ice;
-  if (has("bullet") || has("rebound") || has("shoot")) { accent = pal::cyan; return Glyph::Bullet; }
+  if (has("bullet") || has("shoot")) { accent = pal::cyan; return Glyph::Bullet; }
   if (has("laser")) return Glyph::Laser;
   if (has("bomb") || has("explo")) return Glyph::Bomb;
   if (has("shield") || has("defen") || has("armor") || has("armour")) { accent = pal::blue; return Glyph::Shield; }
+  if (has("resurrect") || has("revive") || has("repair") || has("wrench")) return Glyph::Wrench;
+  if ((has("hang") && has("time")) || has("clock")) return Glyph::Clock;
+  if (has("hang") || has("idle") || has("time")) return Glyph::Hourglass;
   if (has("heart") || has("hp") || has("health") || has("life")) { accent = hex(0xff4a5e); return Glyph::Heart; }
+  if (has("chip") || has("gem")) { accent = pal::purple; return Glyph::Chip; }
+  if (has("purse") || has("shop") || has("bag")) return Glyph::Bag;
   if (has("coin") || has("gold") || has("money")) return Glyph::Coin;
   if (has("boss") || has("weak")) return Glyph::Skull;
+  if (has("buff")) return Glyph::Bolt;
+  if (has("spike")) { accent = hex(0x7d889c); return Glyph::Ball; }
   if (has("damage") || has("attack") || has("atk") || has("sword") || has("power")) return Glyph::Sword;
   if (has("speed") || has("fast") || has("move")) return Glyph::Speed;
   if (has("small") || has("tiny")) return Glyph::Small;
   if (has("chain") || has("rope")) return Glyph::Chain;
-  if (has("bigger") || has("ball") || has("newball")) { accent = hex(0x7d889c); return Glyph::Ball; }
+  if (has("ball")) { accent = hex(0x7d889c); return Glyph::Ball; }
   if (has("chest") || has("box")) return Glyph::Chest;
-  if (has("chip") || has("gem")) { accent = pal::purple; return Glyph::Chip; }
-  if (has("repair") || has("revive") || has("tool") || has("wrench")) return Glyph::Wrench;
-  if (has("magnet")) return Glyph::Magnet;
   if (has("potion") || has("drug")) { accent = hex(0xff4a5e); return Glyph::Potion; }
   if (has("skin")) { accent = pal::purple; return Glyph::Shirt; }
   if (has("gift") || has("daily") || has("day")) return Glyph::Gift;
-  if (has("time") || has("hang") || has("idle")) return Glyph::Hourglass;
   if (has("crown") || has("vip")) return Glyph::Crown;
   accent = pal::gold;
   return Glyph::Star;

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   if (want("characters")) art::addCharacterJobs(jobs);
   if (want("enemies")) art::addEnemyJobs(jobs);
   if (want("fx")) art::addFxJobs(jobs);
+  if (want("icons")) art::addIconJobs(jobs, root);
   // FAMILIES
 
   art::Output out(root);

@@ -92,6 +92,7 @@ class GameObject : public Object {
   }
   std::vector<std::unique_ptr<Component>> _components;
   Scene* _scene = nullptr;
+  size_t _sceneIndex = 0;  // slot in the scene's object list
   bool _activeSelf = true;
   bool _destroyRequested = false;
 };

@@ -69,6 +69,7 @@ GameObject& World::NewObject(std::string name, Transform* parent) {
   GameObject& go = *owned;
   go.name = std::move(name);
   go._scene = &s;
+  go._sceneIndex = s._objects.size();
   s._objects.push_back(std::move(owned));
   if (parent) {
     go.transform._parent = parent;
@@ -204,13 +205,25 @@ void World::MoveSubtree(GameObject& go, Scene& to) {
   std::vector<GameObject*> all;
   CollectSubtree(go, all);
   for (GameObject* g : all) {
-    Scene& from = *g->_scene;
-    auto it = std::find_if(from._objects.begin(), from._objects.end(), [&](auto& p) { return p.get() == g; });
-    if (it == from._objects.end()) continue;
-    to._objects.push_back(std::move(*it));
-    from._objects.erase(it);
+    std::unique_ptr<GameObject> owned = TakeFromScene(*g);
+    if (!owned) continue;
     g->_scene = &to;
+    g->_sceneIndex = to._objects.size();
+    to._objects.push_back(std::move(owned));
   }
+}
+
+std::unique_ptr<GameObject> World::TakeFromScene(GameObject& g) {
+  auto& list = g._scene->_objects;
+  size_t i = g._sceneIndex;
+  if (i >= list.size() || list[i].get() != &g) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(list[i]);
+  if (i + 1 != list.size()) {
+    list[i] = std::move(list.back());
+    list[i]->_sceneIndex = i;
+  }
+  list.pop_back();
+  return owned;
 }
 
 void World::MoveToDontDestroy(GameObject& go) {
@@ -353,14 +366,7 @@ void World::DestroyNow(GameObject& go) {
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* g = *it;
     g->MarkDead();
-    Scene& s = *g->_scene;
-    auto found = std::find_if(s._objects.begin(), s._objects.end(), [&](auto& p) { return p.get() == g; });
-    if (found != s._objects.end()) {
-      std::unique_ptr<GameObject> doomed = std::move(*found);
-      *found = std::move(s._objects.back());
-      s._objects.pop_back();
-      doomed.reset();
-    }
+    TakeFromScene(*g).reset();
   }
 }
 

@@ -65,6 +65,7 @@ class World {
   void Wake(GameObject& go);
   void Sleep(GameObject& go);
   void MoveSubtree(GameObject& go, Scene& to);
+  std::unique_ptr<GameObject> TakeFromScene(GameObject& g);
   void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component& c);
   void DestroyScene(Scene& s);

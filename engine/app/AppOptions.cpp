@@ -1,0 +1,93 @@
+#include "engine/app/AppOptions.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+template <class T>
+bool ToNumber(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* AppOptions::Usage() {
+  return "usage: flail [options]\n"
+         "  --headless            no window and no audio device; a virtual 1/60 s clock\n"
+         "  --window WxH          window or headless screen size (default 1920x1080)\n"
+         "  --script FILE         scripted input, one command a line\n"
+         "  --dump-state FILE     write the game state as JSON when the run ends\n"
+         "  --screenshot FILE     save a PNG of the screen after --screenshot-frames N frames (default 30)\n"
+         "  --data-dir DIR        the persistent data folder (preferences, saves, log)\n"
+         "  --assets DIR          the assets folder (default: beside the executable)\n"
+         "  --seed N              make randomness repeatable\n"
+         "  --autoplay            a bot plays the battles\n"
+         "  --scene N             start in the scene with this build index\n"
+         "  --frames N            stop after N frames\n"
+         "  --mute                no sound\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--mute") {
+      o.mute = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ToNumber(v.substr(0, x), w) || !ToNumber(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 16384 || h > 16384) {
+        error = "--window wants WIDTHxHEIGHT, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.width = w;
+      o.height = h;
+      o.windowSizeGiven = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--dump-state") {
+      if (!value(o.dumpState)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return std::nullopt;
+    } else if (a == "--seed" || a == "--scene" || a == "--frames" || a == "--screenshot-frames") {
+      if (!value(v)) return std::nullopt;
+      long long n = 0;
+      if (!ToNumber(v, n) || n < 0) {
+        error = a + " wants a whole number, got '" + v + "'";
+        return std::nullopt;
+      }
+      if (a == "--seed") o.seed = static_cast<uint64_t>(n);
+      if (a == "--scene") o.startScene = static_cast<int>(n);
+      if (a == "--frames") o.maxFrames = static_cast<int>(n);
+      if (a == "--screenshot-frames") o.screenshotFrames = static_cast<int>(n);
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace engine

@@ -1,0 +1,378 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/app/Input.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/app/StateDump.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Debug.h"
+#include "engine/io/OpenUrl.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Random.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/rope/Rope.h"
+#include "engine/time/Invoker.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMousePointer = -1;
+
+// Finger ids from SDL are 64-bit; the EventSystem and Input use small ids from 0 up.
+std::vector<SDL_FingerID> slots;
+int FingerSlot(SDL_FingerID id, bool create) {
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i] == id) return static_cast<int>(i);
+  if (!create) return -2;
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i] == 0) {
+      slots[i] = id;
+      return static_cast<int>(i);
+    }
+  slots.push_back(id);
+  return static_cast<int>(slots.size() - 1);
+}
+void ReleaseFinger(SDL_FingerID id) {
+  int s = FingerSlot(id, false);
+  if (s >= 0) slots[static_cast<size_t>(s)] = 0;
+}
+
+KeyCode FromSdl(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    default: return KeyCode::None;
+  }
+}
+
+std::filesystem::path ExecutableDir() {
+  char* base = SDL_GetBasePath();
+  std::filesystem::path p = base ? std::filesystem::path(base) : std::filesystem::current_path();
+  SDL_free(base);
+  return p;
+}
+}  // namespace
+
+Application::Application(AppOptions options) : _options(std::move(options)) { _current = this; }
+
+Application::~Application() {
+  Shutdown();
+  if (_current == this) _current = nullptr;
+}
+
+int Application::Main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto opts = AppOptions::Parse(args, error);
+  if (!opts) {
+    std::fprintf(stderr, "flail: %s\n%s", error.c_str(), AppOptions::Usage());
+    return 2;
+  }
+  if (opts->help) {
+    std::fputs(AppOptions::Usage(), stdout);
+    return 0;
+  }
+  Application app(*opts);
+  if (!app.Init()) return 1;
+  return app.Run();
+}
+
+bool Application::Init() {
+  // Touches drive the EventSystem themselves; without this a tap would also arrive as a click.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (_options.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    Debug::LogError(std::string("SDL_Init failed: ") + SDL_GetError());
+    return false;
+  }
+
+  // Data folder, log file, preferences, randomness, assets.
+  if (!_options.dataDir.empty()) DataFolder::SetPath(_options.dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(DataFolder::Path(), ec);
+  Debug::SetLogFile(DataFolder::Path() / "log.txt");
+  Debug::Log("Flail Arena starting; data folder " + DataFolder::Path().string());
+  if (!_options.assetsDir.empty()) {
+    Resources::SetRoot(_options.assetsDir);
+  } else if (std::filesystem::exists(ExecutableDir() / "assets")) {
+    Resources::SetRoot(ExecutableDir() / "assets");
+  }
+  PlayerPrefs::Load();
+  if (_options.seed) Random::Seed(*_options.seed);
+
+  // Graphics: a real window, or an offscreen target so headless runs can still take screenshots.
+  bool gfx = _options.headless ? Graphics::InitOffscreen(_options.width, _options.height)
+                               : Graphics::InitWindow("流星锤竞技场 Flail Arena", _options.width, _options.height);
+  if (!gfx) {
+    Debug::LogError("Graphics could not start");
+    return false;
+  }
+  Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
+
+  if (_options.headless || _options.mute)
+    Audio::InitSilent();
+  else
+    Audio::Init();  // falls back to silence when no device opens
+  if (_options.headless) OpenUrl::SetHandler([](const std::string&) { return true; });
+
+  if (!_options.script.empty()) {
+    _script = std::make_unique<ScriptRunner>(*this);
+    std::string err;
+    if (!_script->Load(_options.script, err)) {
+      std::fprintf(stderr, "flail: %s\n", err.c_str());
+      return false;
+    }
+  }
+
+  Time::Reset();
+  int start = _options.startScene >= 0 ? _options.startScene
+                                       : (SceneManager::IsRegistered(0) ? 0 : fallbackStartScene);
+  if (!SceneManager::IsRegistered(start)) {
+    Debug::LogError("No scene with build index " + std::to_string(start));
+    return false;
+  }
+  SceneManager::LoadNow(start);
+  _initialized = true;
+  _running = true;
+  _lastCounter = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void Application::PumpEvents() {
+  Input::BeginFrame();
+  if (_script) _script->Feed();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Quit(0);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        EnterBackground();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          Graphics::HandleResize();
+          Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          if (!_options.headless) EnterBackground();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          _lastCounter = SDL_GetPerformanceCounter();  // the first delta after a resume stays small
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) Input::SetKey(FromSdl(e.key.keysym.sym), true);
+        break;
+      case SDL_KEYUP:
+        Input::SetKey(FromSdl(e.key.keysym.sym), false);
+        break;
+      case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(Graphics::window(), &ww, &wh);
+        Vector2 p{e.motion.x / float(ww) * Screen::width(), (1.f - e.motion.y / float(wh)) * Screen::height()};
+        Input::SetMouse(p);
+        if (e.motion.state & SDL_BUTTON_LMASK) EventSystem::PointerMove(kMousePointer, p);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(Graphics::window(), &ww, &wh);
+        Vector2 p{e.button.x / float(ww) * Screen::width(), (1.f - e.button.y / float(wh)) * Screen::height()};
+        Input::SetMouse(p);
+        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        Input::SetMouseButton(b, down);
+        if (b == 0) {
+          if (down)
+            EventSystem::PointerDown(kMousePointer, p);
+          else
+            EventSystem::PointerUp(kMousePointer, p);
+        }
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        Vector2 p{e.tfinger.x * Screen::width(), (1.f - e.tfinger.y) * Screen::height()};
+        int id = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (id < 0) break;
+        if (e.type == SDL_FINGERDOWN) {
+          Input::TouchDown(id, p);
+          EventSystem::PointerDown(id, p);
+        } else if (e.type == SDL_FINGERMOTION) {
+          Input::TouchMove(id, p);
+          EventSystem::PointerMove(id, p);
+        } else {
+          Input::TouchUp(id, p);
+          EventSystem::PointerUp(id, p);
+          ReleaseFinger(e.tfinger.fingerId);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void Application::Simulate(double realDelta) {
+  World& w = World::Get();
+  Scheduler& sched = Scheduler::Get();
+  Time::BeginFrame(realDelta);
+  w.RunStarts();
+
+  _fixedAccumulator += Time::deltaTime;
+  const float frameDelta = Time::deltaTime;
+  int steps = 0;
+  while (_fixedAccumulator >= Time::fixedDeltaTime && steps < 8) {
+    _fixedAccumulator -= Time::fixedDeltaTime;
+    ++steps;
+    Time::inFixedStep = true;
+    Time::deltaTime = Time::fixedDeltaTime;
+    Time::fixedTime += Time::fixedDeltaTime;
+    w.RunFixedUpdate();
+    Physics2D::Step(Time::fixedDeltaTime);
+    Rope::StepAll(Time::fixedDeltaTime);
+    Physics2D::DispatchTriggers();
+    Time::inFixedStep = false;
+    Time::deltaTime = frameDelta;
+    sched.Resume(Scheduler::Phase::FixedUpdate);
+  }
+  if (steps == 8) _fixedAccumulator = 0;  // far behind: drop the backlog instead of spiralling
+
+  w.RunStarts();
+  w.RunUpdate();
+  sched.Resume(Scheduler::Phase::Update);
+  Invoker::Get().Run();
+  Timers::Run();
+  w.RunLateUpdate();
+}
+
+void Application::Render() {
+  Graphics::BeginFrame(Color::Hex(0x1b2233));
+  RenderSystem::RenderWorld();
+  UISystem::Render();
+  _renderedThisFrame = true;
+}
+
+void Application::Frame() {
+  double realDelta;
+  if (_options.headless) {
+    realDelta = 1.0 / 60.0;
+  } else {
+    uint64_t now = SDL_GetPerformanceCounter();
+    realDelta = double(now - _lastCounter) / double(SDL_GetPerformanceFrequency());
+    _lastCounter = now;
+  }
+  _renderedThisFrame = false;
+  PumpEvents();
+  if (!_running) return;
+  Simulate(realDelta);
+
+  // Headless frames draw only when something will look at them.
+  bool wantShot = !_options.screenshot.empty() && Time::frameCount == _options.screenshotFrames;
+  if (!_options.headless || wantShot || (_script && _script->WantsRender())) Render();
+  if (wantShot) SaveScreenshot(_options.screenshot);
+  if (_script) _script->AfterRender();
+  if (!_options.headless) Graphics::EndFrame();
+
+  Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
+  World::Get().RunDelayedDestroys();
+  World::Get().FlushDestroyed();
+  SceneManager::Tick();
+  SceneManager::ProcessPendingLoad();
+
+  if (_options.maxFrames >= 0 && Time::frameCount >= _options.maxFrames) Quit(_exit);
+  if (_script && _script->Finished() && _options.headless) Quit(_exit);
+}
+
+int Application::Run() {
+  if (!_initialized) return 1;
+  while (_running) Frame();
+  if (!_options.dumpState.empty()) DumpState(_options.dumpState);
+  PlayerPrefs::Save();
+  return _exit;
+}
+
+void Application::Quit(int status) {
+  _exit = status;
+  _running = false;
+}
+
+bool Application::SaveScreenshot(const std::string& file) {
+  if (!_renderedThisFrame) Render();
+  bool ok = Graphics::SaveScreenshot(file);
+  if (ok)
+    Debug::Log("Screenshot saved: " + file);
+  else
+    Debug::LogError("Screenshot failed: " + file);
+  return ok;
+}
+
+bool Application::DumpState(const std::string& file) { return StateDump::Write(file); }
+
+void Application::EnterBackground() {
+  Input::ReleaseAll();
+  EventSystem::CancelAll();
+  World::Get().ForEachComponent([](Component& c) {
+    if (c.HasMethod("OnApplicationPause")) c.CallMethod("OnApplicationPause");
+  });
+  PlayerPrefs::Save();
+  _lastCounter = SDL_GetPerformanceCounter();
+}
+
+void Application::Shutdown() {
+  if (!_initialized) return;
+  _initialized = false;
+  PlayerPrefs::Save();
+  World::Get().Reset();
+  Audio::Shutdown();
+  Graphics::Shutdown();
+  Debug::SetLogFile({});
+  SDL_Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/AppOptions.h"
+
+namespace engine {
+
+class ScriptRunner;
+
+// The frame loop and the platform around it: an SDL window (or the headless platform), input,
+// graphics, audio, the data folder and the preferences. One frame:
+//   1. platform events -> Input, EventSystem
+//   2. fixed steps (0.02 s of scaled time each): FixedUpdate, physics, rope, triggers, fixed waits
+//   3. Start/Update, routines, delayed calls, timers, LateUpdate
+//   4. render (world by camera, then canvases)
+//   5. end-of-frame waits, deferred destruction, a pending scene load
+class Application {
+ public:
+  explicit Application(AppOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The desktop entry: parses the command line, runs, returns the exit status.
+  static int Main(int argc, char** argv);
+  static Application* current() { return _current; }
+  static bool isHeadless() { return _current && _current->_options.headless; }
+  static bool autoplay() { return _current && _current->_options.autoplay; }
+
+  bool Init();
+  void Frame();
+  int Run();
+  void Quit(int status = 0);
+  bool running() const { return _running; }
+  int exitStatus() const { return _exit; }
+  const AppOptions& options() const { return _options; }
+
+  // Renders the current state and writes a PNG (the world and every canvas).
+  bool SaveScreenshot(const std::string& file);
+  bool DumpState(const std::string& file);
+  // What the platform does when the app goes to the background or loses focus: every component
+  // with a registered "OnApplicationPause" method is told, and the preferences are saved.
+  void EnterBackground();
+
+  // The scene the app starts with when no --scene is given: 0 if registered, else this one.
+  static inline int fallbackStartScene = 100;
+
+ private:
+  void PumpEvents();
+  void Simulate(double realDelta);
+  void Render();
+  void Shutdown();
+
+  static inline Application* _current = nullptr;
+  AppOptions _options;
+  bool _running = false;
+  bool _initialized = false;
+  int _exit = 0;
+  double _fixedAccumulator = 0;
+  uint64_t _lastCounter = 0;
+  std::unique_ptr<ScriptRunner> _script;
+  bool _renderedThisFrame = false;
+};
+
+}  // namespace engine

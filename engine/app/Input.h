@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class KeyCode {
+  None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  Space, Return, Escape, Backspace, Tab, LeftShift, RightShift, LeftControl, RightControl,
+  UpArrow, DownArrow, LeftArrow, RightArrow, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;  // canvas units, lower-left origin
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// Keyboard, mouse and finger state for the current frame. The platform (or the script runner)
+// feeds it; game code reads it.
+class Input {
+ public:
+  static bool GetKey(KeyCode k);
+  static bool GetKeyDown(KeyCode k);
+  static bool GetKeyUp(KeyCode k);
+  static bool anyKey();
+  // -1..1 from WASD / arrow keys ("Horizontal", "Vertical"), no smoothing.
+  static float GetAxisRaw(std::string_view axis);
+
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static Vector2 mousePosition();  // canvas units
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+
+  static KeyCode KeyFromName(std::string_view name);  // "w", "space", "escape", "left" ...
+  static std::string_view NameOf(KeyCode k);
+
+  // Fed by the platform layer.
+  static void BeginFrame();  // clears the per-frame edges
+  static void SetKey(KeyCode k, bool down);
+  static void SetMouse(Vector2 pos);
+  static void SetMouseButton(int button, bool down);
+  static void TouchDown(int id, Vector2 pos);
+  static void TouchMove(int id, Vector2 pos);
+  static void TouchUp(int id, Vector2 pos);
+  static void ReleaseAll();  // focus lost: nothing stays held
+};
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+#include "engine/app/ScriptRunner.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/app/StateDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Debug.h"
+#include "engine/io/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+struct ScriptRunner::LogTap {
+  Debug::Capture capture;
+};
+
+namespace {
+// Script taps use their own pointer id, clear of the mouse (-1) and real fingers (0 up).
+constexpr int kScriptPointer = 90;
+
+bool Num(const std::string& s, float& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+bool Int(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+struct Spec {
+  const char* cmd;
+  int minArgs;
+  int maxArgs;
+};
+constexpr Spec kCommands[] = {
+    {"wait", 1, 1},       {"frames", 1, 1},  {"tap", 1, 1},        {"tapxy", 2, 2},   {"down", 3, 3},
+    {"move", 3, 3},       {"up", 3, 3},      {"key", 1, 1},        {"keydown", 1, 1}, {"keyup", 1, 1},
+    {"expect", 1, 1},     {"expect-text", 1, 999}, {"expect-log", 1, 999}, {"screenshot", 1, 1},
+    {"dump", 1, 1},       {"background", 0, 0}, {"quit", 0, 0},
+};
+
+std::string TextOf(GameObject& go) {
+  if (auto* t = go.GetComponent<Text>()) return t->text;
+  if (auto* t = go.GetComponentInChildren<Text>()) return t->text;
+  return {};
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(Application& app) : _app(app), _log(std::make_unique<LogTap>()) {}
+ScriptRunner::~ScriptRunner() = default;
+
+bool ScriptRunner::Load(const std::string& file, std::string& error) {
+  auto text = Files::ReadAll(file);
+  if (!text) {
+    error = "cannot read script " + file;
+    return false;
+  }
+  return Parse(*text, file, error);
+}
+
+bool ScriptRunner::Parse(const std::string& text, const std::string& name, std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    size_t start = raw.find_first_not_of(" \t");
+    if (start == std::string::npos || raw[start] == '#') continue;
+    Line l;
+    l.number = number;
+    std::istringstream words(raw.substr(start));
+    words >> l.cmd;
+    std::string w;
+    while (words >> w) l.args.push_back(w);
+    size_t afterCmd = raw.find_first_not_of(" \t", start + l.cmd.size());
+    l.rest = afterCmd == std::string::npos ? "" : raw.substr(afterCmd);
+    if (!l.args.empty()) {
+      size_t a = l.rest.find(l.args[0]);
+      size_t b = l.rest.find_first_not_of(" \t", a + l.args[0].size());
+      l.restAfterFirst = b == std::string::npos ? "" : l.rest.substr(b);
+    }
+    const Spec* spec = nullptr;
+    for (auto& s : kCommands)
+      if (l.cmd == s.cmd) spec = &s;
+    if (!spec) {
+      error = name + ":" + std::to_string(number) + ": unknown command '" + l.cmd + "'";
+      return false;
+    }
+    int n = static_cast<int>(l.args.size());
+    if (n < spec->minArgs || n > spec->maxArgs) {
+      error = name + ":" + std::to_string(number) + ": wrong number of arguments for '" + l.cmd + "'";
+      return false;
+    }
+    if (l.cmd == "expect-text" && l.args.size() < 2) {
+      error = name + ":" + std::to_string(number) + ": expect-text needs a path and a text";
+      return false;
+    }
+    _lines.push_back(std::move(l));
+  }
+  return true;
+}
+
+void ScriptRunner::Fail(const Line& l, const std::string& why) {
+  std::string msg = "script line " + std::to_string(l.number) + ": " + l.cmd + " " + l.rest + ": " + why;
+  std::fprintf(stderr, "%s\n", msg.c_str());
+  Debug::LogError(msg);
+  _failed = true;
+  _next = _lines.size();
+  _hold = Hold::None;
+  _app.Quit(3);
+}
+
+std::optional<Vector2> ScriptRunner::CenterOf(GameObject& go) {
+  if (auto c = UISystem::CanvasCenterOf(go)) return c;
+  if (Camera* cam = Camera::main()) {
+    Vector2 px = cam->WorldToScreenPoint(go.transform.position());
+    return Screen::PixelToCanvas(px);
+  }
+  return std::nullopt;
+}
+
+void ScriptRunner::Feed() {
+  switch (_hold) {
+    case Hold::Frames:
+      if (--_framesLeft > 0) return;
+      break;
+    case Hold::Until:
+      if (Time::realtimeSinceStartup + 1e-9 < _until) return;
+      break;
+    case Hold::TapUp:
+      Input::TouchUp(_tapId, _tapPos);
+      EventSystem::PointerUp(_tapId, _tapPos);
+      break;
+    case Hold::KeyUp:
+      Input::SetKey(static_cast<KeyCode>(_key), false);
+      break;
+    case Hold::None:
+      break;
+  }
+  _hold = Hold::None;
+  while (_next < _lines.size() && !_failed) {
+    const Line& l = _lines[_next++];
+    if (!Run(l)) return;
+  }
+}
+
+bool ScriptRunner::Run(const Line& l) {
+  const auto& a = l.args;
+  if (l.cmd == "wait") {
+    float s = 0;
+    if (!Num(a[0], s) || s < 0) {
+      Fail(l, "not a number of seconds");
+      return false;
+    }
+    _until = Time::realtimeSinceStartup + s;
+    _hold = Hold::Until;
+    return false;
+  }
+  if (l.cmd == "frames") {
+    int n = 0;
+    if (!Int(a[0], n) || n < 0) {
+      Fail(l, "not a frame count");
+      return false;
+    }
+    if (n == 0) return true;
+    _framesLeft = n;
+    _hold = Hold::Frames;
+    return false;
+  }
+  if (l.cmd == "tap" || l.cmd == "tapxy") {
+    Vector2 p;
+    if (l.cmd == "tap") {
+      GameObject* go = GameObject::Find(a[0]);
+      if (!go) {
+        Fail(l, "no active object at that path");
+        return false;
+      }
+      auto c = CenterOf(*go);
+      if (!c) {
+        Fail(l, "the object has no place on screen");
+        return false;
+      }
+      p = *c;
+    } else if (!Num(a[0], p.x) || !Num(a[1], p.y)) {
+      Fail(l, "not a position");
+      return false;
+    }
+    _tapId = kScriptPointer;
+    _tapPos = p;
+    Input::TouchDown(_tapId, p);
+    EventSystem::PointerDown(_tapId, p);
+    _hold = Hold::TapUp;
+    return false;
+  }
+  if (l.cmd == "down" || l.cmd == "move" || l.cmd == "up") {
+    int id = 0;
+    Vector2 p;
+    if (!Int(a[0], id) || !Num(a[1], p.x) || !Num(a[2], p.y)) {
+      Fail(l, "wants ID X Y");
+      return false;
+    }
+    if (l.cmd == "down") {
+      Input::TouchDown(id, p);
+      EventSystem::PointerDown(id, p);
+    } else if (l.cmd == "move") {
+      Input::TouchMove(id, p);
+      EventSystem::PointerMove(id, p);
+    } else {
+      Input::TouchUp(id, p);
+      EventSystem::PointerUp(id, p);
+    }
+    _framesLeft = 1;
+    _hold = Hold::Frames;
+    return false;
+  }
+  if (l.cmd == "key" || l.cmd == "keydown" || l.cmd == "keyup") {
+    KeyCode k = Input::KeyFromName(a[0]);
+    if (k == KeyCode::None) {
+      Fail(l, "unknown key");
+      return false;
+    }
+    Input::SetKey(k, l.cmd != "keyup");
+    if (l.cmd == "key") {
+      _key = static_cast<int>(k);
+      _hold = Hold::KeyUp;
+    } else {
+      _framesLeft = 1;
+      _hold = Hold::Frames;
+    }
+    return false;
+  }
+  if (l.cmd == "expect") {
+    if (!GameObject::Find(a[0])) {
+      Fail(l, "no active object at that path");
+      return false;
+    }
+    return true;
+  }
+  if (l.cmd == "expect-text") {
+    GameObject* go = GameObject::Find(a[0]);
+    if (!go) {
+      Fail(l, "no active object at that path");
+      return false;
+    }
+    std::string shown = TextOf(*go);
+    if (shown != l.restAfterFirst) {
+      Fail(l, "the text shown is '" + shown + "'");
+      return false;
+    }
+    return true;
+  }
+  if (l.cmd == "expect-log") {
+    if (!_log->capture.Contains(l.rest)) {
+      Fail(l, "no log line holds that text");
+      return false;
+    }
+    return true;
+  }
+  if (l.cmd == "screenshot") {
+    _pendingShots.push_back(a[0]);
+    return true;
+  }
+  if (l.cmd == "dump") {
+    if (!StateDump::Write(a[0])) Fail(l, "could not write the dump");
+    return !_failed;
+  }
+  if (l.cmd == "background") {
+    _app.EnterBackground();
+    return true;
+  }
+  if (l.cmd == "quit") {
+    _next = _lines.size();
+    _app.Quit(0);
+    return false;
+  }
+  return true;
+}
+
+void ScriptRunner::AfterRender() {
+  for (auto& f : _pendingShots) _app.SaveScreenshot(f);
+  _pendingShots.clear();
+}
+
+}  // namespace engine

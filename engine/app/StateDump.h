@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// One JSON document with the active scene, every live object (path, active, tag, layer,
+// components, texts shown, world position), the preferences and the save files of the data folder.
+struct StateDump {
+  static nlohmann::ordered_json Build();
+  static bool Write(const std::string& file);
+};
+
+}  // namespace engine

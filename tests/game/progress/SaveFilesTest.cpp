@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/Debug.h"
+#include "game/foundation/DataTestSupport.h"
+#include "game/progress/CardSaveManager.h"
+#include "game/progress/EquipChipDataSaveManager.h"
+#include "game/progress/EquipDataSaveManager.h"
+#include "game/progress/ItemDataSaveManager.h"
+#include "game/progress/SaveFiles.h"
+#include "game/progress/SevenDaysDataSaveManager.h"
+#include "game/progress/SkinDataSaveManager.h"
+
+using namespace game;
+namespace fs = std::filesystem;
+
+class SaveFilesTest : public datatest::DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    ClearContainers();
+  }
+  static void ClearContainers() {
+    CardContainer::Instance().DataSavesDic.clear();
+    EquipChipDataContainer::Instance().DataSavesDic.clear();
+    EquipDataContainer::Instance().DataSavesDic.clear();
+    ItemDataContainer::Instance().dataSavesDic.clear();
+    SevenDaysDataContainer::Instance().DataSavesDic.clear();
+    SkinDataContainer::Instance().DataSavesDic.clear();
+  }
+  fs::path SaveDir() const { return dir / "data" / "JsonData"; }
+  std::string Saved(const char* name) const { return ReadFile(SaveDir() / name); }
+  std::vector<std::string> CorruptCopies() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(SaveDir()))
+      if (e.path().filename().string().find(".corrupt-") != std::string::npos)
+        out.push_back(e.path().filename().string());
+    return out;
+  }
+};
+
+TEST_F(SaveFilesTest, FreshInstallCreatesSixFilesAndTheTwoStartingSkins) {
+  engine::Debug::Capture cap;
+  SaveFiles::ReadAll();
+  EXPECT_EQ(Saved("SkinData.json"),
+            "{\"11\":{\"Id\":\"11\",\"IsUse\":true,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":2}}\n");
+  for (const char* name :
+       {"CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json", "SevenDaysData.json"}) {
+    ASSERT_TRUE(fs::exists(SaveDir() / name)) << name;
+    EXPECT_EQ(fs::file_size(SaveDir() / name), 0u) << name;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(SaveDir()), fs::directory_iterator()), 6);
+  EXPECT_TRUE(cap.Contains("找不到存档文件"));
+  EXPECT_TRUE(cap.Contains("数据为空,初始化數據"));
+  EXPECT_TRUE(cap.Contains("存个数据"));
+  const auto& skins = SkinDataContainer::Instance().DataSavesDic;
+  EXPECT_EQ(skins.Keys(), (std::vector<std::string>{"11", "21"}));
+  EXPECT_TRUE(ItemDataContainer::Instance().dataSavesDic.empty());
+}
+
+TEST_F(SaveFilesTest, SecondBootReadsWhatTheFirstWrote) {
+  SaveFiles::ReadAll();
+  ItemDataSaveManager::Instance().SaveDataJson(OrderedMap<std::string, ItemDataSave>{});  // nothing to merge
+  OrderedMap<std::string, ItemDataSave> one;
+  one.Add("Resurrection", ItemDataSave{"Resurrection", 3});
+  ItemDataSaveManager::Instance().SaveDataJson(one);
+  EXPECT_EQ(Saved("ItemData.json"), "{\"Resurrection\":{\"Id\":\"Resurrection\",\"Num\":3}}\n");
+  SevenDaysDataContainer::Instance().DataSavesDic.Add("0", SevenDaysDataSave{0, true});
+  SevenDaysDataContainer::Instance().DataSavesDic.Add("1", SevenDaysDataSave{1, true});
+  SevenDaysDataSaveManager::Instance().SaveDataJson();
+  EXPECT_EQ(Saved("SevenDaysData.json"), "{\"0\":{\"Id\":0,\"IsGet\":true},\"1\":{\"Id\":1,\"IsGet\":true}}\n");
+  SkinDataContainer::Instance().DataSavesDic.at("11").IsUse = false;
+  SkinDataContainer::Instance().DataSavesDic.Add("13", SkinDataSave{"13", true, 1});
+  SkinDataSaveManager::Instance().SaveDataJson();
+
+  ClearContainers();
+  engine::Debug::Capture cap;
+  SaveFiles::ReadAll();
+  EXPECT_FALSE(cap.Contains("存个数据"));  // the starting skins are not given again
+  EXPECT_EQ(ItemDataContainer::Instance().dataSavesDic.at("Resurrection").Num, 3);
+  EXPECT_EQ(SevenDaysDataContainer::Instance().DataSavesDic.size(), 2u);
+  const auto& skins = SkinDataContainer::Instance().DataSavesDic;
+  EXPECT_EQ(skins.Keys(), (std::vector<std::string>{"11", "21", "13"}));
+  EXPECT_FALSE(skins.at("11").IsUse);
+  EXPECT_TRUE(skins.at("13").IsUse);
+}
+
+TEST_F(SaveFilesTest, SingleRecordSaveReplacesInPlaceOrAppends) {
+  SaveFiles::ReadAll();
+  auto& mgr = SkinDataSaveManager::Instance();
+  engine::Debug::Capture cap;
+  OrderedMap<std::string, SkinDataSave> m;
+  m.Add("11", SkinDataSave{"11", false, 1});
+  mgr.SaveDataJson(m);
+  EXPECT_TRUE(cap.Contains("传入的id = 11"));
+  EXPECT_TRUE(cap.Contains("修改"));
+  EXPECT_FALSE(cap.Contains("新增"));
+  cap.Clear();
+  OrderedMap<std::string, SkinDataSave> n;
+  n.Add("16", SkinDataSave{"16", false, 1});
+  mgr.SaveDataJson(n);
+  EXPECT_TRUE(cap.Contains("新增"));
+  EXPECT_TRUE(cap.Contains("保存成功"));
+  EXPECT_EQ(Saved("SkinData.json"),
+            "{\"11\":{\"Id\":\"11\",\"IsUse\":false,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":2},"
+            "\"16\":{\"Id\":\"16\",\"IsUse\":false,\"Type\":1}}\n");
+}
+
+TEST_F(SaveFilesTest, CardsPickedStayUntilTheNextBattleEmptiesThem) {
+  SaveFiles::ReadAll();
+  for (const char* id : {"DamageAdd", "Laser"}) {
+    OrderedMap<std::string, CardSave> m;
+    m.Add(id, CardSave{id});
+    CardSaveManager::Instance().SaveDataJson(m);
+  }
+  ClearContainers();  // a restart
+  SaveFiles::ReadAll();
+  EXPECT_EQ(CardContainer::Instance().DataSavesDic.Keys(), (std::vector<std::string>{"DamageAdd", "Laser"}));
+  CardContainer::Instance().DataSavesDic.clear();  // battle start
+  CardSaveManager::Instance().SaveDataJson();
+  EXPECT_EQ(Saved("CardSave.json"), "{}\n");
+}
+
+TEST_F(SaveFilesTest, EquipmentFileNestsTheTableRowInItsFieldOrder) {
+  SaveFiles::ReadAll();
+  EquipDataSave rec;
+  rec.Id = "Armor1";
+  rec.IsUse = true;
+  rec.Data = EquipData{"Armor1", "Armor1", "护甲 Lv1", "战斗开始时生命+1", 2, "hp", 1.5};
+  EquipDataContainer::Instance().DataSavesDic.Add("Armor1", rec);
+  EquipDataSaveManager::Instance().SaveDataJson();
+  EquipChipDataContainer::Instance().DataSavesDic.Add("Armor", EquipChipDataSave{"Armor", 0});
+  EquipChipDataSaveManager::Instance().SaveDataJson();
+  EXPECT_EQ(Saved("EquipData.json"),
+            "{\"Armor1\":{\"Id\":\"Armor1\",\"IsUse\":true,\"Data\":{\"Id\":\"Armor1\",\"Icon\":\"Armor1\","
+            "\"Name\":\"护甲 Lv1\",\"Des\":\"战斗开始时生命+1\",\"Cost\":2,\"Type\":\"hp\",\"Value\":1.5}}}\n");
+  EXPECT_EQ(Saved("EquipChipData.json"), "{\"Armor\":{\"Id\":\"Armor\",\"Num\":0}}\n");
+
+  ClearContainers();
+  SaveFiles::ReadAll();
+  const EquipDataSave& back = EquipDataContainer::Instance().DataSavesDic.at("Armor1");
+  EXPECT_TRUE(back.IsUse);
+  EXPECT_EQ(back.Data.Type, "hp");
+  EXPECT_EQ(back.Data.Cost, 2);
+  EXPECT_DOUBLE_EQ(back.Data.Value, 1.5);
+}
+
+TEST_F(SaveFilesTest, EmptyObjectReadsAsEmptyMapWithoutStartingSkins) {
+  WriteFile(SaveDir() / "SkinData.json", "{}\n");
+  engine::Debug::Capture cap;
+  SkinDataSaveManager::Instance().ReadDataJson();
+  EXPECT_TRUE(SkinDataContainer::Instance().DataSavesDic.empty());
+  EXPECT_FALSE(cap.Contains("数据为空,初始化數據"));
+  EXPECT_FALSE(cap.Contains("存个数据"));
+  EXPECT_TRUE(cap.Contains("数据不为空"));
+  EXPECT_EQ(Saved("SkinData.json"), "{}\n");
+}
+
+TEST_F(SaveFilesTest, ReadReplacesTheMapAndKeepsDefaultsForMissingFields) {
+  ItemDataContainer::Instance().dataSavesDic.Add("Old", ItemDataSave{"Old", 9});
+  WriteFile(SaveDir() / "ItemData.json",
+            R"({"Coin1000":{"Id":"Coin1000","Extra":[1,2]},"NoId":{"Id":null,"Num":2}})"
+            "\n");
+  ItemDataSaveManager::Instance().ReadDataJson();
+  const auto& items = ItemDataContainer::Instance().dataSavesDic;
+  EXPECT_EQ(items.Keys(), (std::vector<std::string>{"Coin1000", "NoId"}));
+  EXPECT_EQ(items.at("Coin1000").Num, 0);
+  EXPECT_FALSE(items.at("NoId").Id.has_value());
+  ItemDataSaveManager::Instance().SaveDataJson();
+  EXPECT_EQ(Saved("ItemData.json"),
+            "{\"Coin1000\":{\"Id\":\"Coin1000\",\"Num\":0},\"NoId\":{\"Id\":null,\"Num\":2}}\n");
+}
+
+struct CorruptCase {
+  const char* file;
+  const char* text;
+};
+
+class SaveFilesCorrupt : public SaveFilesTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(SaveFilesCorrupt, UnreadableFileIsKeptAsideAndTheGameGoesOn) {
+  const CorruptCase& c = GetParam();
+  WriteFile(SaveDir() / c.file, c.text);
+  engine::Debug::Capture cap;
+  SaveFiles::ReadAll();
+  const std::vector<std::string> copies = CorruptCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].rfind(std::string(c.file) + ".corrupt-", 0), 0u) << copies[0];
+  EXPECT_EQ(ReadFile(SaveDir() / copies[0]), c.text) << "kept unchanged";
+  int errorLines = 0;
+  for (const std::string& l : cap.Lines())
+    if (l.rfind("[E]", 0) == 0) {
+      ++errorLines;
+      EXPECT_NE(l.find(c.file), std::string::npos) << l;
+    }
+  EXPECT_EQ(errorLines, 1);
+  ASSERT_TRUE(fs::exists(SaveDir() / c.file));
+  if (std::string(c.file) == "SkinData.json") {
+    EXPECT_EQ(SkinDataContainer::Instance().DataSavesDic.Keys(), (std::vector<std::string>{"11", "21"}));
+  } else {
+    EXPECT_EQ(fs::file_size(SaveDir() / c.file), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveFilesCorrupt,
+    ::testing::Values(CorruptCase{"SkinData.json", "{\"11\":{\"Id\":\"11\",\"IsUse\":tr"},  // torn write
+                      CorruptCase{"ItemData.json", "[1,2,3]\n"},                         // not an object
+                      CorruptCase{"EquipChipData.json", "{\"Armor\":{\"Num\":\"many\"}}\n"},  // wrong type
+                      CorruptCase{"SevenDaysData.json", "{\"0\":5}\n"},                        // not a record
+                      CorruptCase{"EquipData.json", "{\"Armor1\":{\"Data\":[]}}\n"}));
+
+TEST_F(SaveFilesTest, AnEarlierCorruptCopyIsNeverOverwritten) {
+  for (int i = 0; i < 2; ++i) {
+    WriteFile(SaveDir() / "CardSave.json", "broken " + std::to_string(i));
+    CardSaveManager::Instance().ReadDataJson();
+  }
+  std::vector<std::string> texts;
+  for (const std::string& name : CorruptCopies()) texts.push_back(ReadFile(SaveDir() / name));
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"broken 0", "broken 1"}));
+}

@@ -367,9 +367,26 @@ Canvas Canvas::dilated(float r, Col c) const {
   Box b = opaqueBounds().grow(float(ri + 1));
   int x0 = std::max(0, int(b.x0)), y0 = std::max(0, int(b.y0));
   int x1 = std::min(w_, int(b.x1)), y1 = std::min(h_, int(b.y1));
+  // Square max filter first: pixels with nothing nearby stay empty, and solid
+  // interior pixels need no kernel walk.
+  std::vector<float> rowMax(size_t(w_) * h_, 0.f), near(size_t(w_) * h_, 0.f);
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float m = 0;
+      for (int dx = std::max(0, x - ri); dx <= std::min(w_ - 1, x + ri); ++dx) m = std::max(m, px(dx, y)[3]);
+      rowMax[size_t(y) * w_ + x] = m;
+    }
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      float m = 0;
+      for (int dy = std::max(0, y - ri); dy <= std::min(h_ - 1, y + ri); ++dy) m = std::max(m, rowMax[size_t(dy) * w_ + x]);
+      near[size_t(y) * w_ + x] = m;
+    }
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (near[size_t(y) * w_ + x] <= 0.f) continue;
+      float m = px(x, y)[3] >= 0.999f ? 1.f : 0.f;
+      if (m < 1.f)
       for (const K& k : ker) {
         int sx = x + k.dx, sy = y + k.dy;
         if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) continue;

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   if (want("enemies")) art::addEnemyJobs(jobs);
   if (want("fx")) art::addFxJobs(jobs);
   if (want("icons")) art::addIconJobs(jobs, root);
-  // FAMILIES
+  if (want("sounds")) art::addSoundJobs(jobs);
 
   art::Output out(root);
   std::atomic<size_t> next{0};

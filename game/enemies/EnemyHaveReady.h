@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "game/enemies/EnemyManager.h"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace game {
+
+// An enemy that stops, shows a wind-up pose and attacks when the player is near and its cool-down
+// has passed. Kinds override Attack to run their attack, which ends with ExitAttack.
+class EnemyHaveReady : public EnemyManager {
+ public:
+  bool isAttack = false;
+  std::shared_ptr<engine::Sprite> attackSprite;
+  std::shared_ptr<engine::Sprite> attackStartSprite;
+  float attackCdTime = 2;
+  float disTrigger = 5;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  virtual void Attack() { AttackStart(); }
+  void AttackStart();
+  void ExitAttack();
+
+  float sprintTime() const { return _sprintTime; }
+
+ protected:
+  std::shared_ptr<engine::Sprite> _defaultSprite;
+  float _sprintTime = 0;
+};
+
+}  // namespace game

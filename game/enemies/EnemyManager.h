@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/enemies/EnemyModel.h"
+#include "game/foundation/EventFloat.h"
+
+namespace engine {
+class AudioClip;
+class Rigidbody2D;
+class SpriteRenderer;
+struct Rect;
+}  // namespace engine
+
+namespace game {
+
+// The body every enemy shares: chases the player every physics step, takes damage, is knocked back
+// when it survives, dies below 0.1 health with a blood effect, and lowers the level's monster count
+// when its object goes.
+class EnemyManager : public engine::Component {
+ public:
+  std::shared_ptr<EnemyModel> enemyModel;  // assigned by the creator before Start
+  engine::Ref<engine::GameObject> Player;
+  float speed = 3;
+  float currentSpeed = 0;
+  engine::Vector2 Dir;
+  engine::Vector2 PlayerPosition;
+  engine::Vector2 Position;
+  engine::Ref<engine::GameObject> EnemyArea;
+  std::shared_ptr<engine::AudioClip> fireAttackClip;
+  EventFloat BossHpEvent;  // every damage amount, on every enemy
+
+  // Knock-back: 8 units per second away from the player for 0.3 s, never out of the arena.
+  static constexpr float kBackSpeed = 8;
+  static constexpr float kBackTime = 0.3f;
+  static constexpr float kInjuredCd = 0.8f;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnDestroy() override;
+
+  void TakeDamage(float damage);
+  void HealthCheck();
+  virtual void BeatBack();
+  virtual void Dead();
+  void Injured(engine::Collider2D& other, float damage);
+  engine::Routine IeBeatBack();
+
+  // The arena: the world bounds of "Field/EnemyArea"'s box collider.
+  engine::Rect ArenaBounds() const;
+  float injuredCd() const { return _injuredCd; }
+  float backTime() const { return _backTime; }
+
+ protected:
+  engine::Prefab _deadBloodEffect;
+  engine::Prefab _playerAttackEffect;
+  float _backTime = 0;
+  float _injuredCd = 0;
+  engine::Ref<engine::Rigidbody2D> _rb;
+
+  engine::SpriteRenderer* Renderer() const;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/player/RoleModel.h"
+
+namespace engine {
+class AudioClip;
+class VirtualCamera;
+class CircleCollider2D;
+class SpriteRenderer;
+class Animator;
+}  // namespace engine
+
+namespace game {
+
+class ChainBall;
+
+// The character on the object "Player": health, contacts with enemies and missiles, the injury
+// sequence (sound, blinking, camera zoom with slow motion, three seconds of invulnerability), death
+// and revival, the character skin, and the list of chain-ball sets that make the weapon.
+class PlayerManager : public engine::Component {
+ public:
+  engine::Prefab magicMissile;  // "FireBullet" card projectile
+  std::shared_ptr<RoleModel> roleModel;  // created at Start
+  engine::Prefab injuredEffect;
+  std::shared_ptr<engine::AudioClip> injuredClip;
+  engine::Prefab defenceObj;
+  engine::Prefab newBall;  // one chain-ball set
+  engine::Prefab laser;
+  bool isAlive = true;
+  bool isHitBomb = false;
+  engine::Prefab hitBombPre;
+
+  PlayerManager();
+
+  void Start() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+  void SkinSet();
+  void TakeDamage(int damage);
+  engine::Routine Injured();
+  engine::Routine PlayerInjuredFlash();
+  void HealthCheck();
+  void OpenCollider();  // reached through Invoke("OpenCollider", ...)
+  void Restart();       // revival
+
+  // Chain-ball sets.
+  void CreateNewBall();
+  void CheckCardState();
+  void CheckEquip(engine::GameObject& obj);
+
+  // The ball component of every set, in creation order (destroyed sets skipped).
+  std::vector<ChainBall*> Balls() const;
+  const std::vector<engine::Ref<engine::GameObject>>& chainBallList() const { return _chainBallList; }
+  bool isInjured() const { return _isInjured; }
+  float injuredTime() const { return _injuredTime; }
+
+ private:
+  engine::Ref<engine::VirtualCamera> _camera;
+  float _injuredTime = 3;
+  float _injuredTiming = 0;
+  std::vector<engine::Ref<engine::GameObject>> _chainBallList;
+  bool _isInjured = false;
+
+  engine::CircleCollider2D* Collider() const;
+  engine::SpriteRenderer* Renderer() const;
+};
+
+}  // namespace game

@@ -103,8 +103,9 @@ void homeBg(Output& out) {
     float s = rng.range(0.8f, 1.5f);
     Shape cl = circle(c, 50 * s) | circle(c + V2{-60 * s, 20 * s}, 36 * s) | circle(c + V2{62 * s, 18 * s}, 40 * s) |
                rrect(c + V2{0, 34 * s}, {100 * s, 22 * s}, 22 * s);
-    cv.fill(cl, withA(pal::white, 0.85f));
-    cv.fill(cl - cl.moved({0, -10 * s}), withA(hex(0xcfe4ff), 0.6f));
+    cv.fill(cl.offset(3), withA(hex(0x5a8ad8), 0.5f));
+    cv.fill(cl, pal::white);
+    cv.fill(cl - cl.moved({0, -10 * s}), hex(0xd6e8ff));
   }
   // distant colosseum
   Shape col = rrect({960, 640}, {620, 170}, 40) | ellipse({960, 470}, {620, 60});
@@ -114,9 +115,12 @@ void homeBg(Output& out) {
     for (int i = 0; i < 14; ++i) {
       float x = 400 + i * 86.f, y = 540 + row * 120.f;
       Shape arch = rrect({x, y}, {26, 40}, 26) & rrect({x, y + 10}, {26, 50}, 0);
-      cv.fill(arch, hex(0x8a5a3a));
+      cv.fill(arch.offset(6) & rrect({x, y - 4}, {40, 46}, 0), hex(0xfbe2b8));
+      cv.fill(arch, vgrad(arch.bounds, hex(0x6a3f2a), hex(0xa8683e)));
     }
   cv.fill(rrect({960, 480}, {620, 10}, 5), hex(0xfff0d0));
+  cv.fill(rrect({960, 600}, {620, 6}, 3), withA(hex(0xb87a48), 0.8f));
+  cv.fill(ellipse({960, 800}, {640, 40}), withA(pal::ink, 0.25f));
   for (int i = 0; i < 5; ++i) {
     float x = 560 + i * 200.f;
     cv.fill(capsule({x, 360}, {x, 440}, 4), hex(0x8a5a3a));

@@ -206,7 +206,7 @@ void controls(Output& out) {
 void symbols(Output& out) {
   out.png("Art/UI/Kit/coin", glyphSprite(Glyph::Coin, 96, pal::gold, 0.42f));
   out.png("Art/UI/Kit/chip", glyphSprite(Glyph::Chip, 96, pal::purple, 0.4f));
-  out.png("Art/UI/Kit/star", glyphSprite(Glyph::Star, 96, pal::gold, 0.42f));
+  out.png("Art/UI/Kit/star", glyphSprite(Glyph::Star, 96, hex(0xffb81e), 0.42f));
   out.png("Art/UI/Kit/arrow", glyphSprite(Glyph::Arrow, 96, hex(0xffc62e), 0.4f));
   out.png("Art/UI/Kit/lock", glyphSprite(Glyph::Lock, 96, pal::gold, 0.4f));
   {

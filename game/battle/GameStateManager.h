@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+#include "game/battle/GameLevelModel.h"
+#include "game/foundation/EventAction.h"
+#include "game/foundation/GameLvDataModel.h"
+#include "game/foundation/OrderedMap.h"
+
+namespace engine {
+class AudioClip;
+class VirtualCamera;
+}  // namespace engine
+
+namespace game {
+
+// Walks the level rows of the chosen difficulty: starts each level by its type (fight, card choice,
+// boss fight), moves on when a level ends, changes layers with a slow-motion zoom and ends the
+// battle with the victory. One per battle scene; a second one destroys its object.
+class GameStateManager : public engine::Component {
+ public:
+  EventAction lvChangeEvent;  // raised after every level or layer advance
+  std::shared_ptr<engine::AudioClip> _warningClip;
+  float diffRate = 1;  // multiplies every enemy's health
+  engine::Ref<engine::VirtualCamera> _camera;
+  std::unique_ptr<GameLevelModel> lvModel;
+  OrderedMap<std::string, GameLvDataModel> _dic;
+  bool isHaveCoinDoubleCard = false;
+  bool isBossWeak = false;
+
+  // The registered manager; throws engine::NullRefError when none is alive.
+  static GameStateManager& Instance();
+  static bool HasInstance() { return static_cast<bool>(_registered); }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void GameStartState();
+  void DiffRateSet();
+  void CheckType();
+  void CreateMonster();
+  void ChooseCard();
+  void CurrentLvEnd();
+  int CalculateCurrentLvMax();
+  int CalculateCurrentLayerMax();
+  engine::Routine BossWin();
+  engine::Routine GameWin();
+
+  // The lens size the camera routines animate (5 when the scene has no virtual camera).
+  float LensSize() const;
+  void SetLensSize(float size);
+
+ private:
+  static inline engine::Ref<GameStateManager> _registered;
+  float _fallbackLens = 5;
+};
+
+}  // namespace game

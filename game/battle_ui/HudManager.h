@@ -1,0 +1,76 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/ListenerEvent.h"
+
+namespace engine {
+class Button;
+class Text;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class PlayerManager;
+class EnemyManager;
+
+// The battle overlay: hearts, level caption, the between-levels banner, the tutorial hints, the boss
+// bar, the fire and pause buttons and the joystick's panel. Lives on the root of "Prefabs/Hud/Hud".
+class HudManager : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> hpContent;
+  engine::Prefab hpSlot;
+  engine::Ref<engine::Button> fireBtn;
+  engine::Ref<engine::Text> lvText;
+  engine::Ref<engine::GameObject> nextLvInfo;
+  engine::Ref<engine::GameObject> guideObj;  // children "Left" and "Right"
+  engine::Ref<engine::Button> pauseBtn;
+  engine::Ref<engine::GameObject> bossHp;    // child "Slider"
+  engine::Ref<engine::GameObject> inputPanel;  // child "BG"
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void HpShow();
+  void HpChangeShow(int num);
+  void LvChangeShow();
+  void NextLvShow();
+  void HideNextLv();
+  void GuideCheck();
+  void BtnPosSet();
+  void Fire();
+  void Pause();
+  void BossHpShow(EnemyManager& manager);
+  void BossHpChange(float damage);
+  void BossStrongHpShow(EnemyManager& m1, EnemyManager& m2, EnemyManager& m3);
+  void BossStrongHpChange(float damage);
+
+  const std::vector<engine::Ref<engine::GameObject>>& hpList() const { return _hpList; }
+  float bossMaxHp() const { return _bossMaxHp; }
+  float bossCurrentHp() const { return _bossCurrentHp; }
+  engine::Slider* BossSlider() const;
+
+  // Where the swapped layout puts the controls.
+  static constexpr float kSwappedFireX = 240, kSwappedFireY = 220;
+  static constexpr float kSwappedPanelX = -480, kSwappedPanelY = 400;
+  static constexpr float kSwappedBgX = -340, kSwappedBgY = 200;
+
+ private:
+  engine::Ref<PlayerManager> _playerManager;
+  std::vector<engine::Ref<engine::GameObject>> _hpList;
+  float _bossMaxHp = 0;
+  float _bossCurrentHp = 0;
+  engine::Ref<EnemyManager> _enemyManager;
+  engine::Ref<EnemyManager> _enemyManager1, _enemyManager2, _enemyManager3;
+
+  ListenerEvent<>::ListenerId _hpListener = 0, _lvListener = 0;
+  ListenerEvent<>::ListenerId _bossListener = 0;
+  ListenerEvent<>::ListenerId _bossListener1 = 0, _bossListener2 = 0, _bossListener3 = 0;
+  void CreateHeart();
+};
+
+}  // namespace game

@@ -1,0 +1,635 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Debug.h"
+#include "engine/physics/PhysicsInternals.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kMinExtent = 1e-4f;
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (uint64_t(a) << 32) | b;
+}
+
+void DefaultSettings(PhysicsInternals::State& s) {
+  for (auto& row : s.matrix) row = ~0u;
+  for (auto& n : s.names) n.clear();
+  s.names[0] = "Default";
+  s.names[1] = "TransparentFX";
+  s.names[2] = "Ignore Raycast";
+  s.names[4] = "Water";
+  s.names[5] = "UI";
+  s.matrixChanged = true;
+}
+
+bool Live(const Ref<Collider2D>& c) { return c && c->isActiveAndEnabled(); }
+
+// Sends OnTriggerEnter2D(other) to every enabled component of `self`'s object. Handlers may add or
+// destroy components and objects, so the list is copied and each entry re-checked.
+void Deliver(Collider2D& self, Collider2D& other) {
+  std::vector<Ref<Component>> targets;
+  for (auto& c : self.gameObject().components()) targets.emplace_back(c.get());
+  for (auto& t : targets) {
+    if (!t || !t->isActiveAndEnabled()) continue;
+    try {
+      t->OnTriggerEnter2D(other);
+    } catch (const std::exception& e) {
+      Debug::LogError("OnTriggerEnter2D of " + self.gameObject().name + " failed: " + e.what());
+    }
+  }
+}
+
+Vector2 FixtureCenter(const b2Fixture& f) {
+  const b2Transform& xf = f.GetBody()->GetTransform();
+  const b2Shape* sh = f.GetShape();
+  if (sh->GetType() == b2Shape::e_circle) return FromB2(b2Mul(xf, static_cast<const b2CircleShape*>(sh)->m_p));
+  return FromB2(b2Mul(xf, static_cast<const b2PolygonShape*>(sh)->m_centroid));
+}
+
+bool PassesQuery(const b2Fixture& f, int layerMask) {
+  if (!Physics2D::queriesHitTriggers && f.IsSensor()) return false;
+  Collider2D* c = PhysicsInternals::Col(&f);
+  return (layerMask & LayerMask::Of(PhysicsInternals::LayerIndex(c->gameObject().layer))) != 0;
+}
+
+}  // namespace
+
+PhysicsInternals::State::State() { DefaultSettings(*this); }
+
+bool PhysicsInternals::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  if (a->IsSensor() || b->IsSensor()) return false;
+  return LayersMeet(Col(a)->_builtLayer, Col(b)->_builtLayer);
+}
+
+b2World& PhysicsInternals::EnsureWorld() {
+  State& s = S();
+  if (!s.world) {
+    s.world = std::make_unique<b2World>(ToB2(Physics2D::gravity));
+    s.world->SetContactFilter(&s.filter);
+    // Kinematic bodies moved through their transforms never wake a sleeper; keep everyone awake.
+    s.world->SetAllowSleeping(false);
+  }
+  return *s.world;
+}
+
+// ---- bodies ----
+
+void PhysicsInternals::AddBody(Rigidbody2D& rb) {
+  if (rb._registered) return;
+  State& s = S();
+  rb._registered = true;
+  rb._index = s.bodies.size();
+  s.bodies.push_back(&rb);
+  CreateBody(rb);
+}
+
+void PhysicsInternals::CreateBody(Rigidbody2D& rb) {
+  b2World& w = EnsureWorld();
+  b2BodyDef def;
+  switch (rb.bodyType) {
+    case RigidbodyType2D::Dynamic: def.type = b2_dynamicBody; break;
+    case RigidbodyType2D::Kinematic: def.type = b2_kinematicBody; break;
+    case RigidbodyType2D::Static: def.type = b2_staticBody; break;
+  }
+  Transform& t = rb.transform();
+  rb._syncedPos = t.position();
+  rb._syncedRot = t.rotation();
+  def.position = ToB2(rb._syncedPos);
+  def.angle = rb._syncedRot * Mathf::Deg2Rad;
+  def.linearVelocity = ToB2(rb._velocity);
+  def.angularVelocity = rb._angularVelocity * Mathf::Deg2Rad;
+  def.gravityScale = rb.gravityScale;
+  def.linearDamping = rb.linearDrag;
+  def.angularDamping = rb.angularDrag;
+  def.fixedRotation = rb.freezeRotation;
+  def.bullet = rb.isBullet;
+  def.enabled = rb.simulated;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb._body = w.CreateBody(&def);
+  rb._appliedType = rb.bodyType;
+  rb._appliedGravity = rb.gravityScale;
+  rb._appliedLinear = rb.linearDrag;
+  rb._appliedAngular = rb.angularDrag;
+  rb._appliedFreeze = rb.freezeRotation;
+  rb._appliedBullet = rb.isBullet;
+  rb._appliedSimulated = rb.simulated;
+  rb._massDirty = true;
+  ++S().rbEpoch;
+}
+
+void PhysicsInternals::RemoveBody(Rigidbody2D& rb) {
+  if (!rb._registered) return;
+  State& s = S();
+  if (rb._body) {
+    rb._velocity = FromB2(rb._body->GetLinearVelocity());
+    rb._angularVelocity = rb._body->GetAngularVelocity() * Mathf::Rad2Deg;
+    // Its fixtures go with it; their colliders find their new body at the next sync.
+    for (Collider2D* c : s.colliders)
+      if (c->_rb == &rb) {
+        c->_fixture = nullptr;
+        c->_rb = nullptr;
+      }
+    s.world->DestroyBody(rb._body);
+    rb._body = nullptr;
+  }
+  s.bodies[rb._index] = s.bodies.back();
+  s.bodies[rb._index]->_index = rb._index;
+  s.bodies.pop_back();
+  rb._registered = false;
+  rb._hasMove = rb._hasMoveRot = false;
+  ++s.rbEpoch;
+}
+
+void PhysicsInternals::SyncBody(Rigidbody2D& rb) {
+  if (!rb._body) CreateBody(rb);
+  b2Body* b = rb._body;
+  if (rb.bodyType != rb._appliedType) {
+    b->SetType(rb.bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+               : rb.bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                           : b2_staticBody);
+    rb._appliedType = rb.bodyType;
+    rb._massDirty = true;
+  }
+  if (rb.gravityScale != rb._appliedGravity) b->SetGravityScale(rb._appliedGravity = rb.gravityScale);
+  if (rb.linearDrag != rb._appliedLinear) b->SetLinearDamping(rb._appliedLinear = rb.linearDrag);
+  if (rb.angularDrag != rb._appliedAngular) b->SetAngularDamping(rb._appliedAngular = rb.angularDrag);
+  if (rb.freezeRotation != rb._appliedFreeze) {
+    b->SetFixedRotation(rb._appliedFreeze = rb.freezeRotation);
+    rb._massDirty = true;
+  }
+  if (rb.isBullet != rb._appliedBullet) b->SetBullet(rb._appliedBullet = rb.isBullet);
+  if (rb.simulated != rb._appliedSimulated) b->SetEnabled(rb._appliedSimulated = rb.simulated);
+  if (rb.mass != rb._appliedMass) rb._massDirty = true;
+  // Game code moved the object: teleport the body along.
+  Transform& t = rb.transform();
+  Vector2 p = t.position();
+  float r = t.rotation();
+  if (!(p == rb._syncedPos) || r != rb._syncedRot) {
+    b->SetTransform(ToB2(p), r * Mathf::Deg2Rad);
+    rb._syncedPos = p;
+    rb._syncedRot = r;
+  }
+}
+
+void PhysicsInternals::ApplyMass(Rigidbody2D& rb) {
+  if (!rb._massDirty || !rb._body) return;
+  rb._massDirty = false;
+  rb._appliedMass = rb.mass;
+  b2Body* b = rb._body;
+  b->ResetMassData();
+  if (b->GetType() != b2_dynamicBody) return;
+  float m = std::max(rb.mass, 1e-4f);
+  b2MassData md;
+  b->GetMassData(&md);
+  float cc = b2Dot(md.center, md.center);
+  float areaMass = 0;
+  for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) areaMass += f->IsSensor() ? 0.f : 1.f;
+  if (md.mass > 0 && areaMass > 0) {
+    float iCenter = md.I - md.mass * cc;
+    md.I = iCenter * (m / md.mass) + m * cc;
+  } else {
+    // No solid shape to weigh: a disc of radius 0.5 about the origin.
+    md.center.SetZero();
+    md.I = 0.5f * m * 0.25f;
+  }
+  md.mass = m;
+  b->SetMassData(&md);
+}
+
+// ---- colliders ----
+
+void PhysicsInternals::AddCollider(Collider2D& c) {
+  if (c._registered) return;
+  State& s = S();
+  c._registered = true;
+  c._serial = s.nextSerial++;
+  c._index = s.colliders.size();
+  c._rbEpoch = ~0ull;
+  s.colliders.push_back(&c);
+}
+
+void PhysicsInternals::RemoveCollider(Collider2D& c) {
+  if (!c._registered) return;
+  State& s = S();
+  DestroyFixture(c);
+  s.colliders[c._index] = s.colliders.back();
+  s.colliders[c._index]->_index = c._index;
+  s.colliders.pop_back();
+  c._registered = false;
+}
+
+void PhysicsInternals::DestroyFixture(Collider2D& c) {
+  if (c._ownBody) {
+    S().world->DestroyBody(c._ownBody);  // takes the fixture with it
+    c._ownBody = nullptr;
+  } else if (c._fixture && c._rb && c._rb->_body) {
+    c._rb->_body->DestroyFixture(c._fixture);
+    c._rb->_massDirty = true;
+  }
+  c._fixture = nullptr;
+  c._rb = nullptr;
+}
+
+Rigidbody2D* PhysicsInternals::FindBodyFor(const Collider2D& c, bool requireInWorld) {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>())
+      if (requireInWorld ? (rb->_registered && rb->_body) : rb->isActiveAndEnabled()) return rb;
+  return nullptr;
+}
+
+void PhysicsInternals::SyncCollider(Collider2D& c) {
+  State& s = S();
+  Rigidbody2D* rb = c._rb;
+  if (c._rbEpoch != s.rbEpoch || !c._fixture) {
+    rb = FindBodyFor(c, true);
+    c._rbEpoch = s.rbEpoch;
+  }
+  if (c._fixture && rb != c._rb) DestroyFixture(c);
+
+  Vector2 pos;
+  float angle;
+  if (rb) {
+    pos = FromB2(rb->_body->GetPosition());
+    angle = rb->_body->GetAngle();
+  } else {
+    Transform& t = c.transform();
+    pos = t.position();
+    float deg = t.rotation();
+    angle = deg * Mathf::Deg2Rad;
+    if (c._ownBody && (!(pos == c._ownSyncedPos) || deg != c._ownSyncedRot))
+      c._ownBody->SetTransform(ToB2(pos), angle);
+    c._ownSyncedPos = pos;
+    c._ownSyncedRot = deg;
+  }
+  ColliderShape shape = c.ShapeIn(pos, angle);
+  if (c._fixture && (!(shape == c._builtShape) || c.isTrigger != c._builtTrigger || c.friction != c._builtFriction ||
+                     c.bounciness != c._builtBounce))
+    DestroyFixture(c);
+  if (!c._fixture) {
+    BuildFixture(c, rb, shape, pos, angle);
+  } else if (c.gameObject().layer != c._builtLayer) {
+    c._builtLayer = c.gameObject().layer;
+    c._fixture->Refilter();
+  }
+}
+
+void PhysicsInternals::BuildFixture(Collider2D& c, Rigidbody2D* rb, const ColliderShape& shape, Vector2 pos,
+                                    float angle) {
+  b2World& w = EnsureWorld();
+  b2Body* body;
+  if (rb) {
+    body = rb->_body;
+    rb->_massDirty = true;
+  } else {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(pos);
+    def.angle = angle;
+    c._ownBody = w.CreateBody(&def);
+    body = c._ownBody;
+  }
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef fd;
+  if (shape.kind == ColliderShape::Circle) {
+    circle.m_p = ToB2(shape.center);
+    circle.m_radius = std::max(shape.radius, kMinExtent);
+    fd.shape = &circle;
+  } else {
+    box.SetAsBox(std::max(shape.halfExtents.x, kMinExtent), std::max(shape.halfExtents.y, kMinExtent),
+                 ToB2(shape.center), shape.angle);
+    fd.shape = &box;
+  }
+  fd.isSensor = c.isTrigger;
+  fd.density = 1;
+  fd.friction = c.friction;
+  fd.restitution = c.bounciness;
+  fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  c._builtLayer = c.gameObject().layer;
+  c._fixture = body->CreateFixture(&fd);
+  c._rb = rb;
+  c._builtShape = shape;
+  c._builtTrigger = c.isTrigger;
+  c._builtFriction = c.friction;
+  c._builtBounce = c.bounciness;
+}
+
+void PhysicsInternals::Sync() {
+  State& s = S();
+  if (s.bodies.empty() && s.colliders.empty()) return;
+  b2World& w = EnsureWorld();
+  w.SetGravity(ToB2(Physics2D::gravity));
+  for (Rigidbody2D* rb : s.bodies) SyncBody(*rb);
+  for (Collider2D* c : s.colliders) SyncCollider(*c);
+  for (Rigidbody2D* rb : s.bodies) ApplyMass(*rb);
+  if (s.matrixChanged) {
+    s.matrixChanged = false;
+    for (Collider2D* c : s.colliders)
+      if (c->_fixture) c->_fixture->Refilter();
+  }
+}
+
+void PhysicsInternals::TrackTriggerPairs() {
+  State& s = S();
+  s.nextPairs.clear();
+  struct Query : b2QueryCallback {
+    State* s;
+    Collider2D* self;
+    b2Body* body;
+    const b2Shape* shape;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f == self->_fixture) return true;
+      Collider2D* other = Col(f);
+      // Two triggers: the one with the smaller serial reports the pair.
+      if (other->_builtTrigger && other->_serial < self->_serial) return true;
+      b2Body* ob = f->GetBody();
+      if (ob == body) return true;
+      if (body->GetType() == b2_staticBody && ob->GetType() == b2_staticBody) return true;
+      if (!LayersMeet(self->_builtLayer, other->_builtLayer)) return true;
+      if (!b2TestOverlap(shape, 0, f->GetShape(), 0, body->GetTransform(), ob->GetTransform())) return true;
+      uint64_t key = PairKey(self->_serial, other->_serial);
+      s->nextPairs.insert(key);
+      if (!s->pairs.count(key)) s->pendingEnters.emplace_back(self, other);
+      return true;
+    }
+  } q;
+  q.s = &s;
+  for (Collider2D* c : s.colliders) {
+    if (!c->_fixture || !c->_builtTrigger) continue;
+    b2Body* body = c->_fixture->GetBody();
+    if (!body->IsEnabled()) continue;
+    b2AABB box;
+    c->_fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+    q.self = c;
+    q.body = body;
+    q.shape = c->_fixture->GetShape();
+    s.world->QueryAABB(&q, box);
+  }
+  std::swap(s.pairs, s.nextPairs);
+}
+
+// ---- Physics2D ----
+
+void Physics2D::Reset() {
+  auto& s = PhysicsInternals::S();
+  for (Rigidbody2D* rb : s.bodies) {
+    if (rb->_body) {
+      rb->_velocity = FromB2(rb->_body->GetLinearVelocity());
+      rb->_angularVelocity = rb->_body->GetAngularVelocity() * Mathf::Rad2Deg;
+    }
+    rb->_body = nullptr;
+    rb->_hasMove = rb->_hasMoveRot = false;
+  }
+  for (Collider2D* c : s.colliders) {
+    c->_fixture = nullptr;
+    c->_ownBody = nullptr;
+    c->_rb = nullptr;
+    c->_rbEpoch = ~0ull;
+  }
+  s.world.reset();
+  s.pairs.clear();
+  s.nextPairs.clear();
+  s.pendingEnters.clear();
+}
+
+void Physics2D::ResetSettings() {
+  gravity = {0, 0};
+  velocityIterations = 8;
+  positionIterations = 3;
+  queriesHitTriggers = true;
+  DefaultSettings(PhysicsInternals::S());
+}
+
+void Physics2D::SetLayerName(int layer, std::string name) {
+  if (layer < 0 || layer >= LayerMask::kLayerCount) {
+    Debug::LogError("Physics2D::SetLayerName: layer " + std::to_string(layer) + " is out of range 0..31");
+    return;
+  }
+  PhysicsInternals::S().names[layer] = std::move(name);
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) {
+    Debug::LogError("Physics2D::IgnoreLayerCollision: layers " + std::to_string(a) + ", " + std::to_string(b) +
+                    " out of range 0..31");
+    return;
+  }
+  auto& s = PhysicsInternals::S();
+  if (ignore) {
+    s.matrix[a] &= ~(1u << b);
+    s.matrix[b] &= ~(1u << a);
+  } else {
+    s.matrix[a] |= 1u << b;
+    s.matrix[b] |= 1u << a;
+  }
+  s.matrixChanged = true;
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+  if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) return false;
+  return !PhysicsInternals::LayersMeet(a, b);
+}
+
+void Physics2D::SyncTransforms() { PhysicsInternals::Sync(); }
+
+void Physics2D::Step(float dt) {
+  auto& s = PhysicsInternals::S();
+  if (s.bodies.empty() && s.colliders.empty()) {
+    // The last body is gone (end of a battle): the next one starts on a fresh world.
+    s.world.reset();
+    s.pairs.clear();
+    return;
+  }
+  PhysicsInternals::Sync();
+  b2World& w = *s.world;
+
+  struct Pending {
+    Rigidbody2D* rb;
+    b2Vec2 v;
+    float av;
+  };
+  std::vector<Pending> moves;
+  for (Rigidbody2D* rb : s.bodies) {
+    if (!(rb->_hasMove || rb->_hasMoveRot) || !rb->_body) continue;
+    b2Body* b = rb->_body;
+    if (dt <= 0 || b->GetType() == b2_staticBody) {
+      b->SetTransform(rb->_hasMove ? ToB2(rb->_moveTarget) : b->GetPosition(),
+                      rb->_hasMoveRot ? rb->_moveRotTarget * Mathf::Deg2Rad : b->GetAngle());
+      rb->_hasMove = rb->_hasMoveRot = false;
+      continue;
+    }
+    moves.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity()});
+    if (rb->_hasMove) b->SetLinearVelocity(b2Vec2(ToB2((rb->_moveTarget - FromB2(b->GetPosition())) / dt)));
+    if (rb->_hasMoveRot) b->SetAngularVelocity((rb->_moveRotTarget * Mathf::Deg2Rad - b->GetAngle()) / dt);
+  }
+
+  if (dt > 0) w.Step(dt, velocityIterations, positionIterations);
+
+  for (const Pending& m : moves) {
+    Rigidbody2D* rb = m.rb;
+    b2Body* b = rb->_body;
+    if (b->GetType() == b2_kinematicBody)  // land exactly, whatever the rounding of the integration
+      b->SetTransform(rb->_hasMove ? ToB2(rb->_moveTarget) : b->GetPosition(),
+                      rb->_hasMoveRot ? rb->_moveRotTarget * Mathf::Deg2Rad : b->GetAngle());
+    if (rb->_hasMove) b->SetLinearVelocity(m.v);
+    if (rb->_hasMoveRot) b->SetAngularVelocity(m.av);
+    rb->_hasMove = rb->_hasMoveRot = false;
+  }
+
+  for (Rigidbody2D* rb : s.bodies) {
+    b2Body* b = rb->_body;
+    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    Transform& t = rb->transform();
+    t.SetPosition(FromB2(b->GetPosition()));
+    if (!rb->freezeRotation) t.SetRotation(b->GetAngle() * Mathf::Rad2Deg);
+    rb->_syncedPos = t.position();
+    rb->_syncedRot = t.rotation();
+  }
+
+  // Trigger pairs are judged where the bodies ended up.
+  PhysicsInternals::TrackTriggerPairs();
+}
+
+void Physics2D::DispatchTriggers() {
+  auto& s = PhysicsInternals::S();
+  if (s.pendingEnters.empty()) return;
+  auto events = std::move(s.pendingEnters);
+  s.pendingEnters.clear();
+  for (auto& [a, b] : events) {
+    if (!Live(a) || !Live(b)) continue;
+    Deliver(*a, *b);
+    if (!Live(a) || !Live(b)) continue;
+    Deliver(*b, *a);
+  }
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask, int maxResults) {
+  std::vector<Collider2D*> out;
+  PhysicsInternals::Sync();
+  auto& s = PhysicsInternals::S();
+  if (!s.world || maxResults <= 0) return out;
+  b2CircleShape circle;
+  circle.m_p = ToB2(center);
+  circle.m_radius = std::max(radius, 0.f);
+  b2Transform identity;
+  identity.SetIdentity();
+  struct Query : b2QueryCallback {
+    const b2CircleShape* circle;
+    const b2Transform* xf;
+    int mask;
+    std::vector<std::pair<float, Collider2D*>> hits;
+    Vector2 center;
+    bool ReportFixture(b2Fixture* f) override {
+      if (!PassesQuery(*f, mask)) return true;
+      if (!b2TestOverlap(circle, 0, f->GetShape(), 0, *xf, f->GetBody()->GetTransform())) return true;
+      hits.emplace_back((FixtureCenter(*f) - center).SqrMagnitude(), PhysicsInternals::Col(f));
+      return true;
+    }
+  } q;
+  q.circle = &circle;
+  q.xf = &identity;
+  q.mask = layerMask;
+  q.center = center;
+  b2AABB box;
+  box.lowerBound = ToB2(center - Vector2{radius, radius});
+  box.upperBound = ToB2(center + Vector2{radius, radius});
+  s.world->QueryAABB(&q, box);
+  std::stable_sort(q.hits.begin(), q.hits.end(), [](auto& x, auto& y) { return x.first < y.first; });
+  for (auto& h : q.hits) {
+    if (int(out.size()) >= maxResults) break;
+    out.push_back(h.second);
+  }
+  return out;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, int layerMask) {
+  return OverlapCircle(center, radius, layerMask, 1 << 30);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
+  std::vector<Collider2D*> out;
+  PhysicsInternals::Sync();
+  auto& s = PhysicsInternals::S();
+  if (!s.world) return out;
+  struct Query : b2QueryCallback {
+    b2Vec2 p;
+    int mask;
+    std::vector<Collider2D*>* out;
+    bool ReportFixture(b2Fixture* f) override {
+      if (PassesQuery(*f, mask) && f->TestPoint(p)) out->push_back(PhysicsInternals::Col(f));
+      return true;
+    }
+  } q;
+  q.p = ToB2(point);
+  q.mask = layerMask;
+  q.out = &out;
+  b2AABB box;
+  box.lowerBound = q.p;
+  box.upperBound = q.p;
+  s.world->QueryAABB(&q, box);
+  return out;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+  RaycastHit2D hit;
+  PhysicsInternals::Sync();
+  auto& s = PhysicsInternals::S();
+  Vector2 dir = direction.Normalized();
+  if (!s.world || dir == Vector2{} || !(distance > 0)) return hit;
+  struct Cast : b2RayCastCallback {
+    int mask;
+    RaycastHit2D* hit;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+      if (!PassesQuery(*f, mask)) return -1;  // ignore and go on
+      hit->collider = PhysicsInternals::Col(f);
+      hit->point = FromB2(p);
+      hit->normal = FromB2(n);
+      hit->fraction = fraction;
+      return fraction;  // clip the ray: only nearer hits follow
+    }
+  } cast;
+  cast.mask = layerMask;
+  cast.hit = &hit;
+  s.world->RayCast(&cast, ToB2(origin), ToB2(origin + dir * distance));
+  if (hit.collider) hit.distance = hit.fraction * distance;
+  return hit;
+}
+
+int Physics2D::bodyCount() {
+  auto& s = PhysicsInternals::S();
+  return s.world ? s.world->GetBodyCount() : 0;
+}
+
+int Physics2D::trackedTriggerPairs() { return int(PhysicsInternals::S().pairs.size()); }
+
+bool Physics2D::hasWorld() { return PhysicsInternals::S().world != nullptr; }
+
+// ---- LayerMask ----
+
+int LayerMask::NameToLayer(std::string_view name) {
+  if (name.empty()) return -1;
+  auto& s = PhysicsInternals::S();
+  for (int i = 0; i < kLayerCount; ++i)
+    if (s.names[i] == name) return i;
+  return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+  if (layer < 0 || layer >= kLayerCount) return {};
+  return PhysicsInternals::S().names[layer];
+}
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+  int mask = 0;
+  for (auto n : names) mask |= Of(NameToLayer(n));
+  return mask;
+}
+
+}  // namespace engine

@@ -1,0 +1,525 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <list>
+#include <map>
+#include <unordered_map>
+
+#include "engine/io/Debug.h"
+#include "engine/io/Settings.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* target = nullptr;  // offscreen only
+  bool quitVideo = false;         // we started SDL's video subsystem
+  int pw = 0, ph = 0;
+  uint64_t generation = 1;
+  std::optional<Rect> clip;
+  bool clipEmpty = false;  // a clip of no area: nothing is drawn
+};
+State g;
+
+Uint8 To8(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// Output pixels, lower-left origin -> SDL's top-left origin.
+SDL_FRect ToSdl(const Rect& r) { return {r.x, float(g.ph) - (r.y + r.height), r.width, r.height}; }
+
+bool Drawable() { return g.renderer && !g.clipEmpty; }
+
+void Tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, To8(c.r), To8(c.g), To8(c.b));
+  SDL_SetTextureAlphaMod(t, To8(c.a));
+}
+
+void Blit(SDL_Texture* t, const SDL_Rect& src, const Rect& dst) {
+  if (src.w <= 0 || src.h <= 0 || dst.width <= 0 || dst.height <= 0) return;
+  SDL_FRect d = ToSdl(dst);
+  SDL_RenderCopyF(g.renderer, t, &src, &d);
+}
+
+// ---- text -------------------------------------------------------------------------------------
+
+struct FontFace {
+  std::string file;
+  int index = 0;
+  bool synthBold = false;  // no bold file: let SDL_ttf embolden the regular face
+};
+
+struct TextEntry {
+  std::shared_ptr<Texture> fill, outline;
+  int outlinePx = 0;
+  Vector2 size;
+};
+
+struct TextEngine {
+  bool tried = false, ok = false;
+  FontFace regular, bold;
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;  // (px, bold, outline)
+  std::list<std::string> lru;                              // most recent first
+  struct Slot {
+    TextEntry entry;
+    std::list<std::string>::iterator pos;
+  };
+  std::unordered_map<std::string, Slot> cache;
+
+  static std::optional<FontFace> ParseFontSetting(const std::string& v) {
+    if (v.empty()) return std::nullopt;
+    FontFace f;
+    f.file = v;
+    if (auto hash = v.rfind('#'); hash != std::string::npos) {
+      f.file = v.substr(0, hash);
+      f.index = std::atoi(v.c_str() + hash + 1);
+    }
+    return f;
+  }
+
+  static std::optional<FontFace> Match(const char* name, bool bold) {
+    if (!FcInit()) return std::nullopt;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (!pat) return std::nullopt;
+    if (bold) FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* m = FcFontMatch(nullptr, pat, &res);
+    FcPatternDestroy(pat);
+    if (!m) return std::nullopt;
+    std::optional<FontFace> out;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
+      FcPatternGetInteger(m, FC_INDEX, 0, &index);
+      out = FontFace{reinterpret_cast<const char*>(file), index};
+    }
+    FcPatternDestroy(m);
+    return out;
+  }
+
+  bool Init() {
+    if (tried) return ok;
+    tried = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      Debug::LogError(std::string("Text: TTF_Init failed: ") + TTF_GetError());
+      return false;
+    }
+    const char* env = std::getenv("FLAIL_FONT");
+    std::optional<FontFace> chosen = ParseFontSetting(env ? env : "");
+    if (!chosen) chosen = ParseFontSetting(Settings::Get("FLAIL_FONT"));
+    if (chosen) {
+      regular = *chosen;
+      bold = *chosen;
+      bold.synthBold = true;
+    } else {
+      auto r = Match("Noto Sans CJK SC", false);
+      if (!r) {
+        Debug::LogError("Text: no font found (set FLAIL_FONT)");
+        return false;
+      }
+      regular = *r;
+      auto b = Match("Noto Sans CJK SC", true);
+      if (b && (b->file != r->file || b->index != r->index)) {
+        bold = *b;
+      } else {
+        bold = *r;
+        bold.synthBold = true;
+      }
+      if (regular.file.find("CJK") == std::string::npos)
+        Debug::LogWarning("Text: Noto Sans CJK SC not installed; Chinese may not show (font " +
+                          regular.file + ")");
+    }
+    ok = true;
+    return true;
+  }
+
+  TTF_Font* Font(int px, bool wantBold, int outline) {
+    auto key = std::make_tuple(px, wantBold, outline);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const FontFace& face = wantBold ? bold : regular;
+    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
+    if (!f) {
+      Debug::LogError("Text: cannot open font " + face.file + ": " + TTF_GetError());
+      if (wantBold && !bold.synthBold) {  // a broken bold file: fall back to the regular face
+        bold = regular;
+        bold.synthBold = true;
+        return Font(px, wantBold, outline);
+      }
+      fonts[key] = nullptr;
+      return nullptr;
+    }
+    if (wantBold && face.synthBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    fonts[key] = f;
+    return f;
+  }
+
+  static std::shared_ptr<Texture> Render(TTF_Font* f, const std::string& text, int wrap, int align) {
+    TTF_SetFontWrappedAlign(f, align);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    if (!s) return nullptr;
+    return Texture::FromSurface(s);
+  }
+
+  // The rendered text, from the cache or freshly made. Null for empty text or a missing font.
+  const TextEntry* Get(const std::string& text, const Graphics::TextStyle& st, float alignX) {
+    if (text.empty() || !Init()) return nullptr;
+    int px = std::clamp(int(std::lround(st.pixelSize)), 1, 1000);
+    int outline = std::clamp(int(std::lround(st.outlinePx)), 0, 64);
+    int wrap = std::max(0, int(std::lround(st.wrapWidthPx)));
+    // Line alignment only matters once there are several lines.
+    bool multi = wrap > 0 || text.find('\n') != std::string::npos;
+    int align = !multi ? TTF_WRAPPED_ALIGN_LEFT
+                : alignX <= 0.25f ? TTF_WRAPPED_ALIGN_LEFT
+                : alignX >= 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                  : TTF_WRAPPED_ALIGN_CENTER;
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px) + ',' + (st.bold ? '1' : '0') + ',' + std::to_string(outline) + ',' +
+           std::to_string(wrap) + ',' + std::to_string(align);
+    if (auto it = cache.find(key); it != cache.end()) {
+      lru.splice(lru.begin(), lru, it->second.pos);
+      return &it->second.entry;
+    }
+    TTF_Font* f = Font(px, st.bold, 0);
+    if (!f) return nullptr;
+    TextEntry e;
+    e.fill = Render(f, text, wrap, align);
+    if (!e.fill) return nullptr;
+    e.size = {float(e.fill->width()), float(e.fill->height())};
+    if (outline > 0) {
+      if (TTF_Font* fo = Font(px, st.bold, outline)) {
+        e.outline = Render(fo, text, wrap, align);
+        if (e.outline) {
+          e.outlinePx = outline;
+          e.size = {float(e.outline->width()), float(e.outline->height())};
+        }
+      }
+    }
+    while (cache.size() >= Graphics::kTextCacheCapacity) {
+      cache.erase(lru.back());
+      lru.pop_back();
+    }
+    lru.push_front(key);
+    auto& slot = cache[key];
+    slot.entry = std::move(e);
+    slot.pos = lru.begin();
+    return &slot.entry;
+  }
+
+  void Close() {
+    cache.clear();
+    lru.clear();
+    for (auto& [k, f] : fonts)
+      if (f) TTF_CloseFont(f);
+    fonts.clear();
+  }
+};
+TextEngine text;
+
+void DestroyTarget() {
+  text.cache.clear();  // drop the text textures while their renderer still exists
+  text.lru.clear();
+  if (g.renderer) SDL_DestroyRenderer(g.renderer);
+  if (g.window) SDL_DestroyWindow(g.window);
+  if (g.target) SDL_FreeSurface(g.target);
+  g.renderer = nullptr;
+  g.window = nullptr;
+  g.target = nullptr;
+  g.pw = g.ph = 0;
+  g.clip.reset();
+  g.clipEmpty = false;
+  ++g.generation;
+}
+
+}  // namespace
+
+PixelBuffer::Px PixelBuffer::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {};
+  const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool Graphics::InitWindow(const std::string& title, int width, int height) {
+  Shutdown();
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Debug::LogError(std::string("Graphics: no video: ") + SDL_GetError());
+      return false;
+    }
+    g.quitVideo = true;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  g.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!g.window) {
+    Debug::LogError(std::string("Graphics: cannot open a window: ") + SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!g.renderer) {
+    Debug::LogWarning(std::string("Graphics: no accelerated renderer, using software: ") + SDL_GetError());
+    g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!g.renderer) {
+    Debug::LogError(std::string("Graphics: no renderer: ") + SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+  HandleResize();
+  return true;
+}
+
+bool Graphics::InitOffscreen(int width, int height) {
+  Shutdown();
+  if (width <= 0 || height <= 0) {
+    Debug::LogError("Graphics: offscreen size must be positive");
+    return false;
+  }
+  g.target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!g.target) {
+    Debug::LogError(std::string("Graphics: cannot make an offscreen surface: ") + SDL_GetError());
+    return false;
+  }
+  g.renderer = SDL_CreateSoftwareRenderer(g.target);
+  if (!g.renderer) {
+    Debug::LogError(std::string("Graphics: no software renderer: ") + SDL_GetError());
+    Shutdown();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+  g.pw = width;
+  g.ph = height;
+  return true;
+}
+
+void Graphics::Shutdown() {
+  bool had = g.renderer || g.window || g.target;
+  if (had) DestroyTarget();
+  if (g.quitVideo) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g.quitVideo = false;
+  }
+}
+
+bool Graphics::initialized() { return g.renderer != nullptr; }
+SDL_Window* Graphics::window() { return g.window; }
+SDL_Renderer* Graphics::renderer() { return g.renderer; }
+uint64_t Graphics::generation() { return g.generation; }
+int Graphics::pixelWidth() { return g.pw; }
+int Graphics::pixelHeight() { return g.ph; }
+
+void Graphics::HandleResize() {
+  if (!g.renderer || !g.window) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(g.renderer, &w, &h) == 0 && w > 0 && h > 0) {
+    g.pw = w;
+    g.ph = h;
+  }
+  SetClip(g.clip);  // the clip is stored in our lower-left frame; SDL's depends on the height
+}
+
+void Graphics::BeginFrame(Color clear) {
+  if (!g.renderer) return;
+  SetClip(std::nullopt);
+  SDL_SetRenderDrawColor(g.renderer, To8(clear.r), To8(clear.g), To8(clear.b), To8(clear.a));
+  SDL_RenderClear(g.renderer);
+}
+
+void Graphics::EndFrame() {
+  if (g.renderer && g.window) SDL_RenderPresent(g.renderer);
+}
+
+PixelBuffer Graphics::ReadPixels() {
+  PixelBuffer out;
+  if (!g.renderer || g.pw <= 0 || g.ph <= 0) return out;
+  std::vector<uint8_t> top(size_t(g.pw) * g.ph * 4);
+  // Reads the whole output regardless of the clip.
+  SDL_Rect saved;
+  bool clipped = SDL_RenderIsClipEnabled(g.renderer);
+  SDL_RenderGetClipRect(g.renderer, &saved);
+  SDL_RenderSetClipRect(g.renderer, nullptr);
+  int rc = SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), g.pw * 4);
+  if (clipped) SDL_RenderSetClipRect(g.renderer, &saved);
+  if (rc != 0) {
+    Debug::LogError(std::string("Graphics: cannot read pixels: ") + SDL_GetError());
+    return out;
+  }
+  out.width = g.pw;
+  out.height = g.ph;
+  out.rgba.resize(top.size());
+  size_t row = size_t(g.pw) * 4;
+  for (int y = 0; y < g.ph; ++y)
+    std::copy_n(&top[size_t(g.ph - 1 - y) * row], row, &out.rgba[size_t(y) * row]);
+  return out;
+}
+
+bool Graphics::SaveScreenshot(const std::filesystem::path& png) {
+  PixelBuffer px = ReadPixels();
+  if (px.rgba.empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, px.width, px.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  size_t row = size_t(px.width) * 4;
+  for (int y = 0; y < px.height; ++y)
+    std::copy_n(&px.rgba[size_t(px.height - 1 - y) * row], row, static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+  std::error_code ec;
+  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+  // Written beside the target and renamed over it, so a reader never sees half a picture.
+  std::filesystem::path tmp = png;
+  tmp += ".tmp";
+  bool ok = IMG_SavePNG(s, tmp.string().c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (ok) {
+    std::filesystem::rename(tmp, png, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    std::filesystem::remove(tmp, ec);
+    Debug::LogError("Graphics: cannot save screenshot " + png.string());
+  }
+  return ok;
+}
+
+void Graphics::DrawSprite(const Sprite& s, Rect dst, Color tint, float rotationDeg, Vector2 pivot, bool flipX,
+                          bool flipY) {
+  if (!Drawable() || !s.texture || dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
+  SDL_Texture* t = s.texture->Get();
+  if (!t) return;
+  Tint(t, tint);
+  SDL_Rect src{s.x, s.y, s.w, s.h};
+  SDL_FRect d = ToSdl(dst);
+  // SDL turns clockwise about a centre measured from the top-left of dst.
+  SDL_FPoint centre{pivot.x * dst.width, (1 - pivot.y) * dst.height};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(g.renderer, t, &src, &d, -double(rotationDeg), &centre, SDL_RendererFlip(flip));
+}
+
+void Graphics::DrawSliced(const Sprite& s, Rect dst, Color tint, float borderScale) {
+  if (!s.hasBorder()) return DrawSprite(s, dst, tint);
+  if (!Drawable() || !s.texture || dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
+  SDL_Texture* t = s.texture->Get();
+  if (!t) return;
+  Tint(t, tint);
+  // Source borders in whole pixels, never wider than the region.
+  int sl = std::clamp(int(std::lround(s.border[0])), 0, s.w), sr = std::clamp(int(std::lround(s.border[2])), 0, s.w - sl);
+  int sb = std::clamp(int(std::lround(s.border[1])), 0, s.h), st = std::clamp(int(std::lround(s.border[3])), 0, s.h - sb);
+  float k = std::max(0.f, borderScale);
+  float L = sl * k, R = sr * k, B = sb * k, T = st * k;
+  if (L + R > dst.width) {
+    float f = dst.width / (L + R);
+    L *= f, R *= f;
+  }
+  if (B + T > dst.height) {
+    float f = dst.height / (B + T);
+    B *= f, T *= f;
+  }
+  // Columns left to right; rows bottom to top in dst, which are the source's rows bottom to top.
+  int sx[3] = {s.x, s.x + sl, s.x + s.w - sr};
+  int sw[3] = {sl, s.w - sl - sr, sr};
+  int sy[3] = {s.y + s.h - sb, s.y + st, s.y};
+  int sh[3] = {sb, s.h - sb - st, st};
+  float dx[3] = {dst.x, dst.x + L, dst.x + dst.width - R};
+  float dw[3] = {L, dst.width - L - R, R};
+  float dy[3] = {dst.y, dst.y + B, dst.y + dst.height - T};
+  float dh[3] = {B, dst.height - B - T, T};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      Blit(t, SDL_Rect{sx[col], sy[row], sw[col], sh[row]}, Rect{dx[col], dy[row], dw[col], dh[row]});
+}
+
+void Graphics::DrawTiled(const Sprite& s, Rect dst, Vector2 tileSizePx, Color tint) {
+  if (!Drawable() || !s.texture || dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
+  SDL_Texture* t = s.texture->Get();
+  if (!t) return;
+  float tw = tileSizePx.x > 0 ? tileSizePx.x : float(s.w);
+  float th = tileSizePx.y > 0 ? tileSizePx.y : float(s.h);
+  // A tile far smaller than the area would mean millions of copies: draw it stretched instead.
+  constexpr float kMaxTiles = 16384;
+  if ((dst.width / tw) * (dst.height / th) > kMaxTiles) return DrawSprite(s, dst, tint);
+  Tint(t, tint);
+  for (float y = 0; y < dst.height - 1e-3f; y += th) {
+    float fy = std::min(1.f, (dst.height - y) / th);
+    int srcH = std::max(1, int(std::lround(s.h * fy)));
+    for (float x = 0; x < dst.width - 1e-3f; x += tw) {
+      float fx = std::min(1.f, (dst.width - x) / tw);
+      int srcW = std::max(1, int(std::lround(s.w * fx)));
+      // The cut-off part of the top row is the top of the image: keep its bottom.
+      SDL_Rect src{s.x, s.y + s.h - srcH, srcW, srcH};
+      Blit(t, src, Rect{dst.x + x, dst.y + y, tw * fx, th * fy});
+    }
+  }
+}
+
+void Graphics::FillRect(Rect dst, Color c) {
+  if (!Drawable() || dst.width <= 0 || dst.height <= 0 || c.a <= 0) return;
+  SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(g.renderer, To8(c.r), To8(c.g), To8(c.b), To8(c.a));
+  SDL_FRect d = ToSdl(dst);
+  SDL_RenderFillRectF(g.renderer, &d);
+}
+
+void Graphics::SetClip(std::optional<Rect> c) {
+  g.clip = c;
+  g.clipEmpty = false;
+  if (!g.renderer) return;
+  if (!c) {
+    SDL_RenderSetClipRect(g.renderer, nullptr);
+    return;
+  }
+  int x0 = int(std::floor(c->x)), x1 = int(std::ceil(c->x + c->width));
+  int y0 = int(std::floor(float(g.ph) - (c->y + c->height))), y1 = int(std::ceil(float(g.ph) - c->y));
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, g.pw), y1 = std::min(y1, g.ph);
+  if (x1 <= x0 || y1 <= y0) {
+    g.clipEmpty = true;
+    return;
+  }
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(g.renderer, &r);
+}
+
+std::optional<Rect> Graphics::clip() { return g.clip; }
+
+Vector2 Graphics::MeasureText(const std::string& utf8, const TextStyle& st) {
+  const TextEntry* e = text.Get(utf8, st, 0);
+  return e ? e->size : Vector2{};
+}
+
+Vector2 Graphics::DrawText(const std::string& utf8, Rect dst, const TextStyle& st, float alignX, float alignY) {
+  const TextEntry* e = text.Get(utf8, st, alignX);
+  if (!e) return {};
+  if (!Drawable() || st.color.a <= 0) return e->size;
+  // Whole pixels keep the glyphs crisp.
+  float x = std::round(dst.x + (dst.width - e->size.x) * alignX);
+  float y = std::round(dst.y + (dst.height - e->size.y) * alignY);
+  if (e->outline) {
+    if (SDL_Texture* t = e->outline->Get()) {
+      Tint(t, st.outline.WithAlpha(st.outline.a * st.color.a));
+      Blit(t, SDL_Rect{0, 0, e->outline->width(), e->outline->height()},
+           Rect{x, y, float(e->outline->width()), float(e->outline->height())});
+    }
+  }
+  if (SDL_Texture* t = e->fill->Get()) {
+    Tint(t, st.color);
+    float o = float(e->outlinePx);
+    // The outlined face is taller by twice the outline; the fill sits centred on it.
+    float fy = e->outline ? y + (e->size.y - e->fill->height()) / 2 : y;
+    Blit(t, SDL_Rect{0, 0, e->fill->width(), e->fill->height()},
+         Rect{x + o, fy, float(e->fill->width()), float(e->fill->height())});
+  }
+  return e->size;
+}
+
+std::string Graphics::fontFile() { return text.Init() ? text.regular.file : std::string(); }
+size_t Graphics::textCacheSize() { return text.cache.size(); }
+
+}  // namespace engine

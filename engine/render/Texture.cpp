@@ -1,0 +1,79 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/io/Debug.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+Texture::~Texture() {
+  // A texture of an earlier renderer went with that renderer.
+  if (_tex && _generation == Graphics::generation() && Graphics::renderer()) SDL_DestroyTexture(_tex);
+  if (_surface) SDL_FreeSurface(_surface);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string path) {
+  if (!surface) return nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!conv) {
+      Debug::LogError("Texture: cannot convert " + path + ": " + SDL_GetError());
+      return nullptr;
+    }
+    surface = conv;
+  }
+  auto t = std::make_shared<Texture>();
+  t->_surface = surface;
+  t->_w = surface->w;
+  t->_h = surface->h;
+  t->_path = std::move(path);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, std::string path) {
+  if (width <= 0 || height <= 0 || !rgba) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_LockSurface(s);
+  for (int row = 0; row < height; ++row)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + row * s->pitch, rgba + size_t(row) * width * 4,
+                size_t(width) * 4);
+  SDL_UnlockSurface(s);
+  return FromSurface(s, std::move(path));
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) {
+    Debug::LogError("Texture: cannot open " + file.string());
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) {
+    Debug::LogError("Texture: cannot decode " + file.string() + ": " + IMG_GetError());
+    return nullptr;
+  }
+  return FromSurface(s, file.string());
+}
+
+SDL_Texture* Texture::Get() {
+  SDL_Renderer* r = Graphics::renderer();
+  if (!r || !_surface) return nullptr;
+  if (_tex && _generation == Graphics::generation()) return _tex;
+  _tex = SDL_CreateTextureFromSurface(r, _surface);
+  _generation = Graphics::generation();
+  if (!_tex) {
+    Debug::LogError("Texture: cannot upload " + _path + ": " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(_tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(_tex, SDL_ScaleModeLinear);
+  return _tex;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+RectTransform& Canvas::rectTransform() {
+  if (auto* rt = GetComponent<RectTransform>()) return *rt;
+  return gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::Awake() {
+  if (isRootCanvas()) rectTransform().SetStretch();
+}
+
+bool Canvas::isRootCanvas() const {
+  for (Transform* t = transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<Canvas>()) return false;
+  return true;
+}
+
+Canvas* Canvas::RootCanvasOf(const GameObject& go) {
+  Canvas* found = nullptr;
+  for (const Transform* t = &go.transform; t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+}  // namespace engine

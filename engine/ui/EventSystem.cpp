@@ -1,0 +1,201 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Debug.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+
+struct Pressed {
+  PointerEventData data;
+  uint64_t serial = 0;
+};
+std::map<int, Pressed> gPressed;
+std::map<int, Vector2> gHover;
+uint64_t gSerial = 0;
+
+template <class I>
+GameObject* HandlerObject(GameObject* go) {
+  for (Transform* t = go ? &go->transform : nullptr; t; t = t->parent())
+    for (Component* c : t->gameObject().GetComponents<Component>())
+      if (c->isActiveAndEnabled() && dynamic_cast<I*>(c)) return &t->gameObject();
+  return nullptr;
+}
+
+// Calls `fn` on every active handler of kind I on `go` itself. Returns whether one was found.
+template <class I, class F>
+bool Execute(GameObject* go, F&& fn) {
+  if (!go) return false;
+  std::vector<Ref<Component>> handlers;
+  for (Component* c : go->GetComponents<Component>())
+    if (dynamic_cast<I*>(c)) handlers.emplace_back(c);
+  bool any = false;
+  for (Ref<Component>& r : handlers) {
+    Component* c = r.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    any = true;
+    try {
+      fn(*dynamic_cast<I*>(c));
+    } catch (const std::exception& ex) {
+      Debug::LogError(std::string("UI event handler on ") + go->name + " failed: " + ex.what());
+    }
+  }
+  return any;
+}
+
+RaycastResult Topmost(Vector2 pos) {
+  auto hits = EventSystem::RaycastAll(pos);
+  return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+bool OverPressed(const PointerEventData& d, Vector2 pos, const RaycastResult& under) {
+  GameObject* press = d.pointerPress.get();
+  if (!press) return false;
+  if (HandlerObject<IPointerClickHandler>(under.gameObject.get()) == press) return true;
+  RectTransform* rt = press->GetComponent<RectTransform>();
+  if (!rt)
+    if (GameObject* hit = d.pointerPressRaycast.gameObject.get()) rt = hit->GetComponent<RectTransform>();
+  if (!rt) return false;
+  Rect r = rt->WorldRect();
+  float s = EventSystem::clickSlop;
+  return Rect{r.x - s, r.y - s, r.width + 2 * s, r.height + 2 * s}.Contains(pos);
+}
+
+// Releases a press that ends without a click (cancel, or a pointer id pressed again).
+void Release(PointerEventData& d) {
+  Execute<IPointerUpHandler>(d.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+  if (d.dragging) Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 pos) {
+  std::vector<RaycastResult> hits;
+  UISystem::ForEachGraphic([&](const UISystem::Visit& v) {
+    if (!v.graphic->raycastTarget || !v.blocksRaycasts) return;
+    if (v.clip && !v.clip->Contains(pos)) return;
+    if (!v.graphic->Raycast(pos)) return;
+    hits.push_back({Ref<GameObject>(v.graphic->gameObject()), v.canvas->sortingOrder, v.depth});
+  });
+  // Walked bottom first, so the reverse is topmost first.
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+void EventSystem::PointerDown(int id, Vector2 pos) {
+  if (auto it = gPressed.find(id); it != gPressed.end()) {  // a lost up: let the old press go
+    PointerEventData old = it->second.data;
+    gPressed.erase(it);
+    Release(old);
+  }
+  gHover[id] = pos;
+  UISystem::Layout();
+  PointerEventData d;
+  d.pointerId = id;
+  d.position = d.pressPosition = pos;
+  d.eligibleForClick = true;
+  d.pointerCurrentRaycast = d.pointerPressRaycast = Topmost(pos);
+  GameObject* hit = d.pointerPressRaycast.gameObject.get();
+  if (GameObject* down = HandlerObject<IPointerDownHandler>(hit)) {
+    d.pointerPress = down;
+    Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+  } else {
+    d.pointerPress = HandlerObject<IPointerClickHandler>(hit);
+  }
+  d.pointerDrag = HandlerObject<IDragHandler>(hit);
+  Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(),
+                                           [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+  gPressed[id] = {d, ++gSerial};
+}
+
+void EventSystem::PointerMove(int id, Vector2 pos) {
+  gHover[id] = pos;
+  auto it = gPressed.find(id);
+  if (it == gPressed.end()) return;
+  PointerEventData d = it->second.data;
+  uint64_t serial = it->second.serial;
+  d.delta = pos - d.position;
+  if (d.delta.x == 0 && d.delta.y == 0) return;
+  d.position = pos;
+  UISystem::Layout();
+  d.pointerCurrentRaycast = Topmost(pos);
+  if (d.pointerDrag && !d.dragging &&
+      (!d.useDragThreshold || (pos - d.pressPosition).SqrMagnitude() >= dragThreshold * dragThreshold)) {
+    d.dragging = true;
+    Execute<IBeginDragHandler>(d.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+    if (d.pointerPress.get() != d.pointerDrag.get()) {
+      // The drag takes the pointer over: the pressed control lets go without clicking.
+      Execute<IPointerUpHandler>(d.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+      d.eligibleForClick = false;
+      d.pointerPress.reset();
+    }
+  }
+  if (d.dragging) Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
+  // A handler may have cancelled or replaced this pointer meanwhile.
+  if (auto again = gPressed.find(id); again != gPressed.end() && again->second.serial == serial)
+    again->second.data = d;
+}
+
+void EventSystem::PointerUp(int id, Vector2 pos) {
+  if (gPressed.count(id)) PointerMove(id, pos);
+  auto it = gPressed.find(id);
+  if (it == gPressed.end()) {
+    if (id > 0) gHover.erase(id);
+    else gHover[id] = pos;
+    return;
+  }
+  PointerEventData d = it->second.data;
+  gPressed.erase(it);
+  d.position = pos;
+  d.delta = {};
+  d.pointerCurrentRaycast = Topmost(pos);
+  GameObject* press = d.pointerPress.get();
+  bool click = d.eligibleForClick && press && OverPressed(d, pos, d.pointerCurrentRaycast);
+  Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+  if (click)
+    Execute<IPointerClickHandler>(d.pointerPress.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+  if (d.dragging) Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+  if (id > 0)
+    gHover.erase(id);
+  else
+    gHover[id] = pos;
+}
+
+void EventSystem::CancelAll() {
+  std::map<int, Pressed> held;
+  held.swap(gPressed);
+  for (auto& [id, p] : held) {
+    Release(p.data);
+    if (id > 0) gHover.erase(id);
+  }
+}
+
+void EventSystem::Reset() {
+  gPressed.clear();
+  gHover.clear();
+}
+
+bool EventSystem::IsPointerOverUI(int id) {
+  auto it = gHover.find(id);
+  if (it == gHover.end()) return false;
+  return !RaycastAll(it->second).empty();
+}
+
+bool EventSystem::IsPointerDown(int id) { return gPressed.count(id) > 0; }
+
+int EventSystem::pressedPointerCount() { return static_cast<int>(gPressed.size()); }
+
+GameObject* EventSystem::PressedObject(int id) {
+  auto it = gPressed.find(id);
+  return it == gPressed.end() ? nullptr : it->second.data.pointerPress.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+Vector2 Text::AlignmentFactors(TextAnchor a) {
+  int i = static_cast<int>(a);
+  return {(i % 3) * 0.5f, 1 - (i / 3) * 0.5f};
+}
+
+float Text::FittedFontSize() {
+  if (!resizeTextForBestFit || !Graphics::initialized() || text.empty()) return fontSize;
+  Rect r = rectTransform().rect();
+  float px = Screen::canvasScale();
+  Graphics::TextStyle st;
+  st.bold = bold;
+  st.wrapWidthPx = wrap ? r.width * px : 0;
+  float hi = resizeTextMaxSize, lo = std::min(resizeTextMinSize, hi);
+  // Sizes that fit form a prefix of the sizes, so a search over whole units finds the largest.
+  float best = lo;
+  int a = static_cast<int>(lo), b = static_cast<int>(hi);
+  while (a <= b) {
+    int mid = (a + b) / 2;
+    st.pixelSize = mid * px;
+    Vector2 m = Graphics::MeasureText(text, st);
+    if (m.x <= r.width * px + 0.5f && m.y <= r.height * px + 0.5f) {
+      best = static_cast<float>(mid);
+      a = mid + 1;
+    } else {
+      b = mid - 1;
+    }
+  }
+  return best;
+}
+
+Vector2 Text::PreferredSize() {
+  if (!Graphics::initialized() || text.empty()) return {};
+  Graphics::TextStyle st;
+  float px = Screen::canvasScale();
+  st.pixelSize = fontSize * px;
+  st.bold = bold;
+  return Graphics::MeasureText(text, st) / px;
+}
+
+void Text::Draw(const UIDrawContext& ctx) {
+  if (text.empty()) return;
+  Color c = DrawColor(ctx);
+  if (c.a <= 0) return;
+  Rect r = rectTransform().WorldRect();
+  float ppu = ctx.pixelsPerUnit();
+  Graphics::TextStyle st;
+  st.pixelSize = FittedFontSize() * ppu;
+  st.color = c;
+  st.bold = bold;
+  st.outlinePx = outlineWidth * ppu;
+  st.outline = outlineColor.WithAlpha(outlineColor.a * c.a);
+  st.wrapWidthPx = wrap ? r.width * ppu : 0;
+  Vector2 al = AlignmentFactors(alignment);
+  Graphics::DrawText(text, ctx.ToPixels(r), st, al.x, al.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRow.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+  float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+  return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+float GroupAlpha(const GameObject& go) {
+  float a = 1;
+  for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
+    if (g->enabled()) a *= g->alpha;
+  return a;
+}
+
+bool GroupBlocks(const GameObject& go) {
+  for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
+    if (g->enabled() && !g->blocksRaycasts) return false;
+  return true;
+}
+
+std::optional<Rect> MaskOf(GameObject& go, const std::optional<Rect>& clip) {
+  if (auto* m = go.GetComponent<RectMask2D>(); m && m->enabled())
+    if (auto* rt = go.GetComponent<RectTransform>()) return Intersect(clip, rt->WorldRect());
+  return clip;
+}
+
+void Walk(GameObject& go, Canvas& canvas, int& depth, std::optional<Rect> clip, bool blocks,
+          const std::function<void(const UISystem::Visit&)>& fn) {
+  if (!go.activeSelf()) return;
+  blocks = blocks && GroupBlocks(go);
+  for (Graphic* g : go.GetComponents<Graphic>())
+    if (g->enabled()) fn({g, &canvas, depth++, clip, blocks});
+  clip = MaskOf(go, clip);
+  std::vector<Ref<GameObject>> kids;
+  for (Transform* ch : go.transform.children()) kids.emplace_back(ch->gameObject());
+  for (auto& k : kids)
+    if (GameObject* c = k.get()) Walk(*c, canvas, depth, clip, blocks, fn);
+}
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  if (!a || !b) return !a && !b;
+  return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+
+void PushClip(const std::optional<Rect>& clip) {
+  if (clip)
+    Graphics::SetClip(Screen::CanvasToPixel(*clip));
+  else
+    Graphics::SetClip(std::nullopt);
+}
+
+void Draw(GameObject& go, UIDrawContext ctx, std::optional<Rect> clip) {
+  if (!go.activeSelf()) return;
+  ctx.alpha *= GroupAlpha(go);
+  if (ctx.alpha <= 0) return;  // nothing below can show
+  for (Selectable* s : go.GetComponents<Selectable>()) {
+    s->RefreshLook();
+    if (s->isPressed() && s->IsInteractable() && s->pressedScale != 1)
+      if (auto* rt = go.GetComponent<RectTransform>()) ctx = ctx.ScaledAbout(rt->WorldRect().center(), s->pressedScale);
+  }
+  for (Graphic* g : go.GetComponents<Graphic>())
+    if (g->enabled()) g->Draw(ctx);
+  std::optional<Rect> inner = MaskOf(go, clip);
+  if (!SameClip(inner, clip)) PushClip(inner);
+  std::vector<Ref<GameObject>> kids;
+  for (Transform* ch : go.transform.children()) kids.emplace_back(ch->gameObject());
+  for (auto& k : kids)
+    if (GameObject* c = k.get()) Draw(*c, ctx, inner);
+  if (!SameClip(inner, clip)) PushClip(clip);
+}
+
+}  // namespace
+
+std::vector<Canvas*> UISystem::RootCanvases() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : FindObjectsOfType<Canvas>())
+    if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+void UISystem::Layout() {
+  std::vector<LayoutRow*> rows;
+  for (Canvas* c : RootCanvases()) {
+    c->rectTransform().rect();  // catches up with a change of screen size
+    for (LayoutRow* r : c->gameObject().GetComponentsInChildren<LayoutRow>())
+      if (r->enabled()) rows.push_back(r);
+  }
+  // Collected parents first; inner rows settle their size before the rows that hold them.
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) (*it)->Rebuild();
+}
+
+void UISystem::Render() {
+  if (!Graphics::initialized()) return;
+  Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
+  Layout();
+  for (Canvas* c : RootCanvases()) {
+    Graphics::SetClip(std::nullopt);
+    Draw(c->gameObject(), UIDrawContext{}, std::nullopt);
+  }
+  Graphics::SetClip(std::nullopt);
+}
+
+std::optional<Vector2> UISystem::CanvasCenterOf(GameObject& go) {
+  auto* rt = go.GetComponent<RectTransform>();
+  if (!rt) return std::nullopt;
+  return rt->WorldRect().center();
+}
+
+void UISystem::ForEachGraphic(const std::function<void(const Visit&)>& fn) {
+  for (Canvas* c : RootCanvases()) {
+    int depth = 0;
+    Walk(c->gameObject(), *c, depth, std::nullopt, true, fn);
+  }
+}
+
+}  // namespace engine

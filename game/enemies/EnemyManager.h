@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Bounds.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/foundation/EventFloat.h"
 
@@ -13,7 +14,6 @@ namespace engine {
 class AudioClip;
 class Rigidbody2D;
 class SpriteRenderer;
-struct Rect;
 }  // namespace engine
 
 namespace game {
@@ -52,7 +52,7 @@ class EnemyManager : public engine::Component {
   engine::Routine IeBeatBack();
 
   // The arena: the world bounds of "Field/EnemyArea"'s box collider.
-  engine::Rect ArenaBounds() const;
+  engine::Bounds ArenaBounds() const;
   float injuredCd() const { return _injuredCd; }
   float backTime() const { return _backTime; }
 

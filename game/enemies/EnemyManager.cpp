@@ -1,0 +1,130 @@
+#include "game/enemies/EnemyManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Debug.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "game/player/Angles.h"
+#include "game/player/BattleCalls.h"
+
+namespace game {
+
+void EnemyManager::Start() {
+  _deadBloodEffect = engine::Resources::Load<engine::GameObject>("Prefabs/Effect/EnemyDeadEffect");
+  _playerAttackEffect = engine::Resources::Load<engine::GameObject>("Prefabs/Effect/PlayerAttackEffect");
+  fireAttackClip = engine::Resources::Load<engine::AudioClip>("Music/Fire");
+  Player = engine::GameObject::Find("Player");
+  EnemyArea = engine::GameObject::Find("Field/EnemyArea");
+  _backTime = 0;
+  currentSpeed = speed;
+  _rb = GetComponent<engine::Rigidbody2D>();
+}
+
+engine::SpriteRenderer* EnemyManager::Renderer() const {
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) return r;
+  return GetComponentInChildren<engine::SpriteRenderer>();
+}
+
+void EnemyManager::FixedUpdate() {
+  float dt = engine::Time::fixedDeltaTime;
+  Position = transform().position();
+  if (engine::GameObject* p = Player.get()) PlayerPosition = p->transform.position();
+  Dir = PlayerPosition - Position;
+  if (engine::SpriteRenderer* r = Renderer()) r->flipX = Dir.x > 0;
+  Dir = Dir.Normalized();
+  // From the transform, not the body: a knock-back between steps moved the transform.
+  engine::Vector2 target = Position + Dir * (currentSpeed * dt);
+  if (engine::Rigidbody2D* rb = _rb.get())
+    rb->MovePosition(target);
+  else
+    transform().SetPosition(target);
+  _injuredCd += dt;
+}
+
+engine::Bounds EnemyManager::ArenaBounds() const {
+  if (engine::GameObject* area = EnemyArea.get()) {
+    if (auto* box = area->GetComponent<engine::BoxCollider2D>()) return box->bounds();
+  }
+  // Without an arena nothing bounds the push (a setup error in a battle; handy in a bare scene).
+  return engine::Bounds{{0, 0}, {1e9f, 1e9f}};
+}
+
+void EnemyManager::TakeDamage(float damage) {
+  if (!enemyModel) return;
+  enemyModel->Health -= damage;
+  BossHpEvent.Invoke(damage);
+  HealthCheck();
+}
+
+void EnemyManager::HealthCheck() {
+  if (enemyModel && enemyModel->Health < 0.1f)
+    Dead();
+  else
+    BeatBack();
+}
+
+void EnemyManager::BeatBack() { StartCoroutine(IeBeatBack()); }
+
+engine::Routine EnemyManager::IeBeatBack() {
+  const engine::Bounds bounds = ArenaBounds();
+  for (;;) {
+    if (_backTime >= kBackTime) {
+      _backTime = 0;
+      co_return;
+    }
+    float dt = engine::Time::deltaTime;
+    _backTime += dt;
+    engine::Vector2 step = Dir * (-dt * kBackSpeed);
+    if (bounds.Contains(transform().position() + step)) transform().Translate(step);
+    co_await engine::NextFrame();
+  }
+}
+
+void EnemyManager::Dead() {
+  if (_deadBloodEffect) {
+    engine::GameObject& fx = engine::Instantiate(_deadBloodEffect, transform().parent());
+    fx.transform.SetPosition(transform().position());
+  }
+  engine::Destroy(gameObject());
+}
+
+void EnemyManager::Injured(engine::Collider2D& other, float damage) {
+  engine::Vector2 otherPos = other.transform().position();
+  TakeDamage(damage);
+  BattleCalls::PlayClip(fireAttackClip);
+  float angle = UnsignedAngle(transform().position() - otherPos, transform().right());
+  if (_playerAttackEffect) {
+    engine::GameObject& fx = engine::Instantiate(_playerAttackEffect, transform().parent());
+    fx.transform.localRotation += angle;
+    fx.transform.SetPosition(otherPos);
+  }
+}
+
+void EnemyManager::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (other.CompareTag("Fire") && _injuredCd > kInjuredCd) {
+    Injured(other, 1);
+    _injuredCd = 0;
+  }
+  if (other.CompareTag("PlayerBullet") && _injuredCd > kInjuredCd) {
+    engine::Debug::Log("碰到子弹了，扣血");
+    TakeDamage(1);
+    Injured(other, 1);
+    _injuredCd = 0;
+    engine::Destroy(other.gameObject());
+  }
+  if (other.CompareTag("HitBomb")) {
+    engine::Debug::Log("碰到hitBomb，扣血");
+    Injured(other, 2);
+  }
+}
+
+void EnemyManager::OnDestroy() { BattleCalls::ChangeMonsterNum(-1); }
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/player/PowerManager.h"
+
+#include "engine/ui/Slider.h"
+#include "game/player/BattleCalls.h"
+
+namespace game {
+
+void PowerManager::Start() {
+  if (engine::Slider* s = powerSlider.get()) {
+    s->maxValue = 1;
+    s->SetValue(1);
+  }
+}
+
+void PowerManager::FixedUpdate() {
+  engine::Slider* s = powerSlider.get();
+  if (!s || BattleCalls::IsMove()) return;
+  if (s->value() < s->maxValue) s->SetValue(s->value() + 0.002f);
+}
+
+}  // namespace game

@@ -60,8 +60,14 @@ void RectTransform::EnsureInit() {
   _init = true;
   RectTransform* p = parentRectTransform();
   _lastParentId = p ? p->GetInstanceID() : 0;
-  _lastLocal = gameObject().transform.localPosition;
-  _anchored = _lastLocal - AnchorReference();
+  Transform& t = gameObject().transform;
+  if (t.localPosition == Vector2{}) {
+    _anchored = {};  // a fresh object sits at its anchors
+    Apply();
+  } else {
+    _anchored = t.localPosition - AnchorReference();  // an object placed before it had a rect
+    _lastLocal = t.localPosition;
+  }
 }
 
 // Takes in what happened to the object since the last look: a Transform moved by game code

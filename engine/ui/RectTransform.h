@@ -15,6 +15,8 @@ namespace engine {
 // and game code may move them through the Transform. The setters below rewrite localPosition at
 // once; when a parent's rect changes (its size, anchors, pivot, or the screen's aspect) the
 // children keep their anchoredPosition and move with their anchors, as in the common engines.
+// A new RectTransform starts at anchoredPosition (0, 0), unless its object had already been moved
+// away from its parent's pivot, in which case it stays where it is.
 // UI is drawn axis-aligned: a rotation only affects WorldRect as the rotated corners' bounds.
 class RectTransform : public Component {
  public:

@@ -1,0 +1,56 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+namespace {
+constexpr float kMinSize = 1e-4f;  // a zero size would divide by zero
+}
+
+Camera* Camera::main() {
+  Camera* first = nullptr;
+  Camera* tagged = nullptr;
+  World::Get().ForEachComponent([&](Component& c) {
+    if (tagged || !c.isActiveAndEnabled()) return;
+    if (auto* cam = dynamic_cast<Camera*>(&c)) {
+      if (!first) first = cam;
+      if (cam->CompareTag("MainCamera")) tagged = cam;
+    }
+  });
+  return tagged ? tagged : first;
+}
+
+Vector2 Camera::screenSize() {
+  if (Graphics::initialized() && Graphics::pixelWidth() > 0 && Graphics::pixelHeight() > 0)
+    return {float(Graphics::pixelWidth()), float(Graphics::pixelHeight())};
+  return {1920, 1080};
+}
+
+float Camera::aspect() const {
+  Vector2 s = screenSize();
+  return s.x / s.y;
+}
+
+float Camera::pixelsPerUnit() const { return screenSize().y / (2 * std::max(orthographicSize, kMinSize)); }
+
+Rect Camera::viewRect() const {
+  float h = std::max(orthographicSize, kMinSize);
+  float w = h * aspect();
+  Vector2 c = transform().position();
+  return {c.x - w, c.y - h, 2 * w, 2 * h};
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector2 world) const {
+  Vector2 s = screenSize();
+  return (world - transform().position()) * pixelsPerUnit() + s * 0.5f;
+}
+
+Vector2 Camera::ScreenToWorldPoint(Vector2 screenPx) const {
+  Vector2 s = screenSize();
+  return (screenPx - s * 0.5f) / pixelsPerUnit() + transform().position();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/render/VirtualCamera.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+unsigned long g_enableCounter = 0;
+
+float ClampAxis(float centre, float half, float lo, float size) {
+  if (2 * half >= size) return lo + size / 2;
+  return std::clamp(centre, lo + half, lo + size - half);
+}
+}  // namespace
+
+void VirtualCamera::OnEnable() { _enableSerial = ++g_enableCounter; }
+
+Vector2 VirtualCamera::Target() const {
+  if (GameObject* f = follow.get()) return f->transform.position() + followOffset;
+  return transform().position();
+}
+
+Vector2 VirtualCamera::ClampToBounds(Vector2 centre, float aspect) const {
+  if (!bounds) return centre;
+  float halfH = std::max(lensOrthoSize, 0.f);
+  float halfW = halfH * aspect;
+  return {ClampAxis(centre.x, halfW, bounds->x, bounds->width), ClampAxis(centre.y, halfH, bounds->y, bounds->height)};
+}
+
+void VirtualCamera::SnapToTarget() {
+  transform().SetPosition(ClampToBounds(Target(), Camera::screenSize().x / Camera::screenSize().y));
+}
+
+void VirtualCamera::LateUpdate() {
+  Vector2 pos = transform().position();
+  Vector2 target = Target();
+  if (damping > 0) {
+    float t = 1 - std::exp(-3 * Time::deltaTime / damping);
+    target = pos + (target - pos) * t;
+  }
+  Vector2 s = Camera::screenSize();
+  transform().SetPosition(ClampToBounds(target, s.x / s.y));
+  if (live() == this) ApplyToMain();
+}
+
+VirtualCamera* VirtualCamera::live() {
+  VirtualCamera* best = nullptr;
+  World::Get().ForEachComponent([&](Component& c) {
+    if (!c.isActiveAndEnabled()) return;
+    auto* v = dynamic_cast<VirtualCamera*>(&c);
+    if (!v) return;
+    if (!best || v->priority > best->priority ||
+        (v->priority == best->priority && v->_enableSerial > best->_enableSerial))
+      best = v;
+  });
+  return best;
+}
+
+bool VirtualCamera::ApplyToMain() {
+  VirtualCamera* v = live();
+  Camera* cam = Camera::main();
+  if (!v || !cam) return false;
+  cam->transform().SetPosition(v->transform().position());
+  cam->orthographicSize = v->lensOrthoSize;
+  return true;
+}
+
+}  // namespace engine

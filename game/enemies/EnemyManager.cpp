@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
+#include "engine/core/Prefabs.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"

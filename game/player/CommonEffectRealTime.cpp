@@ -11,7 +11,7 @@ void CommonEffectRealTime::Awake() {
 
 void CommonEffectRealTime::Start() {
   _anim = GetComponent<engine::Animator>();
-  if (engine::Animator* a = _anim.get()) a->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  if (engine::Animator* a = _anim.get()) a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
 }
 
 void CommonEffectRealTime::Damage() { engine::Destroy(gameObject()); }

@@ -10,6 +10,7 @@
 #include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/rope/Rope.h"

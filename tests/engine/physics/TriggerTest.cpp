@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/LayerMask.h"
 
@@ -15,6 +18,8 @@ struct PairCase {
   bool bTrigger;
   bool reported;
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.label; }
 
 using B = PhysicsTest::Body;
 const PairCase kPairs[] = {
@@ -57,8 +62,12 @@ TEST_P(TriggerPairing, ReportedOncePerOverlapStartToBothObjects) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, TriggerPairing, ::testing::ValuesIn(kPairs),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Pairs, TriggerPairing, ::testing::ValuesIn(kPairs), [](const auto& info) {
+  std::string name = info.param.label;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 TEST_F(PhysicsTest, LayerMatrixOffSilencesTriggersAndOnAgainRestoresThem) {
   Physics2D::SetLayerName(8, "Enemy");

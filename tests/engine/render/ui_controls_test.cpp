@@ -1,3 +1,6 @@
+#include "engine/time/Time.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "ui_fixture.h"
@@ -160,4 +163,60 @@ TEST_F(UiControlsTest, ButtonLooksPressedWhileHeldAndDimmedWhenDisabled) {
   EventSystem::PointerDown(1, {200, 150});
   EXPECT_FALSE(btn.isPressed());
   EventSystem::PointerUp(1, {200, 150});
+}
+
+struct UvCase {
+  Rect uv;
+  int x, y, w, h;  // expected region in a 100x50 sprite region at (10, 20), rows top-down
+};
+
+TEST(RawImageTest, UvRectPicksTheRegionWithYUp) {
+  Sprite s;
+  s.x = 10;
+  s.y = 20;
+  s.w = 100;
+  s.h = 50;
+  s.border[0] = 5;
+  const UvCase cases[] = {
+      {{0, 0, 1, 1}, 10, 20, 100, 50},
+      {{0, 0, 0.5f, 1}, 10, 20, 50, 50},
+      {{0, 0, 1, 0.2f}, 10, 60, 100, 10},   // the bottom strip: the last rows of the region
+      {{0, 0.8f, 1, 0.2f}, 10, 20, 100, 10},  // the top strip: the first rows
+      {{0.5f, 0.5f, 2, 2}, 60, 20, 50, 25},   // clamped to the region
+  };
+  for (const auto& k : cases) {
+    Sprite r = RawImage::SubRegion(s, k.uv);
+    EXPECT_EQ(r.x, k.x);
+    EXPECT_EQ(r.y, k.y);
+    EXPECT_EQ(r.w, k.w);
+    EXPECT_EQ(r.h, k.h);
+    EXPECT_EQ(r.border[0], 0);  // a crop is never nine-sliced
+  }
+}
+
+TEST_F(UiControlsTest, AFlickedListGlidesAndStopsAtItsEnd) {
+  RectTransform& view = MakeRect(canvas->gameObject(), "View", 500, 100, 400, 600);
+  view.gameObject().AddComponent<Image>();
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  RectTransform& content = MakeRect(view.gameObject(), "Content", 0, -200, 400, 800);  // 200 to scroll
+  scroll.content = content;
+  Time::unscaledDeltaTime = 1 / 60.f;
+  EventSystem::PointerDown(1, {700, 300});
+  for (int i = 1; i <= 5; ++i) {
+    EventSystem::PointerMove(1, {700, 300 + 30.f * i});
+    scroll.Update();
+  }
+  EventSystem::PointerUp(1, {700, 450});
+  float released = content.WorldRect().y;
+  EXPECT_NEAR(released, -100 + 150, 1e-3f);
+  EXPECT_GT(scroll.velocity.y, 0);
+  scroll.Update();
+  float next = content.WorldRect().y;
+  EXPECT_GT(next, released);  // it keeps going up after the finger has lifted
+  for (int i = 0; i < 600; ++i) scroll.Update();
+  EXPECT_NEAR(content.WorldRect().y, 100, 1e-3f);  // glided to the bottom end and no further
+  EXPECT_EQ(scroll.velocity, Vector2{});
+  scroll.inertia = false;
+  scroll.SetVerticalNormalizedPosition(1);
+  EXPECT_NEAR(content.WorldRect().y + content.WorldRect().height, 700, 1e-3f);
 }

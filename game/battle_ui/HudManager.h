@@ -71,6 +71,8 @@ class HudManager : public engine::Component {
   ListenerEvent<>::ListenerId _bossListener = 0;
   ListenerEvent<>::ListenerId _bossListener1 = 0, _bossListener2 = 0, _bossListener3 = 0;
   void CreateHeart();
+  void StartUp();
+  engine::Routine StartWhenPlayerReady();
 };
 
 }  // namespace game

@@ -1,0 +1,139 @@
+// The battle's world: the walled arena "Field" with its floor, its bounds "Field/EnemyArea", the
+// "BulletLimit" frame that ends stray bullets, the cameras, the spawn mark template, and the
+// battle managers.
+#include "content/battle/BattleArena.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/battle/CameraAdapter.h"
+#include "game/battle/FieldManager.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/GameStateManager.h"
+#include "game/battle/MissileManager.h"
+#include "game/battle/MonsterCreateManager.h"
+#include "game/battle/SpawnEffect.h"
+
+using namespace engine;
+
+namespace battlearena {
+
+namespace {
+
+SpriteRenderer& Tiles(GameObject& go, const char* sprite, Vector2 size, int order, SpriteRenderer::DrawMode mode) {
+  auto& r = go.AddComponent<SpriteRenderer>();
+  r.sprite = Resources::Load<Sprite>(sprite);
+  r.drawMode = mode;
+  r.size = size;
+  r.sortingOrder = order;
+  return r;
+}
+
+// A solid wall the ball bounces off; enemies and the character never reach it.
+void Wall(Transform& field, const char* name, Vector2 pos, Vector2 size) {
+  GameObject& w = GameObject::Create(name, &field);
+  w.transform.localPosition = pos;
+  Tiles(w, "Art/Field/wall", size, -8, SpriteRenderer::DrawMode::Tiled);
+  w.AddComponent<BoxCollider2D>().size = size;
+}
+
+// A trigger outside the walls: enemy missiles and player bullets remove themselves on it.
+void Limit(Transform& field, const char* name, Vector2 pos, Vector2 size) {
+  GameObject& l = GameObject::Create(name, &field);
+  l.tag = "BulletLimit";
+  l.transform.localPosition = pos;
+  auto& box = l.AddComponent<BoxCollider2D>();
+  box.size = size;
+  box.isTrigger = true;
+}
+
+std::shared_ptr<AnimatorController> SpawnController() {
+  auto c = std::make_shared<AnimatorController>();
+  c->name = "MonsterCreateEffect";
+  c->AddState("Spawn", AnimationClip::FromFrames("Art/Effect/Spawn", 6, 12, true));
+  return c;
+}
+
+PrefabRegistration spawnMark("Prefabs/Effect/MonsterCreateEffect", [](GameObject& root) {
+  auto& r = root.AddComponent<SpriteRenderer>();
+  r.sprite = Resources::Load<Sprite>("Art/Effect/Spawn/0");
+  r.sortingOrder = -2;  // under the enemies, over the floor
+  root.AddComponent<Animator>().SetController(SpawnController());
+  root.AddComponent<game::SpawnEffect>();
+});
+
+}  // namespace
+
+GameObject& BuildField() {
+  GameObject& field = GameObject::Create("Field");
+  Transform& f = field.transform;
+
+  GameObject& outside = GameObject::Create("Bg", &f);
+  Tiles(outside, "Art/Field/bg", {60, 44}, -20, SpriteRenderer::DrawMode::Tiled);
+
+  GameObject& floor = GameObject::Create("Floor", &f);
+  Tiles(floor, "Art/Field/floor", {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}, -10, SpriteRenderer::DrawMode::Tiled);
+
+  // The walk bounds of the character and the knock-back bounds of the enemies. The collider only
+  // measures: disabled, it takes part in no contact.
+  GameObject& area = GameObject::Create("EnemyArea", &f);
+  auto& box = area.AddComponent<BoxCollider2D>();
+  box.size = {2 * kHalfWidth, 2 * kHalfHeight};
+  box.isTrigger = true;
+  box.SetEnabled(false);
+
+  const float wx = kHalfWidth + 1, wy = kHalfHeight + 1;  // wall centres; inner faces 0.5 past the bounds
+  Wall(f, "WallTop", {0, wy}, {2 * wx + 1, 1});
+  Wall(f, "WallBottom", {0, -wy}, {2 * wx + 1, 1});
+  Wall(f, "WallLeft", {-wx, 0}, {1, 2 * wy - 1});
+  Wall(f, "WallRight", {wx, 0}, {1, 2 * wy - 1});
+
+  const float lx = kHalfWidth + 4, ly = kHalfHeight + 4;
+  Limit(f, "LimitTop", {0, ly}, {2 * lx + 2, 2});
+  Limit(f, "LimitBottom", {0, -ly}, {2 * lx + 2, 2});
+  Limit(f, "LimitLeft", {-lx, 0}, {2, 2 * ly});
+  Limit(f, "LimitRight", {lx, 0}, {2, 2 * ly});
+
+  auto& fm = field.AddComponent<game::FieldManager>();
+  fm.bg = Ref<GameObject>(floor);
+  return field;
+}
+
+void BuildCameras(GameObject* follow) {
+  GameObject& camGo = GameObject::Create("Main Camera");
+  camGo.tag = "MainCamera";
+  auto& cam = camGo.AddComponent<Camera>();
+  cam.orthographicSize = kLensSize;
+  cam.backgroundColor = Color::Hex(0x1b2233);
+  camGo.AddComponent<game::CameraAdapter>();
+
+  GameObject& rig = GameObject::Create("CM vcam1");
+  auto& vcam = rig.AddComponent<VirtualCamera>();
+  vcam.lensOrthoSize = kLensSize;
+  if (follow) vcam.follow = Ref<GameObject>(follow);
+  // The view may show the walls but never much past them.
+  vcam.bounds = Rect{-kHalfWidth - 2.5f, -kHalfHeight - 2.5f, 2 * kHalfWidth + 5, 2 * kHalfHeight + 5};
+  vcam.damping = 0.25f;
+}
+
+void BuildManagers(GameObject& field) {
+  GameObject& managers = GameObject::Create("GameManager");
+  auto& spawner = managers.AddComponent<game::MonsterCreateManager>();
+  spawner.field = Ref<GameObject>(field);
+  spawner.monsterCreateEffect = Resources::Load<GameObject>("Prefabs/Effect/MonsterCreateEffect");
+  spawner.createClip = Resources::Load<AudioClip>("Music/Spawn");
+  managers.AddComponent<game::MissileManager>();
+  managers.AddComponent<game::GameStateManager>();
+  managers.AddComponent<game::GameManager>();
+}
+
+}  // namespace battlearena

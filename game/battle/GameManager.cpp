@@ -1,0 +1,102 @@
+#include "game/battle/GameManager.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Debug.h"
+#include "engine/time/Time.h"
+#include "game/battle/BattleServices.h"
+#include "game/battle/GameStateManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/progress/ItemDataContainer.h"
+
+namespace game {
+
+using engine::Debug;
+using engine::GameObject;
+using engine::Time;
+
+GameManager& GameManager::Instance() { return *_registered; }
+
+void GameManager::Awake() {
+  if (_registered && _registered.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  _registered = this;
+}
+
+void GameManager::OnDestroy() {
+  if (_registered.get() == this) _registered.reset();
+}
+
+void GameManager::Start() {
+  if (_registered.get() != this) return;  // a duplicate on its way out
+  Debug::Log("初始化战斗manager");
+  GameStateManager::Instance().GameStartState();
+}
+
+void GameManager::PlayerDead() {
+  Debug::Log("通知死亡，显示UI");
+  Time::timeScale = 0;
+  state = 2;
+  EndGamePopShow();
+}
+
+void GameManager::EndGamePopShow() {
+  const ItemDataSave* item = ItemDataContainer::Instance().dataSavesDic.Find("Resurrection");
+  if (item && item->Num > 0 && !isUsedItem) {
+    BattleServices::LoadPop("ItemUsePop");
+    isUsedItem = true;
+  } else {
+    BattleServices::LoadPop("EndPop");
+  }
+}
+
+void GameManager::Restart() {
+  Time::timeScale = 1;
+  FindEnemy();
+  if (auto* player = engine::FindObjectOfType<PlayerManager>()) player->Restart();
+}
+
+void GameManager::FindEnemy() {
+  GameObject* field = GameObject::Find("Field");
+  if (field) {
+    // A copy: the calls below may queue destructions and spawn effects under the field.
+    std::vector<engine::Ref<GameObject>> children;
+    for (engine::Transform* t : field->transform.children()) children.emplace_back(&t->gameObject());
+    for (auto& ref : children) {
+      GameObject* child = ref.get();
+      if (!child) continue;
+      if (child->CompareTag("Enemy")) {
+        if (auto* enemy = child->GetComponent<EnemyManager>()) enemy->BeatBack();
+      } else if (child->CompareTag("MagicMissle")) {
+        // The missile's own "Damage" ends it (explosion and removal).
+        child->SendMessage("Damage");
+      }
+    }
+  }
+  Debug::Log("全找到了");
+}
+
+void GameManager::Init() {
+  if (GameObject* line = GameObject::Find("DrawLine"))
+    if (engine::Transform* trail = line->transform.Find("trailrenderer")) trail->gameObject().SetActive(false);
+  Time::timeScale = 0;
+  state = 0;
+}
+
+void GameManager::GameStart() {
+  Time::timeScale = 1;
+  state = 1;
+}
+
+void GameManager::WinShow() {
+  Time::timeScale = 0;
+  state = 2;
+  if (GameObject* trail = GameObject::Find("trailrenderer")) trail->SetActive(false);
+  BattleServices::WinPopShow();
+}
+
+}  // namespace game

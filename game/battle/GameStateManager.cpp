@@ -1,0 +1,183 @@
+#include "game/battle/GameStateManager.h"
+
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Debug.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/time/Time.h"
+#include "game/battle/BattleServices.h"
+#include "game/battle/MonsterCreateManager.h"
+#include "game/battle_ui/HudManager.h"
+#include "game/progress/CardContainer.h"
+#include "game/progress/CardSaveManager.h"
+#include "game/progress/GameBaseModel.h"
+
+namespace game {
+
+using engine::Debug;
+using engine::Time;
+
+GameStateManager& GameStateManager::Instance() {
+  return *_registered;  // a null Ref throws: the battle scene always holds one
+}
+
+void GameStateManager::Awake() {
+  if (_registered && _registered.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  _registered = this;
+  RegisterMethod("CheckType", [this] { CheckType(); });
+  RegisterMethod("CreateMonster", [this] { CreateMonster(); });
+}
+
+void GameStateManager::OnDestroy() {
+  if (_registered.get() == this) _registered.reset();
+}
+
+void GameStateManager::GameStartState() {
+  _dic = GameBaseModel::Instance().currentDiffDic;
+  _warningClip = engine::Resources::Load<engine::AudioClip>("Music/Warning");
+  _camera = engine::FindObjectOfType<engine::VirtualCamera>();
+
+  lvModel = std::make_unique<GameLevelModel>();
+  lvModel->SetLv(1);
+  lvModel->SetDifficultLv(GameBaseModel::Instance().currentDiff);
+  lvModel->SetLayer(1);
+  lvModel->SetId(GameLevelModel::MakeId(lvModel->DifficultLv(), lvModel->Layer(), lvModel->Lv()));
+
+  BattleServices::InitBattleCanvases();
+  BattleServices::LoadHud();
+
+  // The cards of the previous battle are forgotten.
+  CardContainer::Instance().DataSavesDic.clear();
+  CardSaveManager::Instance().SaveDataJson();
+
+  DiffRateSet();
+  BattleServices::LoadPop("GameStartPop");
+  Invoke("CheckType", 1);
+}
+
+void GameStateManager::DiffRateSet() {
+  switch (lvModel ? lvModel->DifficultLv() : GameBaseModel::Instance().currentDiff) {
+    case 0:
+    case 1: diffRate = 1; break;
+    case 2: diffRate = 2; break;
+    default: break;
+  }
+}
+
+void GameStateManager::CheckType() {
+  int id = lvModel->Id();
+  Debug::Log(std::to_string(id));
+  const GameLvDataModel* row = _dic.Find(std::to_string(id));
+  if (!row) return;  // the walk stops here: the table must list every level it reaches
+  switch (row->Type) {
+    case 3:
+      BattleServices::LoadPop("WarningPop");
+      BattleServices::PlayEffect(_warningClip);
+      Invoke("CreateMonster", 3);
+      break;
+    case 2: ChooseCard(); break;
+    case 1: CreateMonster(); break;
+    default: break;
+  }
+}
+
+void GameStateManager::CreateMonster() {
+  const GameLvDataModel* row = _dic.Find(std::to_string(lvModel->Id()));
+  if (!row) return;
+  if (auto* spawner = engine::FindObjectOfType<MonsterCreateManager>())
+    spawner->CreateEnemy(row->MonsterGroup);
+  else
+    Debug::LogError("没有找到MonsterCreateManager");
+}
+
+void GameStateManager::ChooseCard() { BattleServices::LoadPop("ChooseCardPop"); }
+
+void GameStateManager::CurrentLvEnd() {
+  int lvMax = CalculateCurrentLvMax();
+  Debug::Log("当前最高lv" + std::to_string(lvMax));
+  if (lvModel->Lv() < lvMax) {
+    lvModel->SetLv(lvModel->Lv() + 1);
+    if (auto* hud = engine::FindObjectOfType<HudManager>()) hud->NextLvShow();
+    lvChangeEvent.Invoke();
+    Invoke("CheckType", 1.5f);
+    return;
+  }
+  int layerMax = CalculateCurrentLayerMax();
+  Debug::Log("当前最高layer" + std::to_string(layerMax));
+  if (lvModel->Layer() < layerMax) {
+    Debug::Log("进入下一层了");
+    lvModel->SetLayer(lvModel->Layer() + 1);
+    lvModel->SetLv(1);
+    BattleServices::LoadPop("NextLayerStartPop");
+    lvChangeEvent.Invoke();
+    StartCoroutine(BossWin());
+  } else {
+    StartCoroutine(GameWin());
+  }
+}
+
+int GameStateManager::CalculateCurrentLvMax() {
+  int diff = lvModel->DifficultLv();
+  int layer = lvModel->Layer();
+  int n = 0;
+  for (const auto& e : _dic)
+    if (e.second.Difficult == diff && e.second.Layer == layer) ++n;
+  return n;
+}
+
+int GameStateManager::CalculateCurrentLayerMax() {
+  std::set<int> layers;
+  for (const auto& e : _dic) layers.insert(e.second.Layer);
+  return static_cast<int>(layers.size());
+}
+
+float GameStateManager::LensSize() const {
+  if (auto* cam = _camera.get()) return cam->lensOrthoSize;
+  return _fallbackLens;
+}
+
+void GameStateManager::SetLensSize(float size) {
+  if (auto* cam = _camera.get())
+    cam->lensOrthoSize = size;
+  else
+    _fallbackLens = size;
+}
+
+// The zooms step in real time and move by the scaled delta, so at 0.2 speed the view closes in by
+// about one unit per real second.
+engine::Routine GameStateManager::BossWin() {
+  Time::timeScale = 0.2f;
+  while (LensSize() > 4) {
+    SetLensSize(LensSize() - 5 * Time::deltaTime);
+    co_await engine::WaitForSecondsRealtime(0.02f);
+  }
+  Time::timeScale = 1;
+  while (LensSize() < 5) {
+    SetLensSize(LensSize() + 5 * Time::deltaTime);
+    co_await engine::WaitForSecondsRealtime(0.02f);
+  }
+  Debug::Log("镜头拉近完成");
+  Invoke("CheckType", 1);
+}
+
+engine::Routine GameStateManager::GameWin() {
+  Time::timeScale = 0.2f;
+  while (LensSize() > 4) {
+    SetLensSize(LensSize() - 5 * Time::deltaTime);
+    co_await engine::WaitForSecondsRealtime(0.02f);
+  }
+  Debug::Log("镜头拉近完成");
+  Time::timeScale = 1;
+  BattleServices::LoadPop("WinPop");
+  GameBaseModel& model = GameBaseModel::Instance();
+  // Only clearing the highest unlocked difficulty opens the next one.
+  if (model.DiffMax() < lvModel->DifficultLv() + 1) model.SetDiffMax(model.DiffMax() + 1);
+}
+
+}  // namespace game

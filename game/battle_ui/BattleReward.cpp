@@ -1,0 +1,65 @@
+#include "game/battle_ui/BattleReward.h"
+
+#include <cmath>
+
+#include "engine/io/Debug.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/battle/GameLevelModel.h"
+#include "game/battle/GameStateManager.h"
+#include "game/battle_ui/EquipChip.h"
+#include "game/foundation/GameLvDataManager.h"
+#include "game/player/EquipManager.h"
+#include "game/progress/GameBaseModel.h"
+#include "game/progress/PrefKeys.h"
+
+namespace game {
+
+using engine::Debug;
+
+int BattleReward::Coins(int base, float rate, float equipRate, bool doubled) {
+  int a = static_cast<int>(std::trunc(rate * static_cast<float>(base)));
+  int c = static_cast<int>(std::trunc((equipRate + 1) * static_cast<float>(a)));
+  return doubled ? 2 * c : c;
+}
+
+int BattleReward::BaseReward(int id, int fallback) {
+  const GameLvDataModel* row = GameLvDataManager::Instance().GameLvDataDic.Find(std::to_string(id));
+  return row ? row->RewardGold : fallback;
+}
+
+GameLevelModel& BattleReward::Level() {
+  if (GameStateManager::HasInstance() && GameStateManager::Instance().lvModel)
+    return *GameStateManager::Instance().lvModel;
+  static GameLevelModel stored;  // reads through to the preference store
+  return stored;
+}
+
+int BattleReward::PayCoins(int fallback, float equipRate, bool logSteps) {
+  int id = Level().Id();
+  Debug::Log(std::to_string(id));
+  int base = BaseReward(id, fallback);
+  float rate = engine::PlayerPrefs::GetFloat(PrefKeys::CoinRate);
+  bool doubled = GameStateManager::HasInstance() && GameStateManager::Instance().isHaveCoinDoubleCard;
+  int c = Coins(base, rate, equipRate, doubled);
+  if (logSteps) {
+    Debug::Log(std::to_string(Coins(base, rate, 0, false)));
+    Debug::Log(std::to_string(c));
+  }
+  GameBaseModel& model = GameBaseModel::Instance();
+  model.SetCion(model.Cion() + c);
+  return c;
+}
+
+void BattleReward::GrantChips(int count, const engine::Prefab& chipIns, engine::GameObject* chipGroup) {
+  EquipManager& equip = EquipManager::Instance();
+  for (int i = 0; i < count; ++i) {
+    std::string id = equip.GetEquipChip();
+    if (chipIns) {
+      engine::GameObject& icon = engine::Instantiate(chipIns, chipGroup ? &chipGroup->transform : nullptr);
+      if (auto* chip = icon.GetComponent<EquipChip>()) chip->Init(id);
+    }
+    equip.SaveChipOrEquip(id);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/battle_ui/EndPop.h"
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleServices.h"
+#include "game/battle/GameLevelModel.h"
+#include "game/battle_ui/BattleReward.h"
+#include "game/battle_ui/PopFind.h"
+#include "game/player/EquipManager.h"
+#include "game/progress/DateTime.h"
+#include "game/progress/GameBaseModel.h"
+#include "game/progress/ItemDataContainer.h"
+#include "game/progress/PrefKeys.h"
+
+namespace game {
+
+using engine::PlayerPrefs;
+
+void EndPop::Start() {
+  _next = PopFind::Button(gameObject(), "Next");
+  _restart = PopFind::Button(gameObject(), "Restart");
+  _shop = PopFind::Button(gameObject(), "Shop");
+  if (_next) _next->onClick.AddListener([this] { Next(); });
+  if (_restart) _restart->onClick.AddListener([this] { GameStartItemCheck(); });
+  if (_shop) _shop->onClick.AddListener([this] { Shop(); });
+
+  _endClip = engine::Resources::Load<engine::AudioClip>("Music/GameEnd");
+  _clickClip = engine::Resources::Load<engine::AudioClip>("Music/BtnClick");
+  BattleServices::PlayEffect(_endClip);
+
+  EquipManager::Instance().EquipEffect();  // a coin equipment sets equipRate here
+  GetGoldReward();
+  LevelInfo();
+  GetChipReward();
+  HungOpen();
+}
+
+// The death froze the game; leaving this window lets time run again.
+void EndPop::OnDestroy() { engine::Time::timeScale = 1; }
+
+void EndPop::GetGoldReward() {
+  _coinsPaid = BattleReward::PayCoins(kDefaultReward, equipRate, true);
+  if (coinText) coinText->text = "获得钱币：" + std::to_string(_coinsPaid);
+}
+
+void EndPop::LevelInfo() {
+  GameLevelModel& lv = BattleReward::Level();
+  if (lvInfoText)
+    lvInfoText->text = "当前层数：第" + std::to_string(lv.Layer()) + "层第" + std::to_string(lv.Lv()) + "关";
+}
+
+void EndPop::GetChipReward() {
+  BattleReward::GrantChips(BattleReward::Level().Layer() - 1, chipIns, chipGroup.get());
+}
+
+// The first defeat opens the idle reward.
+void EndPop::HungOpen() {
+  if (PlayerPrefs::GetInt(PrefKeys::IsHangOpen) != 0) return;
+  PlayerPrefs::SetInt(PrefKeys::IsHangOpen, 1);
+  GameBaseModel::Instance().SetHungTime(DateTime::Now());
+  PlayerPrefs::Save();
+}
+
+void EndPop::Next() {
+  BattleServices::PlayEffect(_clickClip);
+  BattleServices::FadeToScene(1);
+  engine::Destroy(gameObject());
+}
+
+void EndPop::GameStartItemCheck() {
+  const ItemDataSave* item = ItemDataContainer::Instance().dataSavesDic.Find("Resurrection");
+  if (GameBaseModel::Instance().currentDiff == 0 || (item && item->Num > 0))
+    Restart();
+  else
+    BattleServices::LoadPop("ResurrectionGetPop");
+}
+
+void EndPop::Restart() {
+  BattleServices::PlayEffect(_clickClip);
+  BattleServices::FadeToScene(2);
+  engine::Destroy(gameObject());
+}
+
+void EndPop::Shop() {
+  BattleServices::PlayEffect(_clickClip);
+  BattleServices::LoadPop("ShopPop");
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/battle_ui/PausePop.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/battle/BattleServices.h"
+#include "game/battle/GameLevelModel.h"
+#include "game/battle/GameStateManager.h"
+#include "game/battle_ui/PopFind.h"
+
+namespace game {
+
+void PausePop::Start() {
+  _goOn = PopFind::Button(gameObject(), "GoOn");
+  _return = PopFind::Button(gameObject(), "Return");
+  _shop = PopFind::Button(gameObject(), "Shop");
+  if (_goOn) _goOn->onClick.AddListener([this] { GoOn(); });
+  if (_return) _return->onClick.AddListener([this] { Return(); });
+  if (_shop) _shop->onClick.AddListener([this] { Shop(); });
+  if (lvText) {
+    GameLevelModel stored;  // the preference store holds the running battle's position
+    GameLevelModel& lv = GameStateManager::HasInstance() && GameStateManager::Instance().lvModel
+                             ? *GameStateManager::Instance().lvModel
+                             : stored;
+    lvText->text = "当前层数：第" + std::to_string(lv.Layer()) + "层第" + std::to_string(lv.Lv()) + "关";
+  }
+}
+
+void PausePop::GoOn() {
+  BattleServices::LoadPop("BeginStartPop");
+  engine::Destroy(gameObject());
+}
+
+void PausePop::Return() { BattleServices::LoadPop("SmallInfoPop"); }
+
+void PausePop::Shop() { BattleServices::LoadPop("ShopPop"); }
+
+}  // namespace game

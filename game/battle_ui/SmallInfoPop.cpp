@@ -1,0 +1,24 @@
+#include "game/battle_ui/SmallInfoPop.h"
+
+#include "engine/time/Time.h"
+#include "game/battle/BattleServices.h"
+#include "game/battle_ui/PopFind.h"
+
+namespace game {
+
+void SmallInfoPop::Start() {
+  _yes = PopFind::Button(gameObject(), "Yes");
+  _no = PopFind::Button(gameObject(), "No");
+  if (_yes) _yes->onClick.AddListener([this] { Yes(); });
+  if (_no) _no->onClick.AddListener([this] { No(); });
+}
+
+void SmallInfoPop::Yes() {
+  BattleServices::FadeToScene(1);
+  engine::Time::timeScale = 1;
+  engine::Destroy(gameObject());
+}
+
+void SmallInfoPop::No() { engine::Destroy(gameObject()); }
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Application.h"
+#include "engine/app/ScriptRunner.h"
+
+using namespace engine;
+
+TEST(AppOptions, ParsesEveryFlag) {
+  std::string err;
+  auto o = AppOptions::Parse({"--headless", "--window", "1280x720", "--script", "s.txt", "--dump-state", "d.json",
+                              "--screenshot", "x.png", "--data-dir", "dd", "--seed", "42", "--autoplay", "--scene",
+                              "2", "--frames", "10", "--mute"},
+                             err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->width, 1280);
+  EXPECT_EQ(o->height, 720);
+  EXPECT_EQ(o->script, "s.txt");
+  EXPECT_EQ(o->dumpState, "d.json");
+  EXPECT_EQ(o->screenshot, "x.png");
+  EXPECT_EQ(o->dataDir, "dd");
+  EXPECT_EQ(o->seed.value_or(0), 42u);
+  EXPECT_TRUE(o->autoplay);
+  EXPECT_EQ(o->startScene, 2);
+  EXPECT_EQ(o->maxFrames, 10);
+  EXPECT_TRUE(o->mute);
+}
+
+TEST(AppOptions, RefusesBadArguments) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--window", "big"}, {"--window", "10x10"}, {"--seed", "-3"}, {"--seed"}, {"--frames", "1e3"}, {"--nope"}};
+  for (const auto& args : bad) {
+    std::string err;
+    EXPECT_FALSE(AppOptions::Parse(args, err)) << args[0];
+    EXPECT_FALSE(err.empty());
+  }
+}
+
+TEST(ScriptRunner, ParseNamesTheBadLine) {
+  AppOptions o;
+  o.headless = true;
+  Application app(o);
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 1\nfly away\n", "s:2: unknown command 'fly'"},
+      {"# comment\n\ntapxy 1\n", "s:3: wrong number of arguments for 'tapxy'"},
+      {"expect-text Canvas/Label\n", "s:1: expect-text needs a path and a text"},
+  };
+  for (const auto& c : cases) {
+    ScriptRunner r(app);
+    std::string err;
+    EXPECT_FALSE(r.Parse(c.text, "s", err));
+    EXPECT_EQ(err, c.error);
+  }
+  ScriptRunner ok(app);
+  std::string err;
+  EXPECT_TRUE(ok.Parse("wait 0.5\nframes 3\ntap Canvas/Button\nexpect-text Canvas/Label Hello world\nquit\n", "s", err))
+      << err;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Runs the real game executable, as a player's scripted touches would drive it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace flows {
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::random_device rd;
+    path = std::filesystem::temp_directory_path() / ("flail-flow-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
+// Runs flail with the given arguments; output goes to a file in `dir`.
+inline RunResult RunGame(const std::filesystem::path& dir, const std::string& args) {
+  std::filesystem::path out = dir / "output.txt";
+  std::string cmd = std::string("'") + FLAIL_EXE + "' " + args + " > '" + out.string() + "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  RunResult r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.output = ReadFile(out);
+  return r;
+}
+
+inline nlohmann::json ReadJson(const std::filesystem::path& p) {
+  return nlohmann::json::parse(ReadFile(p), nullptr, false);
+}
+
+inline const nlohmann::json* FindObject(const nlohmann::json& dump, const std::string& path) {
+  for (const auto& o : dump["objects"])
+    if (o.value("path", "") == path) return &o;
+  return nullptr;
+}
+
+}  // namespace flows

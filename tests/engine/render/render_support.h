@@ -111,3 +111,37 @@ class RenderTest : public ::testing::Test {
 
   std::filesystem::path root, savedRoot;
 };
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+
+// RenderTest with a fresh world, and frames driven in the application's order (without physics).
+class RenderWorldTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    engine::World::Get().Reset();
+    engine::SceneManager::Reset();
+    engine::Time::Reset();
+  }
+  void TearDown() override {
+    engine::World::Get().Reset();
+    engine::Time::Reset();
+    RenderTest::TearDown();
+  }
+  void Frame(double dt = 1.0 / 60) {
+    using namespace engine;
+    Time::BeginFrame(dt);
+    World& w = World::Get();
+    w.RunStarts();
+    w.RunUpdate();
+    w.RunLateUpdate();
+    w.RunDelayedDestroys();
+    w.FlushDestroyed();
+  }
+  void Frames(int n, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) Frame(dt);
+  }
+};

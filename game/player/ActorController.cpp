@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 
 namespace game {
@@ -31,6 +33,17 @@ void ActorController::Update() {
   }
   if (clamped) transform().SetPosition(p);
   transform().Translate(moveDir * (moveSpeed * engine::Time::deltaTime));
+  ShowWalk();
+}
+
+// The look of walking: the walk clip while moving, facing the way it goes (the art faces right).
+void ActorController::ShowWalk() {
+  bool walking = moveDir.SqrMagnitude() > 1e-6f;
+  if (auto* anim = GetComponent<engine::Animator>()) anim->SetBool("Walk", walking);
+  if (auto* r = GetComponent<engine::SpriteRenderer>()) {
+    if (moveDir.x < -0.1f) r->flipX = true;
+    if (moveDir.x > 0.1f) r->flipX = false;
+  }
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ class ActorController : public engine::Component {
 
  private:
   engine::Ref<engine::Rigidbody2D> _rb;
+  void ShowWalk();
 };
 
 }  // namespace game

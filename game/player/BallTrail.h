@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace game {
+
+// A fading trail behind a moving ball: the last few positions of its object, drawn smaller and
+// fainter the older they are. It shows the swing's speed, so a throw reads at a glance.
+class BallTrail : public engine::Renderer {
+ public:
+  std::shared_ptr<engine::Sprite> sprite;
+  engine::Color color = engine::Color::White();
+  int length = 10;
+  float startScale = 0.9f;
+
+  void LateUpdate() override;
+  void Render(const engine::Camera& cam) override;
+  const std::deque<engine::Vector2>& points() const { return _points; }
+
+ private:
+  std::deque<engine::Vector2> _points;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+class RopeRenderer;
+struct Sprite;
+}  // namespace engine
+
+namespace game {
+
+// Draws the chain: link sprites along the rope, every second one turned edge-on like real links.
+class ChainRenderer : public engine::Renderer {
+ public:
+  engine::Ref<engine::RopeRenderer> rope;
+  std::shared_ptr<engine::Sprite> linkSprite;
+  float linkScale = 0.55f;
+
+  void Render(const engine::Camera& cam) override;
+};
+
+}  // namespace game

@@ -336,41 +336,75 @@ void PhysicsInternals::Sync() {
   }
 }
 
+// Sort and sweep over the world boxes of every collider in the simulation: cheaper than one tree
+// query per trigger when a crowd of triggers moves every step, and it sees pairs of non-dynamic
+// bodies, which Box2D's contacts never do.
 void PhysicsInternals::TrackTriggerPairs() {
   State& s = S();
-  s.nextPairs.clear();
-  struct Query : b2QueryCallback {
-    State* s;
-    Collider2D* self;
-    b2Body* body;
-    const b2Shape* shape;
-    bool ReportFixture(b2Fixture* f) override {
-      if (f == self->_fixture) return true;
-      Collider2D* other = Col(f);
-      // Two triggers: the one with the smaller serial reports the pair.
-      if (other->_builtTrigger && other->_serial < self->_serial) return true;
-      b2Body* ob = f->GetBody();
-      if (ob == body) return true;
-      if (body->GetType() == b2_staticBody && ob->GetType() == b2_staticBody) return true;
-      if (!LayersMeet(self->_builtLayer, other->_builtLayer)) return true;
-      if (!b2TestOverlap(shape, 0, f->GetShape(), 0, body->GetTransform(), ob->GetTransform())) return true;
-      uint64_t key = PairKey(self->_serial, other->_serial);
-      s->nextPairs.insert(key);
-      if (!s->pairs.count(key)) s->pendingEnters.emplace_back(self, other);
-      return true;
-    }
-  } q;
-  q.s = &s;
+  auto& es = s.entries;
+  es.clear();
+  bool anyTrigger = false;
   for (Collider2D* c : s.colliders) {
-    if (!c->_fixture || !c->_builtTrigger) continue;
+    if (!c->_fixture) continue;
     b2Body* body = c->_fixture->GetBody();
     if (!body->IsEnabled()) continue;
-    b2AABB box;
-    c->_fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-    q.self = c;
-    q.body = body;
-    q.shape = c->_fixture->GetShape();
-    s.world->QueryAABB(&q, box);
+    const b2Shape* sh = c->_fixture->GetShape();
+    const b2Transform& xf = body->GetTransform();
+    State::Entry e;
+    e.c = c;
+    e.body = body;
+    e.serial = c->_serial;
+    e.layer = LayerIndex(c->_builtLayer);
+    e.trigger = c->_builtTrigger;
+    e.isStatic = body->GetType() == b2_staticBody;
+    e.circle = sh->GetType() == b2Shape::e_circle;
+    if (e.circle) {
+      e.center = b2Mul(xf, static_cast<const b2CircleShape*>(sh)->m_p);
+      e.radius = sh->m_radius;
+      e.minX = e.center.x - e.radius;
+      e.maxX = e.center.x + e.radius;
+      e.minY = e.center.y - e.radius;
+      e.maxY = e.center.y + e.radius;
+    } else {
+      b2AABB box;
+      sh->ComputeAABB(&box, xf, 0);
+      e.minX = box.lowerBound.x;
+      e.minY = box.lowerBound.y;
+      e.maxX = box.upperBound.x;
+      e.maxY = box.upperBound.y;
+    }
+    anyTrigger = anyTrigger || e.trigger;
+    es.push_back(e);
+  }
+  s.found.clear();
+  if (anyTrigger) {
+    std::sort(es.begin(), es.end(), [](const State::Entry& a, const State::Entry& b) { return a.minX < b.minX; });
+    const size_t n = es.size();
+    for (size_t i = 0; i < n; ++i) {
+      const State::Entry& a = es[i];
+      for (size_t j = i + 1; j < n && es[j].minX <= a.maxX; ++j) {
+        const State::Entry& b = es[j];
+        if (!(a.trigger || b.trigger) || (a.isStatic && b.isStatic) || a.body == b.body) continue;
+        if (b.minY > a.maxY || b.maxY < a.minY) continue;
+        if (!((s.matrix[a.layer] >> b.layer) & 1u)) continue;
+        bool overlap;
+        if (a.circle && b.circle) {
+          float r = a.radius + b.radius;
+          overlap = b2DistanceSquared(a.center, b.center) <= r * r;
+        } else {
+          overlap = b2TestOverlap(a.c->_fixture->GetShape(), 0, b.c->_fixture->GetShape(), 0,
+                                  a.body->GetTransform(), b.body->GetTransform());
+        }
+        if (overlap) s.found.push_back({PairKey(a.serial, b.serial), a.c, b.c});
+      }
+    }
+  }
+  // Report in order of the lower serial, so the order of enters does not hang on positions.
+  std::sort(s.found.begin(), s.found.end(), [](const State::Found& x, const State::Found& y) { return x.key < y.key; });
+  s.nextPairs.clear();
+  for (const State::Found& f : s.found) {
+    s.nextPairs.push_back(f.key);
+    if (!std::binary_search(s.pairs.begin(), s.pairs.end(), f.key)) s.pendingEnters.emplace_back(f.a, f.b);
   }
   std::swap(s.pairs, s.nextPairs);
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,7 +28,24 @@ struct PhysicsInternals {
     std::vector<Collider2D*> colliders;
     uint64_t rbEpoch = 0;  // bumped whenever a body enters or leaves the world
     uint32_t nextSerial = 1;
-    std::unordered_set<uint64_t> pairs, nextPairs;
+    // Trigger pairs overlapping after the last step, as sorted keys, and the sweep's scratch.
+    std::vector<uint64_t> pairs, nextPairs;
+    struct Entry {
+      float minX, minY, maxX, maxY;
+      Collider2D* c;
+      b2Body* body;
+      uint32_t serial;
+      int layer;
+      bool trigger, isStatic, circle;
+      b2Vec2 center;  // circles: world centre
+      float radius;
+    };
+    std::vector<Entry> entries;
+    struct Found {
+      uint64_t key;
+      Collider2D *a, *b;
+    };
+    std::vector<Found> found;
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> pendingEnters;
     uint32_t matrix[LayerMask::kLayerCount];  // bit j of row i: layers i and j meet
     std::string names[LayerMask::kLayerCount];

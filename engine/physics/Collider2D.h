@@ -23,7 +23,8 @@ struct ColliderShape {
 };
 
 // Base of the 2D colliders. The collider belongs to the nearest enabled Rigidbody2D on its object
-// or its parents, or else to a static body of its own. Its shape follows its object's transform
+// or its parents, or else to a static body of its own (looked up again when a body comes or goes
+// or when the collider's object gets a new parent). Its shape follows its object's transform
 // (position, rotation, lossy scale), also when that object is a child of the body's object. The
 // object's `layer` decides what it meets. Disabling the component (or deactivating the object)
 // takes its fixture out of the world; enabling it again starts its trigger contacts afresh.
@@ -53,6 +54,7 @@ class Collider2D : public Component {
   b2Body* _ownBody = nullptr;  // the implicit static body when there is no Rigidbody2D
   Rigidbody2D* _rb = nullptr;  // the body the fixture is on
   uint64_t _rbEpoch = ~0ull;   // body topology the attachment was resolved for
+  const Transform* _parentSeen = nullptr;  // a new parent may bring a new body
   uint32_t _serial = 0;        // renewed at every enable, so a re-enabled trigger starts new pairs
   size_t _index = 0;
   bool _registered = false;

@@ -247,9 +247,11 @@ Rigidbody2D* PhysicsInternals::FindBodyFor(const Collider2D& c, bool requireInWo
 void PhysicsInternals::SyncCollider(Collider2D& c) {
   State& s = S();
   Rigidbody2D* rb = c._rb;
-  if (c._rbEpoch != s.rbEpoch || !c._fixture) {
+  const Transform* parent = c.transform().parent();
+  if (c._rbEpoch != s.rbEpoch || !c._fixture || parent != c._parentSeen) {
     rb = FindBodyFor(c, true);
     c._rbEpoch = s.rbEpoch;
+    c._parentSeen = parent;
   }
   if (c._fixture && rb != c._rb) DestroyFixture(c);
 

@@ -228,6 +228,24 @@ TEST_F(PhysicsTest, ColliderFindsABodyAddedAfterItAndFallsBackWhenItGoes) {
   EXPECT_NEAR(go.transform.position().x, 2, 1e-2f);
 }
 
+TEST_F(PhysicsTest, ColliderMovedUnderABodyRidesWithIt) {
+  GameObject& carrier = Make("Carrier", {0, 0}, Body::Dynamic, false, 0, 0.1f);
+  carrier.GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+  GameObject& loose = GameObject::Create("Loose");
+  loose.transform.SetPosition({0, 2});
+  auto& c = loose.AddComponent<CircleCollider2D>();
+  Step();
+  EXPECT_EQ(c.attachedRigidbody(), nullptr);
+  loose.transform.SetParent(&carrier.transform);
+  const Vector2 offset = loose.transform.position() - carrier.transform.position();
+  Steps(50);
+  EXPECT_EQ(c.attachedRigidbody(), carrier.GetComponent<Rigidbody2D>());
+  EXPECT_GT(carrier.transform.position().x, 0.9f);
+  EXPECT_NEAR(loose.transform.position().x - carrier.transform.position().x, offset.x, 1e-4f);
+  EXPECT_EQ(Physics2D::OverlapPointAll(loose.transform.position()).size(), 1u);
+  EXPECT_TRUE(Physics2D::OverlapPointAll({0, 2}).empty());
+}
+
 TEST_F(PhysicsTest, ResetRebuildsLiveBodiesAndTheWorldGoesWithTheLastBody) {
   GameObject& d = Make("D", {3, 4}, Body::Dynamic, false);
   d.GetComponent<Rigidbody2D>()->SetVelocity({1, 0});

@@ -30,7 +30,9 @@ constexpr float kDt = 0.02f;
 constexpr int kEnemies = 300;
 constexpr float kEnemyRadius = 0.4f;
 
-Vector2 PlayerAt(float t) { return {6 * std::cos(0.8f * t), 4 * std::sin(0.8f * t)}; }
+Vector2 PlayerAt(float t) {
+  return {6 * std::cos(0.8f * t), 4 * std::sin(0.8f * t)};
+}
 
 // Each enemy chases its own point around the player, so the crowd surrounds the player as it
 // does in a battle instead of collapsing onto one spot.
@@ -86,7 +88,8 @@ void EngineScene(bool kinematic) {
   Physics2D::ResetSettings();
   Physics2D::SetLayerName(8, "Enemy");
   const int enemyLayer = LayerMask::NameToLayer("Enemy");
-  const Vector2 walls[4][2] = {{{0, 10}, {30, 0.5f}}, {{0, -10}, {30, 0.5f}}, {{15, 0}, {0.5f, 20}}, {{-15, 0}, {0.5f, 20}}};
+  const Vector2 walls[4][2] = {
+      {{0, 10}, {30, 0.5f}}, {{0, -10}, {30, 0.5f}}, {{15, 0}, {0.5f, 20}}, {{-15, 0}, {0.5f, 20}}};
   for (auto& w : walls) {
     GameObject& go = GameObject::Create("Wall");
     go.transform.SetPosition(w[0]);
@@ -209,7 +212,8 @@ void BM_EngineFixedStep(benchmark::State& state) {
   HitCounter::hits = 0;
   for (auto _ : state) EngineStep();
   state.counters["trigger_pairs"] = Physics2D::trackedTriggerPairs();
-  state.counters["enters_per_step"] = benchmark::Counter(double(HitCounter::hits), benchmark::Counter::kAvgIterations);
+  state.counters["enters_per_step"] =
+      benchmark::Counter(double(HitCounter::hits), benchmark::Counter::kAvgIterations);
   World::Get().Reset();
   Physics2D::Reset();
 }

@@ -9,11 +9,17 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() { PhysicsInternals::RemoveCollider(*this); }
+Collider2D::~Collider2D() {
+  PhysicsInternals::RemoveCollider(*this);
+}
 
-void Collider2D::OnEnable() { PhysicsInternals::AddCollider(*this); }
+void Collider2D::OnEnable() {
+  PhysicsInternals::AddCollider(*this);
+}
 
-void Collider2D::OnDisable() { PhysicsInternals::RemoveCollider(*this); }
+void Collider2D::OnDisable() {
+  PhysicsInternals::RemoveCollider(*this);
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   if (_registered && _fixture) return _rb;

@@ -16,9 +16,9 @@ class Rigidbody2D;
 struct ColliderShape {
   enum Kind { Circle, Box } kind = Circle;
   Vector2 center;
-  float radius = 0;       // circle
-  Vector2 halfExtents;    // box
-  float angle = 0;        // box, radians relative to the body
+  float radius = 0;     // circle
+  Vector2 halfExtents;  // box
+  float angle = 0;      // box, radians relative to the body
   bool operator==(const ColliderShape&) const = default;
 };
 
@@ -51,11 +51,11 @@ class Collider2D : public Component {
   friend struct PhysicsInternals;
   friend class Physics2D;
   b2Fixture* _fixture = nullptr;
-  b2Body* _ownBody = nullptr;  // the implicit static body when there is no Rigidbody2D
-  Rigidbody2D* _rb = nullptr;  // the body the fixture is on
-  uint64_t _rbEpoch = ~0ull;   // body topology the attachment was resolved for
+  b2Body* _ownBody = nullptr;              // the implicit static body when there is no Rigidbody2D
+  Rigidbody2D* _rb = nullptr;              // the body the fixture is on
+  uint64_t _rbEpoch = ~0ull;               // body topology the attachment was resolved for
   const Transform* _parentSeen = nullptr;  // a new parent may bring a new body
-  uint32_t _serial = 0;        // renewed at every enable, so a re-enabled trigger starts new pairs
+  uint32_t _serial = 0;  // renewed at every enable, so a re-enabled trigger starts new pairs
   size_t _index = 0;
   bool _registered = false;
   ColliderShape _builtShape;

@@ -29,7 +29,9 @@ void DefaultSettings(PhysicsInternals::State& s) {
   s.matrixChanged = true;
 }
 
-bool Live(const Ref<Collider2D>& c) { return c && c->isActiveAndEnabled(); }
+bool Live(const Ref<Collider2D>& c) {
+  return c && c->isActiveAndEnabled();
+}
 
 // Sends OnTriggerEnter2D(other) to every enabled component of `self`'s object. Handlers may add or
 // destroy components and objects, so the list is copied and each entry re-checked.
@@ -49,7 +51,8 @@ void Deliver(Collider2D& self, Collider2D& other) {
 Vector2 FixtureCenter(const b2Fixture& f) {
   const b2Transform& xf = f.GetBody()->GetTransform();
   const b2Shape* sh = f.GetShape();
-  if (sh->GetType() == b2Shape::e_circle) return FromB2(b2Mul(xf, static_cast<const b2CircleShape*>(sh)->m_p));
+  if (sh->GetType() == b2Shape::e_circle)
+    return FromB2(b2Mul(xf, static_cast<const b2CircleShape*>(sh)->m_p));
   return FromB2(b2Mul(xf, static_cast<const b2PolygonShape*>(sh)->m_centroid));
 }
 
@@ -61,7 +64,9 @@ bool PassesQuery(const b2Fixture& f, int layerMask) {
 
 }  // namespace
 
-PhysicsInternals::State::State() { DefaultSettings(*this); }
+PhysicsInternals::State::State() {
+  DefaultSettings(*this);
+}
 
 bool PhysicsInternals::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (a->IsSensor() || b->IsSensor()) return false;
@@ -94,9 +99,15 @@ void PhysicsInternals::CreateBody(Rigidbody2D& rb) {
   b2World& w = EnsureWorld();
   b2BodyDef def;
   switch (rb.bodyType) {
-    case RigidbodyType2D::Dynamic: def.type = b2_dynamicBody; break;
-    case RigidbodyType2D::Kinematic: def.type = b2_kinematicBody; break;
-    case RigidbodyType2D::Static: def.type = b2_staticBody; break;
+    case RigidbodyType2D::Dynamic:
+      def.type = b2_dynamicBody;
+      break;
+    case RigidbodyType2D::Kinematic:
+      def.type = b2_kinematicBody;
+      break;
+    case RigidbodyType2D::Static:
+      def.type = b2_staticBody;
+      break;
   }
   Transform& t = rb.transform();
   rb._syncedPos = t.position();
@@ -271,8 +282,8 @@ void PhysicsInternals::SyncCollider(Collider2D& c) {
     c._ownSyncedRot = deg;
   }
   ColliderShape shape = c.ShapeIn(pos, angle);
-  if (c._fixture && (!(shape == c._builtShape) || c.isTrigger != c._builtTrigger || c.friction != c._builtFriction ||
-                     c.bounciness != c._builtBounce))
+  if (c._fixture && (!(shape == c._builtShape) || c.isTrigger != c._builtTrigger ||
+                     c.friction != c._builtFriction || c.bounciness != c._builtBounce))
     DestroyFixture(c);
   if (!c._fixture) {
     BuildFixture(c, rb, shape, pos, angle);
@@ -380,7 +391,8 @@ void PhysicsInternals::TrackTriggerPairs() {
   }
   s.found.clear();
   if (anyTrigger) {
-    std::sort(es.begin(), es.end(), [](const State::Entry& a, const State::Entry& b) { return a.minX < b.minX; });
+    std::sort(es.begin(), es.end(),
+              [](const State::Entry& a, const State::Entry& b) { return a.minX < b.minX; });
     const size_t n = es.size();
     for (size_t i = 0; i < n; ++i) {
       const State::Entry& a = es[i];
@@ -402,7 +414,8 @@ void PhysicsInternals::TrackTriggerPairs() {
     }
   }
   // Report in order of the lower serial, so the order of enters does not hang on positions.
-  std::sort(s.found.begin(), s.found.end(), [](const State::Found& x, const State::Found& y) { return x.key < y.key; });
+  std::sort(s.found.begin(), s.found.end(),
+            [](const State::Found& x, const State::Found& y) { return x.key < y.key; });
   s.nextPairs.clear();
   for (const State::Found& f : s.found) {
     s.nextPairs.push_back(f.key);
@@ -453,8 +466,8 @@ void Physics2D::SetLayerName(int layer, std::string name) {
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || a >= LayerMask::kLayerCount || b < 0 || b >= LayerMask::kLayerCount) {
-    Debug::LogError("Physics2D::IgnoreLayerCollision: layers " + std::to_string(a) + ", " + std::to_string(b) +
-                    " out of range 0..31");
+    Debug::LogError("Physics2D::IgnoreLayerCollision: layers " + std::to_string(a) + ", " +
+                    std::to_string(b) + " out of range 0..31");
     return;
   }
   auto& s = PhysicsInternals::S();
@@ -473,7 +486,9 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
   return !PhysicsInternals::LayersMeet(a, b);
 }
 
-void Physics2D::SyncTransforms() { PhysicsInternals::Sync(); }
+void Physics2D::SyncTransforms() {
+  PhysicsInternals::Sync();
+}
 
 void Physics2D::Step(float dt) {
   auto& s = PhysicsInternals::S();
@@ -546,7 +561,8 @@ void Physics2D::DispatchTriggers() {
   }
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask, int maxResults) {
+std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask,
+                                                  int maxResults) {
   std::vector<Collider2D*> out;
   PhysicsInternals::Sync();
   auto& s = PhysicsInternals::S();
@@ -643,9 +659,13 @@ int Physics2D::bodyCount() {
   return s.world ? s.world->GetBodyCount() : 0;
 }
 
-int Physics2D::trackedTriggerPairs() { return int(PhysicsInternals::S().pairs.size()); }
+int Physics2D::trackedTriggerPairs() {
+  return int(PhysicsInternals::S().pairs.size());
+}
 
-bool Physics2D::hasWorld() { return PhysicsInternals::S().world != nullptr; }
+bool Physics2D::hasWorld() {
+  return PhysicsInternals::S().world != nullptr;
+}
 
 // ---- LayerMask ----
 

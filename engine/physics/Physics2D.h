@@ -58,8 +58,8 @@ class Physics2D {
 
   // Enabled colliders overlapping the circle, on layers in `layerMask`, nearest centre first,
   // at most `maxResults` of them.
-  static std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius, int layerMask = LayerMask::kEverything,
-                                                int maxResults = 64);
+  static std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius,
+                                                int layerMask = LayerMask::kEverything, int maxResults = 64);
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                    int layerMask = LayerMask::kEverything);
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = LayerMask::kEverything);

@@ -59,7 +59,8 @@ struct PhysicsInternals {
     return *s;
   }
 
-  static Collider2D* Col(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+  static Collider2D* Col(const b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
   }
   static int LayerIndex(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount ? layer : 0; }
   static bool LayersMeet(int a, int b) { return (S().matrix[LayerIndex(a)] >> LayerIndex(b)) & 1u; }
@@ -75,13 +76,18 @@ struct PhysicsInternals {
   static void DestroyFixture(Collider2D& c);
   static Rigidbody2D* FindBodyFor(const Collider2D& c, bool requireInWorld);
   static void SyncCollider(Collider2D& c);
-  static void BuildFixture(Collider2D& c, Rigidbody2D* rb, const ColliderShape& shape, Vector2 pos, float angle);
+  static void BuildFixture(Collider2D& c, Rigidbody2D* rb, const ColliderShape& shape, Vector2 pos,
+                           float angle);
   static void Sync();
   static void TrackTriggerPairs();
 };
 
-inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vector2 v) {
+  return {v.x, v.y};
+}
+inline Vector2 FromB2(b2Vec2 v) {
+  return {v.x, v.y};
+}
 inline Vector2 Rotate(Vector2 v, float radians) {
   float c = std::cos(radians), s = std::sin(radians);
   return {c * v.x - s * v.y, s * v.x + c * v.y};

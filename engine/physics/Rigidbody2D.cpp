@@ -5,13 +5,21 @@
 
 namespace engine {
 
-Rigidbody2D::~Rigidbody2D() { PhysicsInternals::RemoveBody(*this); }
+Rigidbody2D::~Rigidbody2D() {
+  PhysicsInternals::RemoveBody(*this);
+}
 
-void Rigidbody2D::OnEnable() { PhysicsInternals::AddBody(*this); }
+void Rigidbody2D::OnEnable() {
+  PhysicsInternals::AddBody(*this);
+}
 
-void Rigidbody2D::OnDisable() { PhysicsInternals::RemoveBody(*this); }
+void Rigidbody2D::OnDisable() {
+  PhysicsInternals::RemoveBody(*this);
+}
 
-Vector2 Rigidbody2D::velocity() const { return _body ? FromB2(_body->GetLinearVelocity()) : _velocity; }
+Vector2 Rigidbody2D::velocity() const {
+  return _body ? FromB2(_body->GetLinearVelocity()) : _velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
   _velocity = v;
@@ -27,7 +35,9 @@ void Rigidbody2D::SetAngularVelocity(float degPerSecond) {
   if (_body) _body->SetAngularVelocity(degPerSecond * Mathf::Deg2Rad);
 }
 
-Vector2 Rigidbody2D::position() const { return _body ? FromB2(_body->GetPosition()) : transform().position(); }
+Vector2 Rigidbody2D::position() const {
+  return _body ? FromB2(_body->GetPosition()) : transform().position();
+}
 
 void Rigidbody2D::SetPosition(Vector2 p) {
   Transform& t = transform();
@@ -38,7 +48,9 @@ void Rigidbody2D::SetPosition(Vector2 p) {
   }
 }
 
-float Rigidbody2D::rotation() const { return _body ? _body->GetAngle() * Mathf::Rad2Deg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+  return _body ? _body->GetAngle() * Mathf::Rad2Deg : transform().rotation();
+}
 
 void Rigidbody2D::SetRotation(float degrees) {
   Transform& t = transform();
@@ -75,6 +87,8 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     _body->ApplyAngularImpulse(torque, true);
 }
 
-float Rigidbody2D::effectiveMass() const { return _body ? _body->GetMass() : 0.f; }
+float Rigidbody2D::effectiveMass() const {
+  return _body ? _body->GetMass() : 0.f;
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ std::vector<Rope*>& Registry() {
   return *ropes;
 }
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
@@ -54,9 +56,13 @@ void Rope::StepAll(float dt) {
   for (Rope* r : Registry()) r->Step(dt);
 }
 
-int Rope::activeCount() { return int(Registry().size()); }
+int Rope::activeCount() {
+  return int(Registry().size());
+}
 
-float Rope::segmentLength() const { return restLength / float(std::max(particleCount, 2) - 1); }
+float Rope::segmentLength() const {
+  return restLength / float(std::max(particleCount, 2) - 1);
+}
 
 float Rope::currentLength() const {
   float len = 0;
@@ -64,7 +70,9 @@ float Rope::currentLength() const {
   return len;
 }
 
-std::vector<RopeAttachment*> Rope::attachments() const { return gameObject().GetComponents<RopeAttachment>(); }
+std::vector<RopeAttachment*> Rope::attachments() const {
+  return gameObject().GetComponents<RopeAttachment>();
+}
 
 Rope::Ends Rope::FindEnds() const {
   Ends e;
@@ -82,7 +90,9 @@ Rope::Ends Rope::FindEnds() const {
   return e;
 }
 
-void Rope::ResetParticles() { LayOut(FindEnds()); }
+void Rope::ResetParticles() {
+  LayOut(FindEnds());
+}
 
 void Rope::LayOut(const Ends& e) {
   int n = std::max(particleCount, 2);

@@ -22,13 +22,13 @@ class Rigidbody2D;
 // `reelSpeed` rather than snapped. Without a near end the chain only follows the body.
 class Rope : public Component {
  public:
-  int particleCount = 16;       // both ends included, at least 2
-  float restLength = 2.5f;      // total length
+  int particleCount = 16;   // both ends included, at least 2
+  float restLength = 2.5f;  // total length
   int iterations = 12;
-  float damping = 2.f;          // per second, on the free particles
-  float gravityScale = 1;       // times Physics2D::gravity, for the free particles
-  float reelSpeed = 4.f;        // units per second
-  float maxPullSpeed = 40.f;    // the most speed one step's pull adds to the body
+  float damping = 2.f;        // per second, on the free particles
+  float gravityScale = 1;     // times Physics2D::gravity, for the free particles
+  float reelSpeed = 4.f;      // units per second
+  float maxPullSpeed = 40.f;  // the most speed one step's pull adds to the body
   float maxParticleSpeed = 80.f;
 
   ~Rope() override;

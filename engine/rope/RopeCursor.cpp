@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Rope* RopeCursor::targetRope() const { return rope ? rope.get() : gameObject().GetComponent<Rope>(); }
+Rope* RopeCursor::targetRope() const {
+  return rope ? rope.get() : gameObject().GetComponent<Rope>();
+}
 
 void RopeCursor::ChangeLength(float newLength) {
   Rope* r = targetRope();

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Rope* RopeRenderer::targetRope() const { return rope ? rope.get() : gameObject().GetComponent<Rope>(); }
+Rope* RopeRenderer::targetRope() const {
+  return rope ? rope.get() : gameObject().GetComponent<Rope>();
+}
 
 std::vector<Vector2> RopeRenderer::points() const {
   Rope* r = targetRope();

@@ -155,10 +155,10 @@ TEST_F(PhysicsTest, OverlapCircleByLayerNearestFirst) {
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
   EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
   EXPECT_EQ(LayerMask::GetMask({"Enemy", "Nope"}), 1 << 8);
-  Make("Far", {2.5f, 0}, Body::Kinematic, true, enemy, 0.3f);    // reaches 2.2: inside r = 2.3
+  Make("Far", {2.5f, 0}, Body::Kinematic, true, enemy, 0.3f);  // reaches 2.2: inside r = 2.3
   Make("Near", {0, 1}, Body::Kinematic, false, enemy, 0.3f);
-  Make("Out", {0, -3}, Body::Kinematic, true, enemy, 0.3f);      // beyond
-  Make("Wall", {0.5f, 0}, Body::None, false, 0, 0.3f);            // other layer
+  Make("Out", {0, -3}, Body::Kinematic, true, enemy, 0.3f);  // beyond
+  Make("Wall", {0.5f, 0}, Body::None, false, 0, 0.3f);       // other layer
   GameObject& off = Make("Off", {0.2f, 0}, Body::Kinematic, true, enemy, 0.3f);
   off.GetComponent<CircleCollider2D>()->SetEnabled(false);
   GameObject& box = GameObject::Create("Box");
@@ -172,9 +172,12 @@ TEST_F(PhysicsTest, OverlapCircleByLayerNearestFirst) {
     return out;
   };
   const int mask = LayerMask::GetMask({"Enemy"});
-  EXPECT_EQ(names(Physics2D::OverlapCircle({0, 0}, 2.3f, mask)), (std::vector<std::string>{"Near", "Far", "Box"}));
-  EXPECT_EQ(names(Physics2D::OverlapCircle({0, 0}, 2.3f, mask, 2)), (std::vector<std::string>{"Near", "Far"}));
-  EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 0}, 2.3f)), (std::vector<std::string>{"Wall", "Near", "Far", "Box"}));
+  EXPECT_EQ(names(Physics2D::OverlapCircle({0, 0}, 2.3f, mask)),
+            (std::vector<std::string>{"Near", "Far", "Box"}));
+  EXPECT_EQ(names(Physics2D::OverlapCircle({0, 0}, 2.3f, mask, 2)),
+            (std::vector<std::string>{"Near", "Far"}));
+  EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 0}, 2.3f)),
+            (std::vector<std::string>{"Wall", "Near", "Far", "Box"}));
   EXPECT_TRUE(Physics2D::OverlapCircle({0, 0}, 2.3f, LayerMask::Of(5)).empty());
   Physics2D::queriesHitTriggers = false;
   EXPECT_EQ(names(Physics2D::OverlapCircle({0, 0}, 2.3f, mask)), (std::vector<std::string>{"Near", "Box"}));

@@ -78,5 +78,7 @@ class PhysicsTest : public ::testing::Test {
     go.AddComponent<TriggerLog>();
     return go;
   }
-  static std::vector<std::string>& Hits(engine::GameObject& go) { return go.GetComponent<TriggerLog>()->hits; }
+  static std::vector<std::string>& Hits(engine::GameObject& go) {
+    return go.GetComponent<TriggerLog>()->hits;
+  }
 };

@@ -55,7 +55,9 @@ class RopeTest : public PhysicsTest {
     farEnd->type = RopeAttachment::Type::Dynamic;
     farEnd->SetTarget(*ball);
   }
-  float BallDistance() const { return Vector2::Distance(ball->transform.position(), player->transform.position()); }
+  float BallDistance() const {
+    return Vector2::Distance(ball->transform.position(), player->transform.position());
+  }
   // Moves the player (as its FixedUpdate would) and runs one fixed step.
   void MovePlayerAndStep(Vector2 p, float dt = kDt) {
     player->transform.SetPosition(p);

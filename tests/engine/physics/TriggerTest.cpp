@@ -19,7 +19,9 @@ struct PairCase {
   bool reported;
 };
 
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 using B = PhysicsTest::Body;
 const PairCase kPairs[] = {

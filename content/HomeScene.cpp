@@ -1,0 +1,110 @@
+// The home scene (build index 1, "OpenScene"): the main panel OpenDlg with the coin bar, the seven
+// round buttons of the progression pop-ups, the three level slots, and the scene fader.
+#include "content/ui/ScenePieces.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/LayoutRow.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/LvSlot.h"
+#include "game/screens/OpenDlg.h"
+
+namespace content {
+
+namespace {
+
+using namespace content::ui;
+using engine::GameObject;
+
+constexpr int kHomeIndex = 1;
+constexpr const char* kLvSlotTemplate = "Prefabs/Dlg/LvSlot";
+
+// A level slot: its picture, a ribbon with the difficulty's name, and the round start button
+// over the picture's lower edge (a lock while the difficulty is locked).
+engine::PrefabRegistration lvSlotTemplate(kLvSlotTemplate, [](GameObject& root) {
+  root.AddComponent<engine::RectTransform>().Place(kCenter, {0, 0}, {440, 470});
+  auto& slot = root.AddComponent<game::LvSlot>();
+  engine::Image& bg = Picture("Bg", root.transform, "Art/UI/Opendlg/lv1", kTop, {0, -50}, {440, 330});
+  engine::Text& title = TitleRibbon("Title", root.transform, "教学", kTop, {0, 0}, 360);
+  Picture("BtnBack", root.transform, "Art/UI/Kit/btn_round_blue", kBottom, {0, 0}, {150, 150});
+  GameObject& btnGo = Node("Btn", root.transform, kBottom, {0, 0}, {150, 150});
+  engine::Image& btnImg = btnGo.AddComponent<engine::Image>();
+  btnImg.sprite = engine::Resources::Load<engine::Sprite>("Art/UI/Opendlg/icon_start");
+  btnImg.preserveAspect = true;
+  auto& btn = btnGo.AddComponent<engine::Button>();
+  btn.disabledColor = engine::Color::White();  // the lock picture says it; no grey wash on top
+  slot.text = title;
+  slot.lvBg = bg;
+  slot.btn = btn;
+  slot.unlockSprite = engine::Resources::Load<engine::Sprite>("Art/UI/Opendlg/lock");
+  slot.startClip = engine::Resources::Load<engine::AudioClip>("Music/Unlock");
+});
+
+void BuildOpenDlg(GameObject& canvas) {
+  GameObject& root = StretchNode("OpenDlg", canvas.transform);
+  root.transform.SetAsFirstSibling();  // under "Dlg" and "Pop"
+  auto& dlg = root.AddComponent<game::OpenDlg>();
+  engine::Transform& r = root.transform;
+
+  FullPicture("Bg", r, "Art/UI/Opendlg/bg").preserveAspect = false;
+
+  // Top bar: coins at the left, the game's name in the middle, settings at the right.
+  CoinBar coins = MakeCoinBar("CoinBar", r, kTopLeft, {kSafeMargin + 16, -(kSafeMargin + 16)}, 340);
+  TitleRibbon("Title", r, "流星锤竞技场", kTop, {0, -(kSafeMargin)}, 760);
+  engine::Button& set = RoundIconButton("Set", r, "Art/UI/Opendlg/icon_set", "", kTopRight,
+                                        {-(kSafeMargin + 16), -(kSafeMargin + 8)}, 120);
+
+  // The level select in the middle.
+  GameObject& levels = Node("Levels", r, kCenter, {0, 10}, {1420, 480});
+  auto& row = levels.AddComponent<engine::LayoutRow>();
+  row.spacing = 50;
+  row.childAlignment = engine::TextAnchor::MiddleCenter;
+
+  // The round buttons along the bottom edge, captions under them. Placed by hand rather than by a
+  // row: the idle button appears later and its red point must not move.
+  constexpr float kStep = 216, kBaseY = kSafeMargin + 44, kSize = 132;
+  auto round = [&](const char* name, const char* icon, const char* caption, int slotIndex) -> engine::Button& {
+    return RoundIconButton(name, r, icon, caption, kBottom, {(slotIndex - 2.5f) * kStep, kBaseY}, kSize);
+  };
+  engine::Button& shop = round("Shop", "Art/UI/Opendlg/icon_shop", "商店", 0);
+  engine::Button& skill = round("Skill", "Art/UI/Opendlg/icon_skill", "技能", 1);
+  engine::Button& equip = round("Equip", "Art/UI/Opendlg/icon_equip", "装备", 2);
+  engine::Button& skin = round("Skin", "Art/UI/Opendlg/icon_skin", "皮肤", 3);
+  engine::Button& seven = round("SevenDay", "Art/UI/Opendlg/icon_sevenday", "签到", 4);
+  engine::Button& hang = round("Hanging", "Art/UI/Opendlg/icon_hang", "挂机", 5);
+  hang.gameObject().SetActive(false);  // until the idle reward is open
+
+  // The idle reward's red point: a child of the panel itself, on the idle button's upper corner.
+  GameObject& point = Node("HangPoint", r, kBottom, {2.5f * kStep + kSize / 2 - 16, kBaseY + kSize - 40}, {48, 48});
+  engine::Image& dot = point.AddComponent<engine::Image>();
+  dot.sprite = engine::Resources::Load<engine::Sprite>("Art/UI/Kit/red_point");
+  dot.raycastTarget = false;
+  point.SetActive(false);
+
+  dlg.shop = shop;
+  dlg.set = set;
+  dlg.skill = skill;
+  dlg.skin = skin;
+  dlg.hanging = hang;
+  dlg.equip = equip;
+  dlg.sevenDay = seven;
+  dlg.coinText = coins.text;
+  dlg.lvSlot = engine::Resources::Load<GameObject>(kLvSlotTemplate);
+  dlg.content = levels;
+}
+
+void BuildHomeScene() {
+  BuildMenuCamera();
+  BuildAudioManager("Music/HomeBgm");
+  SceneCanvas c = BuildSceneCanvas(false);
+  BuildOpenDlg(*c.canvas);
+  BuildFader();
+}
+
+struct HomeSceneRegistration {
+  HomeSceneRegistration() { engine::SceneManager::Register(kHomeIndex, "OpenScene", [] { BuildHomeScene(); }); }
+} registration;
+
+}  // namespace
+
+}  // namespace content

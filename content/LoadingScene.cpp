@@ -1,0 +1,86 @@
+// The loading scene (build index 0, where the game starts): the boot's objects (GameBaseModel,
+// GameStart, TimeManager, the audio manager) and the loading screen with its timed bar and the
+// full-screen "Bg" that becomes the tap-to-start button.
+#include "content/ui/ScenePieces.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/foundation/GameStart.h"
+#include "game/foundation/LoadingManager.h"
+#include "game/progress/GameBaseModel.h"
+#include "game/progress/TimeManager.h"
+
+namespace content {
+
+namespace {
+
+using namespace content::ui;
+using engine::GameObject;
+
+constexpr int kLoadingIndex = 0;
+
+void BuildLoadingScreen(GameObject& canvas) {
+  GameObject& root = StretchNode("Loading", canvas.transform);
+  auto& manager = root.AddComponent<game::LoadingManager>();
+
+  // The background is the whole screen's button; everything above it lets taps through.
+  engine::Image& bg = FullPicture("Bg", root.transform, "Art/UI/Loading/bg");
+  bg.raycastTarget = true;
+  auto& enter = bg.gameObject().AddComponent<engine::Button>();
+  enter.pressedScale = 1;
+  enter.pressedColor = engine::Color::White();
+  enter.SetEnabled(false);  // live only once the bar is done
+
+  Label("Title", root.transform, "流星锤竞技场", kTop, {0, -150}, {1400, 170}, TextStyle::Headline());
+  TextStyle sub = TextStyle::Title();
+  sub.size = 56;
+  Label("Subtitle", root.transform, "Flail Arena", kTop, {0, -320}, {900, 80}, sub);
+
+  GameObject& group = Node("LoadingObj", root.transform, kBottom, {0, 120}, {1040, 120});
+  engine::Image& track = Picture("Bar", group.transform, "Art/UI/Loading/bar_bg", kBottom, {0, 0}, {1000, 56}, false);
+  track.type = engine::Image::Type::Sliced;
+  GameObject& fillGo = StretchNode("Fill", track.transform());
+  engine::Image& fill = fillGo.AddComponent<engine::Image>();
+  fill.sprite = engine::Resources::Load<engine::Sprite>("Art/UI/Loading/bar_fill");
+  fill.type = engine::Image::Type::Sliced;
+  fill.raycastTarget = false;
+  auto& slider = track.gameObject().AddComponent<engine::Slider>();
+  slider.interactable = false;  // a progress bar, not a control
+  slider.disabledColor = engine::Color::White();
+  slider.fillRect = fillGo.GetComponent<engine::RectTransform>();
+  slider.SetValueWithoutNotify(0);
+  TextStyle pct = TextStyle::Number();
+  pct.size = 36;
+  engine::Text& pro = Label("ProText", group.transform, "0%", kBottom, {0, 64}, {300, 52}, pct);
+  Label("Hint", group.transform, "加载中…", kBottom, {-420, 64}, {300, 52}, TextStyle::Caption());
+
+  TextStyle tap = TextStyle::Title();
+  tap.size = 60;
+  engine::Text& start = Label("StartText", root.transform, "点击屏幕开始游戏", kBottom, {0, 150}, {1100, 100}, tap);
+  start.gameObject().SetActive(false);
+
+  manager.slider = slider;
+  manager.proText = pro;
+  manager.loadingObj = group;
+  manager.startText = start;
+}
+
+void BuildLoadingScene() {
+  BuildMenuCamera();
+  GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
+  GameObject::Create("GameStart").AddComponent<game::GameStart>();
+  GameObject::Create("TimeManager").AddComponent<game::TimeManager>();
+  BuildAudioManager("Music/HomeBgm");
+  GameObject& canvas = RootCanvas("Canvas", 0);
+  BuildLoadingScreen(canvas);
+}
+
+struct LoadingSceneRegistration {
+  LoadingSceneRegistration() { engine::SceneManager::Register(kLoadingIndex, "loading", [] { BuildLoadingScene(); }); }
+} registration;
+
+}  // namespace
+
+}  // namespace content

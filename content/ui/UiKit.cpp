@@ -1,0 +1,245 @@
+#include "content/ui/UiKit.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/BtnAudioPlay.h"
+#include "game/battle_ui/PopCloseMask.h"
+
+namespace content::ui {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Transform;
+
+namespace {
+std::shared_ptr<engine::Sprite> Art(const std::string& path) {
+  if (path.empty()) return nullptr;
+  return engine::Resources::Load<engine::Sprite>(path);
+}
+
+const char* ButtonSprite(ButtonColor c) {
+  switch (c) {
+    case ButtonColor::Green: return "Art/UI/Kit/btn_green";
+    case ButtonColor::Blue: return "Art/UI/Kit/btn_blue";
+    case ButtonColor::Orange: return "Art/UI/Kit/btn_orange";
+    case ButtonColor::Red: return "Art/UI/Kit/btn_red";
+    case ButtonColor::Gray: return "Art/UI/Kit/btn_gray";
+  }
+  return "Art/UI/Kit/btn_blue";
+}
+}  // namespace
+
+GameObject& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject& go = GameObject::Create(name, &parent);
+  go.AddComponent<RectTransform>().Place(anchor, pos, size);
+  return go;
+}
+
+GameObject& StretchNode(const std::string& name, Transform& parent) {
+  GameObject& go = GameObject::Create(name, &parent);
+  go.AddComponent<RectTransform>().SetStretch();
+  return go;
+}
+
+GameObject& RootCanvas(const std::string& name, int sortingOrder) {
+  GameObject& go = GameObject::Create(name);
+  go.AddComponent<RectTransform>();
+  go.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+  return go;
+}
+
+Image& Picture(const std::string& name, Transform& parent, const std::string& sprite, Vector2 anchor, Vector2 pos,
+               Vector2 size, bool preserveAspect) {
+  Image& img = Node(name, parent, anchor, pos, size).AddComponent<Image>();
+  img.sprite = Art(sprite);
+  img.preserveAspect = preserveAspect;
+  img.raycastTarget = false;
+  return img;
+}
+
+Image& FullPicture(const std::string& name, Transform& parent, const std::string& sprite) {
+  Image& img = StretchNode(name, parent).AddComponent<Image>();
+  img.sprite = Art(sprite);
+  img.raycastTarget = false;
+  return img;
+}
+
+Image& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size, PanelKind kind) {
+  Image& img = Node(name, parent, anchor, pos, size).AddComponent<Image>();
+  img.sprite = Art(kind == PanelKind::Dark ? "Art/UI/Kit/panel_dark" : "Art/UI/Kit/panel");
+  img.type = Image::Type::Sliced;
+  return img;
+}
+
+TextStyle TextStyle::Body() { return TextStyle{}; }
+
+TextStyle TextStyle::Caption() {
+  TextStyle s;
+  s.size = 28;
+  s.color = palette::kWhite;
+  s.bold = true;
+  s.outline = 3;
+  s.outlineColor = palette::kButtonOutline;
+  return s;
+}
+
+TextStyle TextStyle::ButtonText() {
+  TextStyle s;
+  s.size = 40;
+  s.color = palette::kWhite;
+  s.bold = true;
+  s.outline = 3;
+  s.outlineColor = palette::kButtonOutline;
+  return s;
+}
+
+TextStyle TextStyle::Title() {
+  TextStyle s;
+  s.size = 52;
+  s.color = palette::kWhite;
+  s.bold = true;
+  s.outline = 4;
+  s.outlineColor = palette::kTitleOutline;
+  return s;
+}
+
+TextStyle TextStyle::Headline() {
+  TextStyle s;
+  s.size = 110;
+  s.color = palette::kGold;
+  s.bold = true;
+  s.outline = 8;
+  s.outlineColor = palette::kTitleOutline;
+  return s;
+}
+
+TextStyle TextStyle::Number() {
+  TextStyle s;
+  s.size = 38;
+  s.color = palette::kWhite;
+  s.bold = true;
+  s.outline = 3;
+  s.outlineColor = palette::kButtonOutline;
+  return s;
+}
+
+Text& Label(const std::string& name, Transform& parent, const std::string& text, Vector2 anchor, Vector2 pos,
+            Vector2 size, const TextStyle& style) {
+  Text& t = Node(name, parent, anchor, pos, size).AddComponent<Text>();
+  t.text = text;
+  t.fontSize = style.size;
+  t.color = style.color;
+  t.bold = style.bold;
+  t.outlineWidth = style.outline;
+  t.outlineColor = style.outlineColor;
+  t.alignment = style.align;
+  t.resizeTextForBestFit = style.bestFit;
+  t.resizeTextMaxSize = style.size;
+  t.resizeTextMinSize = std::min(style.size, 20.f);
+  return t;
+}
+
+void AddClickSound(Button& button) {
+  auto& sound = button.gameObject().AddComponent<game::BtnAudioPlay>();
+  sound.clip = engine::Resources::Load<engine::AudioClip>("Music/BtnClick");
+}
+
+Button& TextButton(const std::string& name, Transform& parent, const std::string& label, ButtonColor color,
+                   Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject& go = Node(name, parent, anchor, pos, size);
+  Image& img = go.AddComponent<Image>();
+  img.sprite = Art(ButtonSprite(color));
+  img.type = Image::Type::Sliced;
+  Button& b = go.AddComponent<Button>();
+  b.pressedSprite = Art(std::string(ButtonSprite(color)) + "_pressed");
+  // The label sits a little high: the button's lower lip is its shadow.
+  Text& t = Label("Text", go.transform, label, kCenter, {0, 4}, {size.x - 24, size.y - 20}, TextStyle::ButtonText());
+  t.raycastTarget = false;
+  AddClickSound(b);
+  return b;
+}
+
+Text* ButtonLabel(Button& button) {
+  Transform* t = button.gameObject().transform.Find("Text");
+  return t ? t->gameObject().GetComponent<Text>() : nullptr;
+}
+
+Button& RoundIconButton(const std::string& name, Transform& parent, const std::string& icon, const std::string& caption,
+                        Vector2 anchor, Vector2 pos, float diameter) {
+  GameObject& go = Node(name, parent, anchor, pos, {diameter, diameter});
+  Image& img = go.AddComponent<Image>();
+  img.sprite = Art("Art/UI/Kit/btn_round_blue");
+  img.preserveAspect = true;
+  Button& b = go.AddComponent<Button>();
+  b.pressedSprite = Art("Art/UI/Kit/btn_round_blue_pressed");
+  Picture("Icon", go.transform, icon, kCenter, {0, 4}, {diameter * 0.66f, diameter * 0.66f});
+  if (!caption.empty()) {
+    Label("Caption", go.transform, caption, kBottom, {0, -40}, {diameter + 60, 44}, TextStyle::Caption());
+  }
+  AddClickSound(b);
+  return b;
+}
+
+Button& CloseButton(Transform& panel, Vector2 anchor, Vector2 pos) {
+  GameObject& go = Node("Close", panel, anchor, pos, {kMinTouch, kMinTouch});
+  Image& img = go.AddComponent<Image>();
+  img.sprite = Art("Art/UI/Kit/close");
+  img.preserveAspect = true;
+  Button& b = go.AddComponent<Button>();
+  AddClickSound(b);
+  return b;
+}
+
+CoinBar MakeCoinBar(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, float width) {
+  CoinBar bar;
+  Image& bg = Node(name, parent, anchor, pos, {width, 80}).AddComponent<Image>();
+  bg.sprite = Art("Art/UI/Opendlg/coin_bar");
+  bg.type = Image::Type::Sliced;
+  bg.raycastTarget = false;
+  bar.root = &bg.gameObject();
+  TextStyle style = TextStyle::Number();
+  style.align = engine::TextAnchor::MiddleCenter;
+  bar.text = &Label("Text", bg.transform(), "0", kLeft, {84, 2}, {width - 100, 60}, style);
+  return bar;
+}
+
+Text& TitleRibbon(const std::string& name, Transform& parent, const std::string& title, Vector2 anchor, Vector2 pos,
+                  float width) {
+  Image& ribbon = Node(name, parent, anchor, pos, {width, 130}).AddComponent<Image>();
+  ribbon.sprite = Art("Art/UI/Kit/panel_title");
+  ribbon.type = Image::Type::Sliced;
+  ribbon.raycastTarget = false;
+  return Label("Text", ribbon.transform(), title, kCenter, {0, 10}, {width - 160, 90}, TextStyle::Title());
+}
+
+PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const std::string& title, const PopOptions& options) {
+  PopFrame f;
+  f.root = &root;
+  RectTransform* rt = root.GetComponent<RectTransform>();
+  if (!rt) rt = &root.AddComponent<RectTransform>();
+  rt->SetStretch();
+
+  GameObject& mask = StretchNode("Mask", root.transform);
+  Image& dim = mask.AddComponent<Image>();
+  dim.color = palette::kDim;
+  f.mask = &mask.AddComponent<Button>();
+  f.mask->pressedScale = 1;  // a full-screen layer must not visibly shrink when tapped
+  f.mask->pressedColor = engine::Color::White();
+  if (options.maskCloses) mask.AddComponent<game::PopCloseMask>();
+
+  f.panel = &Panel("Panel", root.transform, kCenter, {0, -20}, panelSize, options.panel);
+  f.body = &f.panel->transform();
+  if (!title.empty()) f.title = &TitleRibbon("Title", *f.body, title, kTop, {0, 60}, std::min(panelSize.x, 680.f));
+  if (options.closeButton) f.close = &CloseButton(*f.body);
+  return f;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+namespace game {
+
+// Owns the music player (one looping track) and the shared effects player (layered one-shots), and
+// the two switches of the settings window, GameBaseModel::voice (music) and ::sound (effects).
+// The first one created registers itself and survives scene loads; later ones destroy themselves.
+class AudioManager : public engine::Component {
+ public:
+  engine::Ref<engine::AudioSource> audioBg;    // music
+  engine::Ref<engine::AudioSource> audioClip;  // effects
+
+  // The registered manager, or null when none lives.
+  static AudioManager* Instance() { return _instance.get(); }
+
+  void Awake() override;
+  // The registered manager starts its music by itself (with the music switch on).
+  void Start() override;
+  void OnDestroy() override;
+
+  void Play();      // music on
+  void Stop();      // music off
+  void PlayClip();  // effects on: full volume
+  void StopClip();  // effects off: volume 0
+  // Once, layered over what is playing (inaudible while effects are off).
+  void AudioClipPlay(const std::shared_ptr<engine::AudioClip>& clip);
+  // Switches the music with a fade unless `clip` is already the player's clip.
+  void AudioBgmPlay(const std::shared_ptr<engine::AudioClip>& clip);
+
+  // The fade-out of about 90 frames (0.01 of volume a frame), then the switch.
+  engine::Routine ChangeBgm(std::shared_ptr<engine::AudioClip> clip);
+
+ private:
+  bool _duplicate = false;
+  static inline engine::Ref<AudioManager> _instance;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/battle_ui/ToastManager.h"
+
+#include "engine/core/Prefabs.h"
+#include "engine/io/Debug.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void ToastManager::Awake() { _toastObj = engine::Resources::Load<engine::GameObject>(kTemplate); }
+
+engine::GameObject* ToastManager::Make(engine::GameObject* parent, const char* parentName) {
+  if (!_toastObj) {
+    engine::Debug::LogError(std::string("ToastManager: missing template ") + kTemplate);
+    return nullptr;
+  }
+  if (!parent) {
+    engine::Debug::LogWarning(std::string("ToastManager: no ") + parentName + " in this scene");
+    return nullptr;
+  }
+  engine::GameObject& toast = engine::Instantiate(_toastObj, &parent->transform);
+  engine::Destroy(toast, kLifetime);
+  return &toast;
+}
+
+void ToastManager::SetText(engine::GameObject& toast, const std::string& text) {
+  engine::Transform* label = toast.transform.Find("Text");
+  engine::Text* t = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
+  if (t) {
+    t->text = text;
+  } else {
+    engine::Debug::LogError("ToastManager: the toast has no \"Text\" label");
+  }
+}
+
+void ToastManager::Show(const std::string& text) {
+  if (engine::GameObject* toast = Make(engine::GameObject::Find("Canvas/Pop"), "Canvas/Pop")) SetText(*toast, text);
+}
+
+void ToastManager::ShowDragToast(const std::string& text) {
+  engine::GameObject* toast = Make(engine::GameObject::Find("Canvas"), "Canvas");
+  if (!toast) return;
+  engine::Vector2 p = toast->transform.position();
+  toast->transform.SetPosition({p.x, p.y - 700});
+  SetText(*toast, text);
+}
+
+}  // namespace game

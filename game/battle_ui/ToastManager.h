@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/MonoSingleton.h"
+
+namespace game {
+
+// Short messages that remove themselves after 2 s. Each call makes its own toast; overlapping
+// toasts are neither stacked nor merged. Lives on "SingletonMono".
+class ToastManager : public MonoSingleton<ToastManager> {
+ public:
+  static constexpr const char* kTemplate = "Prefabs/Pop/Toast";
+  static constexpr float kLifetime = 2.f;
+
+  void Awake() override;
+  // Under the current scene's "Canvas/Pop", at the template's place.
+  void Show(const std::string& text);
+  // Under the root "Canvas", 700 units lower.
+  void ShowDragToast(const std::string& text);
+
+ private:
+  engine::GameObject* Make(engine::GameObject* parent, const char* parentName);
+  static void SetText(engine::GameObject& toast, const std::string& text);
+
+  engine::Prefab _toastObj;
+};
+
+}  // namespace game

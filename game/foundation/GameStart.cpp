@@ -1,0 +1,23 @@
+#include "game/foundation/GameStart.h"
+
+#include "game/battle_ui/UIManager.h"
+#include "game/foundation/GameTables.h"
+#include "game/progress/PrefDefaults.h"
+#include "game/progress/SaveFiles.h"
+
+namespace game {
+
+void GameStart::StartInit() {
+  UIManager::Instance().Init();
+  Inti();
+}
+
+void GameStart::Inti() {
+  GameTables::LoadAll();
+  PrefDefaults::WriteBootDefaults();
+  DataCache();
+}
+
+void GameStart::DataCache() { SaveFiles::ReadAll(); }
+
+}  // namespace game

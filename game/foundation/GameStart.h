@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The ordered initialisation of the game's data at boot, called by the loading screen.
+class GameStart : public engine::Component {
+ public:
+  // The pop-up manager's templates, then Inti.
+  void StartInit();
+  // The static tables, the missing preference defaults, then DataCache.
+  void Inti();
+  // The six save files into their containers.
+  void DataCache();
+};
+
+}  // namespace game

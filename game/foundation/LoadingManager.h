@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The loading screen: loads the home scene in the background with its activation held, runs the
+// boot, shows a timed bar to 99 % and lets the home scene in on a tap of the background ("Bg", a
+// child of this object, whose button is live only once the bar is done).
+class LoadingManager : public engine::Component {
+ public:
+  static constexpr int kHomeScene = 1;
+
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Text> proText;
+  engine::Ref<engine::GameObject> loadingObj;  // the bar and its label
+  engine::Ref<engine::Text> startText;          // "tap to start", hidden while loading
+  std::shared_ptr<engine::AsyncOperation> op;
+
+  void Start() override;
+
+  engine::Routine StartLoading_1();
+  void LoadGame();
+  void SetLoadingPercentage(int displayProgress);
+  void GameReadyStart();
+  engine::Routine ChangeScale();
+  void EnterGame();
+
+  bool ready() const { return _ready; }
+
+ private:
+  bool _ready = false;
+};
+
+}  // namespace game

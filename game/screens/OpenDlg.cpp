@@ -1,0 +1,103 @@
+#include "game/screens/OpenDlg.h"
+
+#include <string>
+
+#include "engine/core/Prefabs.h"
+#include "engine/io/Debug.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/battle_ui/UIManager.h"
+#include "game/progress/GameBaseModel.h"
+#include "game/progress/PrefKeys.h"
+#include "game/screens/LvSlot.h"
+
+namespace game {
+
+namespace {
+template <class F>
+void Wire(const engine::Ref<engine::Button>& button, engine::Ref<OpenDlg> self, F handler) {
+  if (!button) return;
+  button->onClick.AddListener([self, handler] {
+    if (self) (self.get()->*handler)();
+  });
+}
+}  // namespace
+
+void OpenDlg::Start() {
+  engine::Ref<OpenDlg> self(this);
+  Wire(shop, self, &OpenDlg::Shop);
+  Wire(set, self, &OpenDlg::Set);
+  Wire(skill, self, &OpenDlg::Skill);
+  Wire(skin, self, &OpenDlg::Skin);
+  Wire(hanging, self, &OpenDlg::Hung);
+  Wire(equip, self, &OpenDlg::Equip);
+  Wire(sevenDay, self, &OpenDlg::SevenDay);
+  UIManager::Instance().InitOpenScene();
+  Init();
+  CoinShow();
+  CreateLvSlot();
+  HangCheck();
+}
+
+void OpenDlg::OnDestroy() {
+  if (_coinListener && GameBaseModel::HasInstance()) GameBaseModel::Instance().CoinEvent.RemoveListener(_coinListener);
+  _coinListener = 0;
+}
+
+void OpenDlg::Init() {
+  engine::Ref<OpenDlg> self(this);
+  _coinListener = GameBaseModel::Instance().CoinEvent.AddListener([self] {
+    if (self) self->CoinShow();
+  });
+}
+
+void OpenDlg::CoinShow() {
+  if (coinText) coinText->text = std::to_string(GameBaseModel::Instance().Cion());
+}
+
+void OpenDlg::CreateLvSlot() {
+  if (!lvSlot || !content) {
+    engine::Debug::LogError("OpenDlg: no level-slot template or container");
+    return;
+  }
+  for (int d = 0; d < 3; ++d) {
+    engine::GameObject& go = engine::Instantiate(lvSlot, &content->transform);
+    LvSlot* slot = go.GetComponent<LvSlot>();
+    if (!slot) {
+      engine::Debug::LogError("OpenDlg: the level-slot template carries no LvSlot");
+      return;
+    }
+    slot->difficulty = d;
+    slot->InfoShow();
+    slot->BtnState();
+  }
+}
+
+void OpenDlg::HangCheck() {
+  if (engine::PlayerPrefs::GetInt(PrefKeys::IsHangOpen) != 1) return;
+  if (hanging) hanging->gameObject().SetActive(true);
+  RedPointCheck();
+}
+
+bool OpenDlg::RedPointShown(const DateTime& now, const DateTime& hungTime) {
+  int64_t elapsed = now.ToSeconds() - hungTime.ToSeconds();
+  int64_t hours = (elapsed % 86400) / 3600;  // truncates toward zero, as a time span's hours do
+  return hours > 7;
+}
+
+void OpenDlg::RedPointCheck() {
+  engine::Transform* point = transform().Find("HangPoint");
+  if (!point) return;
+  std::optional<DateTime> hung = GameBaseModel::Instance().HungTime();
+  // An unreadable time shows no dot rather than stopping the home screen.
+  point->gameObject().SetActive(hung && RedPointShown(DateTime::Now(), *hung));
+}
+
+void OpenDlg::Shop() { UIManager::Instance().ShopPopShow(); }
+void OpenDlg::Set() { UIManager::Instance().SetPopShow(); }
+void OpenDlg::Skill() { UIManager::Instance().SkillPopShow(); }
+void OpenDlg::Skin() { UIManager::Instance().SkinPopShow(); }
+void OpenDlg::Hung() { UIManager::Instance().HangPopShow(); }
+void OpenDlg::Equip() { UIManager::Instance().LoadPopOnCanvas0("EquipPop"); }
+void OpenDlg::SevenDay() { UIManager::Instance().LoadPopOnCanvas0("SevenDayPop"); }
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/EventAction.h"
+#include "game/progress/DateTime.h"
+
+namespace game {
+
+class LvSlot;
+
+// The home screen's main panel: the coin balance, the seven buttons of the progression pop-ups, the
+// three level slots and the idle reward's red point (its child "HangPoint").
+class OpenDlg : public engine::Component {
+ public:
+  engine::Ref<engine::Button> shop;
+  engine::Ref<engine::Button> set;
+  engine::Ref<engine::Button> skill;
+  engine::Ref<engine::Button> skin;
+  engine::Ref<engine::Button> hanging;  // hidden until the idle reward is open
+  engine::Ref<engine::Button> equip;
+  engine::Ref<engine::Button> sevenDay;
+  engine::Ref<engine::Text> coinText;
+  engine::Prefab lvSlot;                    // the level-slot template
+  engine::Ref<engine::GameObject> content;  // where the slots go
+
+  void Start() override;
+  void OnDestroy() override;
+
+  void Init();
+  void CoinShow();
+  void CreateLvSlot();
+  void HangCheck();
+  // Shows "HangPoint" from 8 to 23 hours after the last collection, in a daily cycle.
+  void RedPointCheck();
+
+  void Shop();
+  void Set();
+  void Skill();
+  void Skin();
+  void Hung();
+  void Equip();
+  void SevenDay();
+
+  // The rule of the red point: the hours part (0..23, days dropped) of now - hungTime is above 7.
+  static bool RedPointShown(const DateTime& now, const DateTime& hungTime);
+
+ private:
+  EventAction::ListenerId _coinListener = 0;
+};
+
+}  // namespace game

@@ -1,16 +1,15 @@
 // The battle's world: the walled arena "Field" with its floor, its bounds "Field/EnemyArea", the
-// "BulletLimit" frame that ends stray bullets, the cameras, the spawn mark template, and the
-// battle managers.
+// "BulletLimit" frame that ends stray bullets, the cameras and the battle managers, as parts of
+// the battle scene.
 #include "content/battle/BattleArena.h"
+
+#include "content/BattleSceneParts.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Animator.h"
-#include "engine/render/AnimatorController.h"
-#include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +20,6 @@
 #include "game/battle/GameStateManager.h"
 #include "game/battle/MissileManager.h"
 #include "game/battle/MonsterCreateManager.h"
-#include "game/battle/SpawnEffect.h"
 
 using namespace engine;
 
@@ -55,21 +53,6 @@ void Limit(Transform& field, const char* name, Vector2 pos, Vector2 size) {
   box.size = size;
   box.isTrigger = true;
 }
-
-std::shared_ptr<AnimatorController> SpawnController() {
-  auto c = std::make_shared<AnimatorController>();
-  c->name = "MonsterCreateEffect";
-  c->AddState("Spawn", AnimationClip::FromFrames("Art/Effect/Spawn", 6, 12, true));
-  return c;
-}
-
-PrefabRegistration spawnMark("Prefabs/Effect/MonsterCreateEffect", [](GameObject& root) {
-  auto& r = root.AddComponent<SpriteRenderer>();
-  r.sprite = Resources::Load<Sprite>("Art/Effect/Spawn/0");
-  r.sortingOrder = -2;  // under the enemies, over the floor
-  root.AddComponent<Animator>().SetController(SpawnController());
-  root.AddComponent<game::SpawnEffect>();
-});
 
 }  // namespace
 
@@ -135,5 +118,17 @@ void BuildManagers(GameObject& field) {
   managers.AddComponent<game::GameStateManager>();
   managers.AddComponent<game::GameManager>();
 }
+
+namespace {
+
+content::BattleScenePartRegistration arena(100, "Arena", [](content::BattleSceneShell&) { BuildField(); });
+// After the player (200), whom the view follows.
+content::BattleScenePartRegistration cameras(250, "Cameras",
+                                             [](content::BattleSceneShell&) { BuildCameras(GameObject::Find("Player")); });
+content::BattleScenePartRegistration managers(300, "BattleManagers", [](content::BattleSceneShell&) {
+  if (GameObject* field = GameObject::Find("Field")) BuildManagers(*field);
+});
+
+}  // namespace
 
 }  // namespace battlearena

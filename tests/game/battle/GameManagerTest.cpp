@@ -1,0 +1,126 @@
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "game/battle/BattleTestSupport.h"
+#include "game/battle/GameManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/progress/ItemDataSaveManager.h"
+
+namespace {
+
+using namespace battletest;
+using engine::GameObject;
+using engine::Time;
+using game::GameManager;
+
+class DeathTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle(1);
+    Frame();
+    State().CancelInvoke();
+  }
+  GameManager& Manager() { return GameManager::Instance(); }
+  // The item count as the save file has it.
+  int SavedItemCount(const std::string& id) {
+    game::ItemDataContainer::Instance().dataSavesDic.clear();
+    game::ItemDataSaveManager::Instance().ReadDataJson();
+    return ItemCount(id);
+  }
+};
+
+TEST_F(DeathTest, DeathWithoutARepairToolStopsTimeAndShowsTheDefeat) {
+  Manager().PlayerDead();
+  EXPECT_FLOAT_EQ(Time::timeScale, 0);
+  EXPECT_EQ(Manager().state, 2);
+  EXPECT_EQ(OpenCount("EndPop"), 1);
+  EXPECT_EQ(OpenCount("ItemUsePop"), 0);
+  EXPECT_FALSE(Manager().isUsedItem);
+}
+
+TEST_F(DeathTest, ARecordWithNoItemsLeftCountsAsNone) {
+  GiveItem("Resurrection", 0);
+  Manager().PlayerDead();
+  EXPECT_EQ(OpenCount("EndPop"), 1);
+  EXPECT_EQ(OpenCount("ItemUsePop"), 0);
+}
+
+TEST_F(DeathTest, TwoDeathsWithTwoItemsReviveOnceThenDefeatAndKeepTheSecondItem) {
+  GiveItem("Resurrection", 2);
+  Manager().PlayerDead();
+  Frame();
+  ASSERT_EQ(OpenCount("ItemUsePop"), 1);
+  EXPECT_EQ(OpenCount("EndPop"), 0);
+  EXPECT_TRUE(Manager().isUsedItem);
+  EXPECT_EQ(Manager().state, 2);
+
+  Tap("Canvas/Pop/ItemUsePop(Clone)/Panel/UseBtn");
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+  EXPECT_EQ(Manager().state, 1);
+  EXPECT_EQ(ItemCount("Resurrection"), 1);
+  Frame();
+  EXPECT_EQ(OpenCount("ItemUsePop"), 0);
+  EXPECT_EQ(SavedItemCount("Resurrection"), 1);  // written at once
+
+  Manager().PlayerDead();
+  Frame();
+  EXPECT_EQ(OpenCount("ItemUsePop"), 0);
+  EXPECT_EQ(OpenCount("EndPop"), 1);
+  EXPECT_EQ(ItemCount("Resurrection"), 1);
+}
+
+TEST_F(DeathTest, DecliningTheOfferShowsTheDefeatAndSpendsNothing) {
+  GiveItem("Resurrection", 1);
+  Manager().PlayerDead();
+  Frame();
+  Tap("Canvas/Pop/ItemUsePop(Clone)/Panel/EndBtn");
+  Frame();
+  EXPECT_EQ(OpenCount("ItemUsePop"), 0);
+  EXPECT_EQ(OpenCount("EndPop"), 1);
+  EXPECT_EQ(ItemCount("Resurrection"), 1);
+}
+
+TEST_F(DeathTest, ReviveBeatsBackEveryEnemyAndEndsEveryMissileOnTheField) {
+  Spawner().CreateEnemy("G3");
+  Run(2.1);
+  // A missile stand-in: anything tagged "MagicMissle" under the field that answers "Damage".
+  struct Missile : engine::Component {
+    int hits = 0;
+    void Awake() override { RegisterMethod("Damage", [this] { ++hits; }); }
+  };
+  GameObject& m = GameObject::Create("Missile", &field->transform);
+  m.tag = "MagicMissle";
+  Missile& missile = m.AddComponent<Missile>();
+  GameObject& stray = GameObject::Create("Stray", &field->transform);
+  Missile& untagged = stray.AddComponent<Missile>();
+
+  auto enemies = engine::FindObjectsOfType<game::EnemyManager>();
+  ASSERT_EQ(enemies.size(), 3u);
+  std::vector<engine::Vector2> before;
+  for (auto* e : enemies) before.push_back(e->transform().position());
+  Time::timeScale = 0;
+  Manager().Restart();
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+  EXPECT_EQ(missile.hits, 1);
+  EXPECT_EQ(untagged.hits, 0);
+  Run(0.2);
+  // Knocked back: every enemy moved (nothing else moves these grunts).
+  for (size_t i = 0; i < enemies.size(); ++i)
+    EXPECT_GT(engine::Vector2::Distance(enemies[i]->transform().position(), before[i]), 0.1f) << i;
+}
+
+TEST_F(DeathTest, ShownOperationsSetTimeAndPhase) {
+  Manager().Init();
+  EXPECT_FLOAT_EQ(Time::timeScale, 0);
+  EXPECT_EQ(Manager().state, 0);
+  Manager().GameStart();
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+  EXPECT_EQ(Manager().state, 1);
+  Manager().WinShow();
+  EXPECT_FLOAT_EQ(Time::timeScale, 0);
+  EXPECT_EQ(Manager().state, 2);
+  EXPECT_EQ(OpenCount("WinPop"), 1);
+}
+
+}  // namespace

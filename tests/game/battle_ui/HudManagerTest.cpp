@@ -1,0 +1,205 @@
+#include <string>
+
+#include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleTestSupport.h"
+#include "game/battle_ui/HudManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/player/PlayerManager.h"
+
+namespace {
+
+using namespace battletest;
+using engine::GameObject;
+using game::HudManager;
+
+class HudTest : public BattleTest {
+ protected:
+  // A player whose health record exists before the HUD starts, as after the player's start-up.
+  // Its component stays disabled: the HUD only reads the record.
+  game::RoleModel& MakePlayer(float health) {
+    GameObject& p = GameObject::Create("Player");
+    auto& pm = p.AddComponent<game::PlayerManager>();
+    pm.SetEnabled(false);
+    pm.roleModel = std::make_shared<game::RoleModel>();
+    pm.roleModel->Health = health;
+    return *pm.roleModel;
+  }
+  void Begin(int difficulty, float health = 2) {
+    role = &MakePlayer(health);
+    StartBattle(difficulty);
+    Frame();
+    Frame();
+    State().CancelInvoke();
+    hud = engine::FindObjectOfType<HudManager>();
+    ASSERT_NE(hud, nullptr);
+  }
+  int Hearts() {
+    engine::UISystem::Layout();
+    int n = 0;
+    for (engine::Transform* t : hud->hpContent->transform.children())
+      if (t->gameObject().activeSelf()) ++n;
+    return n;
+  }
+  game::EnemyManager& Boss(float health) {
+    GameObject& b = GameObject::Create("Boss", &field->transform);
+    auto& em = b.AddComponent<game::EnemyManager>();
+    em.SetEnabled(false);
+    em.enemyModel = std::make_shared<game::EnemyModel>();
+    em.enemyModel->Health = health;
+    return em;
+  }
+  game::RoleModel* role = nullptr;
+  HudManager* hud = nullptr;
+};
+
+TEST_F(HudTest, HeartsShowTheWholePartOfTheHealth) {
+  Begin(1, 2.7f);
+  EXPECT_EQ(hud->hpList().size(), 2u);
+  EXPECT_EQ(Hearts(), 2);
+}
+
+TEST_F(HudTest, HeartsFollowHitsCardsAndRevival) {
+  Begin(1, 3);
+  role->DecreaseHealth(1);
+  Frame();
+  EXPECT_EQ(Hearts(), 2);
+  role->HealthChange(1);  // the "HpAdd" card
+  Frame();
+  EXPECT_EQ(Hearts(), 3);
+  role->HealthChange(2);  // revival
+  Frame();
+  EXPECT_EQ(Hearts(), 5);
+}
+
+TEST_F(HudTest, MoreHitsThanHeartsLeaveTheRowEmptyAndSayTheyShouldNot) {
+  Begin(1, 1);
+  engine::Debug::Capture log;
+  role->DecreaseHealth(1);
+  role->DecreaseHealth(1);
+  Frame();
+  EXPECT_EQ(Hearts(), 0);
+  EXPECT_TRUE(log.Contains("玩家已经死了才对"));
+}
+
+TEST_F(HudTest, DestroyedHudStopsListening) {
+  Begin(1, 2);
+  engine::Destroy(hud->gameObject());
+  Frame();
+  EXPECT_EQ(role->PlayerHpEvent.ListenerCount(), 0u);
+  EXPECT_EQ(State().lvChangeEvent.ListenerCount(), 0u);
+  role->DecreaseHealth(1);  // reaches nobody
+}
+
+// Caption and hints by difficulty, layer and level.
+struct CaptionCase {
+  int difficulty, layer, lv;
+  std::string caption;
+  bool guide, left, right;
+};
+class CaptionTest : public HudTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(CaptionTest, CaptionAndHintsFollowTheLevel) {
+  CaptionCase c = GetParam();
+  Begin(c.difficulty);
+  State().lvModel->SetLayer(c.layer);
+  State().lvModel->SetLv(c.lv);
+  State().lvChangeEvent.Invoke();
+  hud->GuideCheck();
+  EXPECT_EQ(hud->lvText->text, c.caption);
+  GameObject& guide = *hud->guideObj;
+  EXPECT_EQ(guide.activeSelf(), c.guide);
+  EXPECT_EQ(guide.transform.Find("Left")->gameObject().activeSelf(), c.left);
+  EXPECT_EQ(guide.transform.Find("Right")->gameObject().activeSelf(), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CaptionTest,
+    ::testing::Values(CaptionCase{0, 1, 1, "第1关", true, true, false}, CaptionCase{0, 1, 2, "第2关", true, false, true},
+                      CaptionCase{1, 3, 4, "第3层4关", false, true, false},
+                      CaptionCase{2, 1, 2, "第1层2关", false, true, false}));
+
+TEST_F(HudTest, NextLevelBannerShowsForOneAndAHalfSecondsOfGameTime) {
+  Begin(0);
+  EXPECT_FALSE(hud->nextLvInfo->activeSelf());
+  hud->NextLvShow();
+  EXPECT_TRUE(hud->nextLvInfo->activeSelf());
+  engine::Time::timeScale = 0;
+  Run(3);
+  EXPECT_TRUE(hud->nextLvInfo->activeSelf());
+  engine::Time::timeScale = 1;
+  Run(1.4);
+  EXPECT_TRUE(hud->nextLvInfo->activeSelf());
+  Run(0.15);
+  EXPECT_FALSE(hud->nextLvInfo->activeSelf());
+}
+
+struct LayoutCase {
+  int btnPos;
+  bool fireOnLeft;
+};
+class BtnPosTest : public HudTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(BtnPosTest, SwappedLayoutPutsFireLeftAndTheStickRight) {
+  engine::PlayerPrefs::SetInt("BtnPos", GetParam().btnPos);
+  Begin(1);
+  engine::UISystem::Layout();
+  float w = engine::Screen::width();
+  engine::Rect fire = hud->fireBtn->GetComponent<engine::RectTransform>()->WorldRect();
+  engine::Rect panel = hud->inputPanel->GetComponent<engine::RectTransform>()->WorldRect();
+  if (GetParam().fireOnLeft) {
+    EXPECT_NEAR(fire.center().x, HudManager::kSwappedFireX, 0.5f);
+    EXPECT_NEAR(fire.center().y, HudManager::kSwappedFireY, 0.5f);
+    EXPECT_NEAR(panel.center().x, w + HudManager::kSwappedPanelX, 0.5f);
+    EXPECT_NEAR(panel.center().y, HudManager::kSwappedPanelY, 0.5f);
+    engine::Rect bg = hud->inputPanel->transform.Find("BG")->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_GT(bg.center().x, w / 2);
+  } else {
+    EXPECT_GT(fire.center().x, w / 2);
+    EXPECT_LT(panel.center().x, w / 2);
+  }
+  EXPECT_LT(fire.center().y, 540);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BtnPosTest, ::testing::Values(LayoutCase{0, false}, LayoutCase{1, true}));
+
+TEST_F(HudTest, PauseButtonFreezesTheGameAndOpensThePauseWindow) {
+  Begin(1);
+  Tap(hud->pauseBtn->gameObject());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+  Frame();
+  EXPECT_EQ(OpenCount("PausePop"), 1);
+}
+
+TEST_F(HudTest, SingleBossBarFollowsTheDamageAndClosesBelowATenth) {
+  Begin(1);
+  game::EnemyManager& boss = Boss(10);
+  hud->BossHpShow(boss);
+  EXPECT_TRUE(hud->bossHp->activeSelf());
+  EXPECT_FLOAT_EQ(hud->BossSlider()->maxValue, 10);
+  EXPECT_FLOAT_EQ(hud->BossSlider()->value(), 10);
+  boss.BossHpEvent.Invoke(2.5f);  // a weakened boss: a quarter at once
+  EXPECT_FLOAT_EQ(hud->BossSlider()->value(), 7.5f);
+  boss.BossHpEvent.Invoke(7.45f);  // 0.05 left
+  EXPECT_FALSE(hud->bossHp->activeSelf());
+  EXPECT_EQ(boss.BossHpEvent.ListenerCount(), 0u);
+}
+
+TEST_F(HudTest, ThreePartBossBarSumsThePartsAndClosesAtFiveHundredths) {
+  Begin(1);
+  game::EnemyManager &a = Boss(10), &b = Boss(12), &c = Boss(8);
+  hud->BossStrongHpShow(a, b, c);
+  EXPECT_FLOAT_EQ(hud->bossMaxHp(), 30);
+  a.BossHpEvent.Invoke(10);
+  b.BossHpEvent.Invoke(12);
+  c.BossHpEvent.Invoke(7.9f);
+  EXPECT_TRUE(hud->bossHp->activeSelf());  // 0.1 left
+  c.BossHpEvent.Invoke(0.06f);             // 29.96 in all
+  EXPECT_FALSE(hud->bossHp->activeSelf());
+  EXPECT_EQ(a.BossHpEvent.ListenerCount() + b.BossHpEvent.ListenerCount() + c.BossHpEvent.ListenerCount(), 0u);
+}
+
+}  // namespace

@@ -136,8 +136,9 @@ TEST_F(EnemyBaseTest, FireCoolsDownButHitBombsDoNot) {
   Arena();
   Target({-8, 0});
   game::EnemyManager& e = Enemy("EnemyChain", {0, 0}, 20);
-  Frames(60);
+  Frame();
   e.speed = e.currentSpeed = 0;
+  Frames(60);  // past the cool-down
   Hazard("Patch", "Fire", {0.2f, 0}, /*kinematic=*/false);
   Frame();
   EXPECT_FLOAT_EQ(e.enemyModel->Health, 19.f);

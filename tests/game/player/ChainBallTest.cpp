@@ -101,20 +101,20 @@ TEST_F(ChainBallTest, RecallApproachesAndReattachesWithinThreeUnits) {
   float d0 = engine::Vector2::Distance(BallPos(b), p.transform().position());
   b.FireControl();  // recall
   EXPECT_FLOAT_EQ(b.GetComponent<engine::Rigidbody2D>()->gravityScale, 0.f);
-  float last = d0;
+  std::vector<float> seen{d0};  // distance after each frame while the recall runs
   int frames = 0;
   while (b.isAttack() && frames < 600) {
     Frame();
     ++frames;
-    float d = engine::Vector2::Distance(BallPos(b), p.transform().position());
-    if (b.isAttack()) {
-      EXPECT_LT(d, last);
-      EXPECT_GT(d, 3.f - 1e-3f);
-    }
-    last = d;
+    seen.push_back(engine::Vector2::Distance(BallPos(b), p.transform().position()));
   }
   EXPECT_FALSE(b.isAttack());
   EXPECT_TRUE(FarAttached(b));
+  ASSERT_GE(seen.size(), 3u);
+  // It snapped on in the frame after it first came within 3 units, and not before.
+  EXPECT_LE(seen[seen.size() - 2], 3.f);
+  EXPECT_GT(seen[seen.size() - 3], 3.f);
+  for (size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_LT(seen[i], seen[i - 1]);
   // Exponential: from ~10.8 units at 5/60 of the way per frame, roughly 15 frames.
   EXPECT_GT(frames, 8);
   EXPECT_LT(frames, 30);

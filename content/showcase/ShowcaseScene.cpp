@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -105,7 +106,10 @@ void BuildWorld() {
   hero.transform.localScale = {1.6f, 1.6f};
   hero.AddComponent<SpriteRenderer>().sortingOrder = 5;
   Animator& anim = hero.AddComponent<Animator>();
-  anim.Play(AnimationClip::FromFrames("Art/Player/Skin21/walk", 6, 10, true));
+  auto ctrl = std::make_shared<AnimatorController>();
+  ctrl->AddState("Walk", AnimationClip::FromFrames("Art/Player/Skin21/walk", 6, 10, true));
+  ctrl->defaultState = "Walk";
+  anim.SetController(ctrl);
 
   GameObject& ball = GameObject::Create("Ball");
   ball.transform.localPosition = {6.f, -1.f};
@@ -130,10 +134,10 @@ void BuildCanvas() {
   title.outlineWidth = 4;
   title.outlineColor = Color::Hex(0x5a1e12);
 
-  Label("Intro", p, {0.5f, 1.f}, {0, -190}, {800, 90}, "拖动摇杆移动，按下按钮投掷流星锤！\nDrag to move, tap to throw the ball!",
+  Label("Intro", p, {0.5f, 1.f}, {0, -175}, {800, 100}, "拖动摇杆移动，按下按钮投掷流星锤！\nDrag to move, tap to throw the ball!",
         32);
 
-  Text& counter = Label("Counter", p, {0.5f, 0.5f}, {0, 100}, {800, 60}, "", 40);
+  Text& counter = Label("Counter", p, {0.5f, 0.5f}, {0, 75}, {800, 60}, "", 40);
   counter.bold = true;
   Button& press = ChunkyButton("PressButton", p, {-180, -10}, {320, 120}, "Art/UI/Kit/btn_green", "按我 Press");
   auto& pc = press.gameObject().AddComponent<PressCounter>();

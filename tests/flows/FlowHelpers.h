@@ -44,9 +44,10 @@ struct RunResult {
 };
 
 // Runs flail with the given arguments; output goes to a file in `dir`.
-inline RunResult RunGame(const std::filesystem::path& dir, const std::string& args) {
+// `env` goes before the command (e.g. sanitizer options).
+inline RunResult RunGame(const std::filesystem::path& dir, const std::string& args, const std::string& env = "") {
   std::filesystem::path out = dir / "output.txt";
-  std::string cmd = std::string("'") + FLAIL_EXE + "' " + args + " > '" + out.string() + "' 2>&1";
+  std::string cmd = env + " '" + FLAIL_EXE + "' " + args + " > '" + out.string() + "' 2>&1";
   int rc = std::system(cmd.c_str());
   RunResult r;
   r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;

@@ -48,13 +48,16 @@ TEST(ShowcaseFlow, AFailedExpectEndsTheRunWithStatusThreeAndSaysWhy) {
 }
 
 // The window test needs a display (Xvfb in CI). It checks the frame is really drawn: many
-// distinct colours, not one flat fill.
+// distinct colours, not one flat fill. The X and GL driver libraries loaded for a window keep
+// allocations until exit that LeakSanitizer cannot attribute, so leak checking is off for this run
+// only; the headless runs above keep it.
 TEST(ShowcaseFlow, RealWindowScreenshotIsNotBlank) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   TempDir t;
   auto shot = t.path / "window.png";
   auto r = RunGame(t.path, "--scene 100 --mute --window 1280x720 --frames 40 --screenshot-frames 30 --screenshot '" +
-                               shot.string() + "' --data-dir '" + (t.path / "data").string() + "'");
+                               shot.string() + "' --data-dir '" + (t.path / "data").string() + "'",
+                   "ASAN_OPTIONS=detect_leaks=0");
   ASSERT_EQ(r.status, 0) << r.output;
   SDL_Surface* s = IMG_Load(shot.string().c_str());
   ASSERT_NE(s, nullptr) << IMG_GetError();

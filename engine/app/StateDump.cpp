@@ -15,6 +15,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
 #include "engine/io/Files.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ nlohmann::ordered_json StateDump::Build() {
   auto objects = nlohmann::ordered_json::array();
   World::Get().ForEachRoot([&](GameObject& root) { DumpObject(root, "", objects); });
   d["objects"] = std::move(objects);
-  d["prefs"] = FileAsJson(DataFolder::Path() / "prefs.json");
+  d["prefs"] = nlohmann::ordered_json::parse(PlayerPrefs::Snapshot());
   nlohmann::ordered_json saves = nlohmann::ordered_json::object();
   for (const char* f : {"CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json",
                         "SevenDaysData.json", "SkinData.json"})

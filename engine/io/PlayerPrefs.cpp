@@ -196,6 +196,20 @@ void PlayerPrefs::DeleteAll() {
   a.s.values.clear();
 }
 
+std::string PlayerPrefs::Snapshot() {
+  Access a;
+  nlohmann::ordered_json root = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : a.s.values) {
+    if (auto* i = std::get_if<int>(&value))
+      root[key] = *i;
+    else if (auto* f = std::get_if<float>(&value))
+      root[key] = FloatToJson(*f);
+    else
+      root[key] = std::get<std::string>(value);
+  }
+  return root.dump();
+}
+
 void PlayerPrefs::Save() {
   Access a;
   std::string error;

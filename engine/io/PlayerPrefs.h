@@ -25,6 +25,9 @@ struct PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
+  // Every key with its current (possibly unsaved) value, as plain JSON text: {"key": value}.
+  static std::string Snapshot();
+
   static void Save();  // errors are logged; the in-memory values stay
   static void Load();  // (re)reads DataFolder::Path()/prefs.json, dropping unsaved writes
 };

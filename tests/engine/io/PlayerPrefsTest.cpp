@@ -221,3 +221,15 @@ TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAWrittenState) {
 }
 
 }  // namespace
+
+TEST_F(PlayerPrefsTest, SnapshotShowsUnsavedValuesWithoutWritingTheFile) {
+  PlayerPrefs::SetInt("Coins", 7);
+  PlayerPrefs::SetFloat("Rate", 1.5f);
+  PlayerPrefs::SetString("Name", "流星");
+  auto j = nlohmann::json::parse(PlayerPrefs::Snapshot());
+  EXPECT_EQ(j["Coins"], 7);
+  EXPECT_DOUBLE_EQ(j["Rate"].get<double>(), 1.5);
+  EXPECT_EQ(j["Name"], "流星");
+  PlayerPrefs::Load();  // nothing was saved, so the values are gone again
+  EXPECT_FALSE(PlayerPrefs::HasKey("Coins"));
+}

@@ -81,7 +81,7 @@ engine::PrefabRegistration newBall("Prefabs/Player/NewBall", [](GameObject& root
   cursor.rope = &rope;
   auto& links = chain.AddComponent<engine::RopeRenderer>();
   links.rope = &rope;
-  links.linkSpacing = 0.17f;
+  links.linkSpacing = 0.2f;
   auto& draw = chain.AddComponent<game::ChainRenderer>();
   draw.rope = &links;
   draw.linkSprite = Resources::Load<engine::Sprite>("Art/Player/chain_link");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/battle_ui/HudManager.h"
@@ -15,8 +16,9 @@
 namespace game {
 
 namespace {
-// How far from an enemy the bot circles: the trailing ball then sweeps through it.
-constexpr float kOrbitRadius = 2.2f;
+// How far beside an enemy the bot passes, and how close it lets one come.
+constexpr float kPassOffset = 2.5f;
+constexpr float kTooClose = 1.7f;
 // Where the bot's thumb rests on the input panel, and how far it pushes the stick.
 constexpr engine::Vector2 kThumb{320, 300};
 constexpr float kPush = 90;
@@ -59,13 +61,23 @@ void AutoPlayer::Update() {
 
   engine::Vector2 steer;
   if (enemy) {
-    engine::Vector2 toEnemy = enemy->transform.position() - me;
+    engine::Vector2 ePos = enemy->transform.position();
+    engine::Vector2 toEnemy = ePos - me;
     engine::Vector2 radial = toEnemy.Normalized();
-    engine::Vector2 tangent{-radial.y, radial.x};
-    if (pm && pm->isInjured()) {
-      steer = -radial + tangent * 0.5f;  // hurt: back off while the invulnerability lasts
+    engine::Vector2 side{-radial.y * _side, radial.x * _side};
+    if ((pm && pm->isInjured()) || enemyDist < kTooClose) {
+      steer = -radial + side * 0.6f;  // hurt or cornered: back off
     } else {
-      steer = tangent + radial * ((enemyDist - kOrbitRadius) * 0.8f);
+      // Drag the ball through the enemy: run to a point past the enemy on the line from the
+      // ball through it, a little to one side so the character itself slips by.
+      engine::Vector2 ball = me;
+      if (pm)
+        if (auto bs = pm->Balls(); !bs.empty()) ball = bs.front()->transform().position();
+      engine::Vector2 line = (ePos - ball).Normalized();
+      engine::Vector2 perp{-line.y, line.x};
+      if (engine::Vector2::Dot(perp, me - ePos) < 0) perp = -perp;
+      engine::Vector2 aim = ePos + line * kPassOffset + perp * 1.5f;
+      steer = aim - me;
     }
   } else {
     // Nothing to fight: wander a slow circle so the ball keeps swinging.
@@ -86,8 +98,18 @@ void AutoPlayer::Update() {
   std::vector<ChainBall*> balls = pm ? pm->Balls() : std::vector<ChainBall*>{};
   bool thrown = std::any_of(balls.begin(), balls.end(), [](ChainBall* b) { return b->isAttack(); });
   bool fire = false;
-  if (!thrown && enemy && enemyDist < 4.5f && _throwTimer > 2.5f) fire = true;
-  if (thrown && _throwTimer > 0.9f) fire = true;
+  if (!thrown && enemy && _throwTimer > 1.2f) {
+    for (ChainBall* b : balls) {
+      engine::Vector2 bp = b->transform().position();
+      engine::Vector2 v = b->GetComponent<engine::Rigidbody2D>() ? b->GetComponent<engine::Rigidbody2D>()->velocity()
+                                                                : engine::Vector2{};
+      engine::Vector2 toE = enemy->transform.position() - bp;
+      // Let go when the swing carries the ball straight at an enemy a few units off.
+      if (v.Magnitude() > 3.f && toE.Magnitude() < 4.5f && engine::Vector2::Dot(v.Normalized(), toE.Normalized()) > 0.85f)
+        fire = true;
+    }
+  }
+  if (thrown && _throwTimer > 0.8f) fire = true;
   if (fire) {
     _throwTimer = 0;
     if (auto* hud = engine::FindObjectOfType<HudManager>())

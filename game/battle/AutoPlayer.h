@@ -23,6 +23,7 @@ class AutoPlayer : public engine::Component {
   bool _fingerDown = false;
   float _throwTimer = 0;
   float _cardTimer = 0;
+  float _side = 1;
   engine::Ref<VirtualJoystick> _stick;
 
   void Steer(engine::Vector2 dir);

@@ -17,7 +17,7 @@ class ChainRenderer : public engine::Renderer {
  public:
   engine::Ref<engine::RopeRenderer> rope;
   std::shared_ptr<engine::Sprite> linkSprite;
-  float linkScale = 0.55f;
+  float linkScale = 0.8f;
 
   void Render(const engine::Camera& cam) override;
 };

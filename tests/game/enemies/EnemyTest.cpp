@@ -60,12 +60,14 @@ TEST_P(EnemyDamageTest, DiesOnlyBelowPointOne) {
   EXPECT_EQ(seen, std::vector<float>{GetParam().damage});
   Frame();
   EXPECT_EQ(engine::GameObject::Find("Field/EnemyDeadEffect(Clone)") != nullptr, GetParam().dies);
-  Frames(29);
+  Frames(17);  // the 0.3 s of the push
   if (GetParam().dies) {
     EXPECT_FALSE(obj);
   } else {
     ASSERT_TRUE(obj);
-    EXPECT_GT(e.transform().position().x, before.x + 1.5f);  // pushed away from the player on the left
+    // 8 units/s away for 0.3 s, less the chase that goes on meanwhile (2.6 units/s back).
+    EXPECT_GT(e.transform().position().x, before.x + 1.4f);
+    EXPECT_LT(e.transform().position().x, before.x + 1.8f);
   }
 }
 INSTANTIATE_TEST_SUITE_P(Health, EnemyDamageTest,

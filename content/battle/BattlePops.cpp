@@ -148,8 +148,9 @@ PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
   Text& unlock = Label("UnlockInfoText", w, kCenter, {0, -130}, {800, 70}, "", 44, Color::Hex(0x2f7d32));
   unlock.bold = true;
   unlock.gameObject().SetActive(false);
-  KitButton("Home", w, kCenter, {-190, -290}, {330, 120}, "green", "返回主页", 40);
-  KitButton("Shop", w, kCenter, {190, -290}, {330, 120}, "orange", "商店", 40);
+  // "Home" sits where the defeat window has its own way home, so the thumb finds it in both.
+  KitButton("Home", w, kCenter, {-250, -290}, {330, 120}, "green", "返回主页", 40);
+  KitButton("Shop", w, kCenter, {250, -290}, {330, 120}, "orange", "商店", 40);
   auto& pop = root.AddComponent<game::WinPop>();
   pop.coinText = Ref<Text>(*r.coins);
   pop.unlockInfoText = Ref<Text>(unlock);

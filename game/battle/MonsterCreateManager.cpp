@@ -31,9 +31,20 @@ void MonsterCreateManager::CreateEnemyInsById(const std::string& id, Vector2 pos
   StartCoroutine(CreateEnemyObj(model));
 }
 
+void MonsterCreateManager::Awake() {
+  RegisterMethod("LevelEnd", [] {
+    if (GameStateManager::HasInstance()) GameStateManager::Instance().CurrentLvEnd();
+  });
+}
+
+// The level-end check: a delayed call rather than a routine, so a count that reaches zero while
+// the scene is being torn down leaves nothing running behind it.
 void MonsterCreateManager::ChangeMonsterNum(int num) {
   monsterNum += num;
-  if (monsterNum == 0) StartCoroutine(LevelEndCheck());
+  if (monsterNum != 0) return;
+  // Read once: missiles fired during the wait do not stretch it.
+  auto* missiles = engine::FindObjectOfType<MissileManager>();
+  Invoke("LevelEnd", (missiles && missiles->missileNum != 0) ? kEndWaitMissiles : kEndWait);
 }
 
 OrderedMap<std::string, MonsterGroupDataModel> MonsterCreateManager::GetAllEnemyData(
@@ -75,14 +86,6 @@ engine::Routine MonsterCreateManager::CreateEnemyObj(std::shared_ptr<EnemyModel>
   GameObject& enemy = engine::Instantiate(enemyModel->Obj, pos, parent);
   if (auto* manager = enemy.GetComponent<EnemyManager>()) manager->enemyModel = enemyModel;
   co_await engine::NextFrame();
-}
-
-engine::Routine MonsterCreateManager::LevelEndCheck() {
-  // Read once: missiles fired during the wait do not stretch it.
-  auto* missiles = engine::FindObjectOfType<MissileManager>();
-  float wait = (missiles && missiles->missileNum != 0) ? kEndWaitMissiles : kEndWait;
-  co_await engine::WaitForSeconds(wait);
-  if (GameStateManager::HasInstance()) GameStateManager::Instance().CurrentLvEnd();
 }
 
 }  // namespace game

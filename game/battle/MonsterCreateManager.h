@@ -27,6 +27,7 @@ class MonsterCreateManager : public engine::Component {
   engine::Prefab monsterCreateEffect;
   std::shared_ptr<engine::AudioClip> createClip;
 
+  void Awake() override;
   void CreateEnemy(const std::string& monsterGroup);
   void Init(const std::string& monsterGroup) { CreateEnemy(monsterGroup); }
   void CreateEnemyInsById(const std::string& id, engine::Vector2 pos);
@@ -41,9 +42,6 @@ class MonsterCreateManager : public engine::Component {
   static constexpr float kEndWaitMissiles = 1.5f;
   static constexpr float kEndWait = 0.5f;
   static constexpr float kSpawnDelay = 2.f;
-
- private:
-  engine::Routine LevelEndCheck();
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "game/screens/SceneFadeInOut.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/battle_ui/BattleReward.h"
@@ -198,5 +200,52 @@ TEST_P(UnlockTest, VictoryNamesTheUnlockedDifficulty) {
 INSTANTIATE_TEST_SUITE_P(Difficulties, UnlockTest,
                          ::testing::Values(UnlockCase{0, true, "解锁关卡：难度一"}, UnlockCase{1, true, "解锁关卡：难度二"},
                                            UnlockCase{2, false, ""}));
+
+}  // namespace
+
+namespace {
+
+// Every way out of a battle window goes through the scene's fader: 1 home, 2 a new battle.
+struct ExitCase {
+  const char* pop;
+  const char* button;  // below the window's panel
+  int target;
+};
+class ExitTest : public ResultTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitTest, ButtonsLeaveThroughTheFader) {
+  ExitCase c = GetParam();
+  GameObject& faderGo = GameObject::Create("Fader", &GameObject::Find("Canvas")->transform);
+  faderGo.AddComponent<engine::RectTransform>().SetStretch();
+  faderGo.AddComponent<engine::RawImage>().SetEnabled(false);  // faded in already
+  auto& fader = faderGo.AddComponent<game::SceneFadeInOut>();
+  Begin(1, 1, 1);
+  GiveItem("Resurrection", 0);
+  engine::Time::timeScale = 0;  // a paused battle can still be left
+  ASSERT_NE(Open(c.pop), nullptr);
+  Tap(std::string("Canvas/Pop/") + c.pop + "(Clone)/Panel/" + c.button);
+  EXPECT_FALSE(fader.sceneStarting);
+  EXPECT_EQ(fader.targetScene, c.target);
+  Frame();
+  EXPECT_EQ(OpenCount(c.pop), 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ExitTest,
+    ::testing::Values(ExitCase{"EndPop", "Next", 1}, ExitCase{"WinPop", "Home", 1},
+                      ExitCase{"ResurrectionGetPop", "Start", 2}, ExitCase{"SmallInfoPop", "Yes", 1}));
+
+TEST_F(ResultTest, RestartFromTheTutorialStartsANewBattleThroughTheFader) {
+  GameObject& faderGo = GameObject::Create("Fader", &GameObject::Find("Canvas")->transform);
+  faderGo.AddComponent<engine::RectTransform>().SetStretch();
+  faderGo.AddComponent<engine::RawImage>().SetEnabled(false);  // faded in already
+  auto& fader = faderGo.AddComponent<game::SceneFadeInOut>();
+  Begin(0, 1, 2);
+  Open("EndPop");
+  Tap("Canvas/Pop/EndPop(Clone)/Panel/Restart");
+  EXPECT_FALSE(fader.sceneStarting);
+  EXPECT_EQ(fader.targetScene, 2);
+}
 
 }  // namespace

@@ -36,7 +36,7 @@ void BuildLoadingScreen(GameObject& canvas) {
   Label("Title", root.transform, "流星锤竞技场", kTop, {0, -150}, {1400, 170}, TextStyle::Headline());
   TextStyle sub = TextStyle::Title();
   sub.size = 56;
-  Label("Subtitle", root.transform, "Flail Arena", kTop, {0, -320}, {900, 80}, sub);
+  Label("Subtitle", root.transform, "Flail Arena", kTop, {0, -296}, {900, 80}, sub);
 
   GameObject& group = Node("LoadingObj", root.transform, kBottom, {0, 120}, {1040, 120});
   engine::Image& track = Picture("Bar", group.transform, "Art/UI/Loading/bar_bg", kBottom, {0, 0}, {1000, 56}, false);

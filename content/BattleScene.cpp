@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "content/BattleSceneParts.h"
+#include "content/GameScenes.h"
 #include "content/ui/ScenePieces.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
@@ -64,9 +65,16 @@ void BuildBattleScene() {
   }
 }
 
+void RegisterGameScenes() {
+  engine::SceneManager::Register(0, "loading", [] { BuildLoadingScene(); });
+  engine::SceneManager::Register(1, "OpenScene", [] { BuildHomeScene(); });
+  engine::SceneManager::Register(kBattleIndex, "SampleScene", [] { BuildBattleScene(); });
+}
+
 namespace {
-struct BattleSceneRegistration {
-  BattleSceneRegistration() { engine::SceneManager::Register(kBattleIndex, "SampleScene", [] { BuildBattleScene(); }); }
+// The engine starts in whatever is registered under index 0.
+struct GameScenesRegistration {
+  GameScenesRegistration() { RegisterGameScenes(); }
 } registration;
 }  // namespace
 

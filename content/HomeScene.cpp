@@ -1,11 +1,13 @@
 // The home scene (build index 1, "OpenScene"): the main panel OpenDlg with the coin bar, the seven
 // round buttons of the progression pop-ups, the three level slots, and the scene fader.
+#include "content/GameScenes.h"
 #include "content/ui/ScenePieces.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/screens/LvSlot.h"
 #include "game/screens/OpenDlg.h"
 
@@ -16,7 +18,6 @@ namespace {
 using namespace content::ui;
 using engine::GameObject;
 
-constexpr int kHomeIndex = 1;
 constexpr const char* kLvSlotTemplate = "Prefabs/Dlg/LvSlot";
 
 // A level slot: its picture, a ribbon with the difficulty's name, and the round start button
@@ -64,7 +65,8 @@ void BuildOpenDlg(GameObject& canvas) {
   // row: the idle button appears later and its red point must not move.
   constexpr float kStep = 216, kBaseY = kSafeMargin + 44, kSize = 132;
   auto round = [&](const char* name, const char* icon, const char* caption, int slotIndex) -> engine::Button& {
-    return RoundIconButton(name, r, icon, caption, kBottom, {(slotIndex - 2.5f) * kStep, kBaseY}, kSize);
+    return RoundIconButton(name, r, icon, caption, kBottom, {(slotIndex - 2.5f) * kStep, kBaseY}, kSize,
+                           std::string("Home_") + (std::string(name) == "Hanging" ? "Hang" : name));
   };
   engine::Button& shop = round("Shop", "Art/UI/Opendlg/icon_shop", "商店", 0);
   engine::Button& skill = round("Skill", "Art/UI/Opendlg/icon_skill", "技能", 1);
@@ -93,18 +95,17 @@ void BuildOpenDlg(GameObject& canvas) {
   dlg.content = levels;
 }
 
+}  // namespace
+
 void BuildHomeScene() {
   BuildMenuCamera();
+  // Before the labels, so the language default is in place when they start.
+  GameObject::Create("LocalizationManager").AddComponent<game::LocalizationManager>();
   BuildAudioManager("Music/HomeBgm");
   SceneCanvas c = BuildSceneCanvas(false);
   BuildOpenDlg(*c.canvas);
   BuildFader();
 }
 
-struct HomeSceneRegistration {
-  HomeSceneRegistration() { engine::SceneManager::Register(kHomeIndex, "OpenScene", [] { BuildHomeScene(); }); }
-} registration;
-
-}  // namespace
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // The loading scene (build index 0, where the game starts): the boot's objects (GameBaseModel,
 // GameStart, TimeManager, the audio manager) and the loading screen with its timed bar and the
 // full-screen "Bg" that becomes the tap-to-start button.
+#include "content/GameScenes.h"
 #include "content/ui/ScenePieces.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/foundation/GameStart.h"
 #include "game/foundation/LoadingManager.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/TimeManager.h"
 
@@ -19,7 +21,6 @@ namespace {
 using namespace content::ui;
 using engine::GameObject;
 
-constexpr int kLoadingIndex = 0;
 
 void BuildLoadingScreen(GameObject& canvas) {
   GameObject& root = StretchNode("Loading", canvas.transform);
@@ -54,11 +55,13 @@ void BuildLoadingScreen(GameObject& canvas) {
   TextStyle pct = TextStyle::Number();
   pct.size = 36;
   engine::Text& pro = Label("ProText", group.transform, "0%", kBottom, {0, 64}, {300, 52}, pct);
-  Label("Hint", group.transform, "加载中…", kBottom, {-420, 64}, {300, 52}, TextStyle::Caption());
+  Localize(Label("Hint", group.transform, "加载中", kBottom, {-420, 64}, {300, 52}, TextStyle::Caption()),
+           "Loading_Loading");
 
   TextStyle tap = TextStyle::Title();
   tap.size = 60;
   engine::Text& start = Label("StartText", root.transform, "点击屏幕开始游戏", kBottom, {0, 150}, {1100, 100}, tap);
+  Localize(start, "Loading_Tap");
   start.gameObject().SetActive(false);
 
   manager.slider = slider;
@@ -67,8 +70,12 @@ void BuildLoadingScreen(GameObject& canvas) {
   manager.startText = start;
 }
 
+}  // namespace
+
 void BuildLoadingScene() {
   BuildMenuCamera();
+  // Before the labels, so the language default is in place when they start.
+  GameObject::Create("LocalizationManager").AddComponent<game::LocalizationManager>();
   GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
   GameObject::Create("GameStart").AddComponent<game::GameStart>();
   GameObject::Create("TimeManager").AddComponent<game::TimeManager>();
@@ -77,10 +84,5 @@ void BuildLoadingScene() {
   BuildLoadingScreen(canvas);
 }
 
-struct LoadingSceneRegistration {
-  LoadingSceneRegistration() { engine::SceneManager::Register(kLoadingIndex, "loading", [] { BuildLoadingScene(); }); }
-} registration;
-
-}  // namespace
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/BtnAudioPlay.h"
 #include "game/battle_ui/PopCloseMask.h"
+#include "game/localization/LocalizationText.h"
 
 namespace content::ui {
 
@@ -147,6 +148,12 @@ Text& Label(const std::string& name, Transform& parent, const std::string& text,
   return t;
 }
 
+void Localize(Text& label, const std::string& languageId) {
+  auto& loc = label.gameObject().AddComponent<game::LocalizationText>();
+  loc.Text = label;
+  loc.LanguageID = languageId;
+}
+
 void AddClickSound(Button& button) {
   auto& sound = button.gameObject().AddComponent<game::BtnAudioPlay>();
   sound.clip = engine::Resources::Load<engine::AudioClip>("Music/BtnClick");
@@ -173,7 +180,7 @@ Text* ButtonLabel(Button& button) {
 }
 
 Button& RoundIconButton(const std::string& name, Transform& parent, const std::string& icon, const std::string& caption,
-                        Vector2 anchor, Vector2 pos, float diameter) {
+                        Vector2 anchor, Vector2 pos, float diameter, const std::string& captionId) {
   GameObject& go = Node(name, parent, anchor, pos, {diameter, diameter});
   Image& img = go.AddComponent<Image>();
   img.sprite = Art("Art/UI/Kit/btn_round_blue");
@@ -182,7 +189,8 @@ Button& RoundIconButton(const std::string& name, Transform& parent, const std::s
   b.pressedSprite = Art("Art/UI/Kit/btn_round_blue_pressed");
   Picture("Icon", go.transform, icon, kCenter, {0, 4}, {diameter * 0.66f, diameter * 0.66f});
   if (!caption.empty()) {
-    Label("Caption", go.transform, caption, kBottom, {0, -40}, {diameter + 60, 44}, TextStyle::Caption());
+    Text& t = Label("Caption", go.transform, caption, kBottom, {0, -40}, {diameter + 60, 44}, TextStyle::Caption());
+    if (!captionId.empty()) Localize(t, captionId);
   }
   AddClickSound(b);
   return b;

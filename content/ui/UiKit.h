@@ -91,6 +91,10 @@ struct TextStyle {
 engine::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text, Vector2 anchor,
                     Vector2 pos, Vector2 size, const TextStyle& style = TextStyle::Body());
 
+// Makes the label follow the chosen language: its text comes from the language table row
+// `languageId` when it starts (the scene needs a LocalizationManager, created before its labels).
+void Localize(engine::Text& label, const std::string& languageId);
+
 // ---- buttons -----------------------------------------------------------------------------------
 
 enum class ButtonColor { Green, Blue, Orange, Red, Gray };  // confirm, neutral, advert, close/danger, off
@@ -104,9 +108,11 @@ engine::Button& TextButton(const std::string& name, engine::Transform& parent, c
 // The label of a TextButton (its child "Text"), or null.
 engine::Text* ButtonLabel(engine::Button& button);
 
-// A round blue button with an icon on it and a caption child "Caption" under it.
+// A round blue button with an icon on it and a caption child "Caption" under it (localized when
+// `captionId` is given).
 engine::Button& RoundIconButton(const std::string& name, engine::Transform& parent, const std::string& icon,
-                                const std::string& caption, Vector2 anchor, Vector2 pos, float diameter = 132);
+                                const std::string& caption, Vector2 anchor, Vector2 pos, float diameter = 132,
+                                const std::string& captionId = {});
 
 // The red round close button (96 units) in a panel's corner. It only looks the part: the pop-up
 // wires it to its own Close.

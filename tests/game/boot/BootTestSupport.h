@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
@@ -26,6 +27,8 @@ class SceneTest : public datatest::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
+    // Other tests in this binary put stand-ins under the game's build indices.
+    content::RegisterGameScenes();
     engine::Resources::SetRoot(FLAIL_ASSETS_DIR);
     engine::Screen::Reset();
     engine::EventSystem::Reset();

@@ -1,0 +1,15 @@
+#pragma once
+// The game's three scenes by build index: 0 "loading", 1 "OpenScene" (home), 2 the battle. Each
+// registers itself at start-up; these builders are also reachable directly, so a test that put a
+// stand-in under one of the indices can put the real scene back.
+
+namespace content {
+
+void BuildLoadingScene();
+void BuildHomeScene();
+void BuildBattleScene();  // declared with its parts in BattleSceneParts.h too
+
+// (Re-)registers the three scenes under their build indices.
+void RegisterGameScenes();
+
+}  // namespace content

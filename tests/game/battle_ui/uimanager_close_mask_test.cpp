@@ -17,6 +17,9 @@ TEST_F(CloseMask, ATapOutsideThePanelClosesThePopUpAndOneOnItDoesNot) {
   GameObject& pop = content::ui::StretchNode("Pop", canvas.transform);
   GameObject& root = GameObject::Create("SomePop", &pop.transform);
   content::ui::PopFrame f = content::ui::BuildPopFrame(root, {800, 500}, "标题");
+  ASSERT_TRUE(f.mask && f.panel && f.title && f.close);
+  EXPECT_EQ(f.mask->transform().parent(), &root.transform);  // a direct child of the pop-up
+  EXPECT_EQ(f.title->text, "标题");
   engine::Ref<GameObject> alive(root);
   Frame();  // the mask's Start wires it
 

@@ -23,12 +23,12 @@ constexpr const char* kLvSlotTemplate = "Prefabs/Dlg/LvSlot";
 // A level slot: its picture, a ribbon with the difficulty's name, and the round start button
 // over the picture's lower edge (a lock while the difficulty is locked).
 engine::PrefabRegistration lvSlotTemplate(kLvSlotTemplate, [](GameObject& root) {
-  root.AddComponent<engine::RectTransform>().Place(kCenter, {0, 0}, {440, 470});
+  root.AddComponent<engine::RectTransform>().Place(kCenter, {0, 0}, {400, 440});
   auto& slot = root.AddComponent<game::LvSlot>();
-  engine::Image& bg = Picture("Bg", root.transform, "Art/UI/Opendlg/lv1", kTop, {0, -50}, {440, 330});
-  engine::Text& title = TitleRibbon("Title", root.transform, "教学", kTop, {0, 0}, 360);
-  Picture("BtnBack", root.transform, "Art/UI/Kit/btn_round_blue", kBottom, {0, 0}, {150, 150});
-  GameObject& btnGo = Node("Btn", root.transform, kBottom, {0, 0}, {150, 150});
+  engine::Image& bg = Picture("Bg", root.transform, "Art/UI/Opendlg/lv1", kTop, {0, -50}, {400, 300});
+  engine::Text& title = TitleRibbon("Title", root.transform, "教学", kTop, {0, 0}, 330);
+  Picture("BtnBack", root.transform, "Art/UI/Kit/btn_round_blue", kBottom, {0, 0}, {144, 144});
+  GameObject& btnGo = Node("Btn", root.transform, kBottom, {0, 0}, {144, 144});
   engine::Image& btnImg = btnGo.AddComponent<engine::Image>();
   btnImg.sprite = engine::Resources::Load<engine::Sprite>("Art/UI/Opendlg/icon_start");
   btnImg.preserveAspect = true;
@@ -51,33 +51,34 @@ void BuildOpenDlg(GameObject& canvas) {
 
   // Top bar: coins at the left, the game's name in the middle, settings at the right.
   CoinBar coins = MakeCoinBar("CoinBar", r, kTopLeft, {kSafeMargin + 16, -(kSafeMargin + 16)}, 340);
-  TitleRibbon("Title", r, "流星锤竞技场", kTop, {0, -(kSafeMargin)}, 760);
+  TitleRibbon("Title", r, "流星锤竞技场", kTop, {0, -(kSafeMargin)}, 640);
   engine::Button& set = RoundIconButton("Set", r, "Art/UI/Opendlg/icon_set", "", kTopRight,
                                         {-(kSafeMargin + 16), -(kSafeMargin + 8)}, 120);
 
   // The level select in the middle.
-  GameObject& levels = Node("Levels", r, kCenter, {0, 10}, {1420, 480});
+  GameObject& levels = Node("Levels", r, kCenter, {0, 20}, {1300, 460});
   auto& row = levels.AddComponent<engine::LayoutRow>();
-  row.spacing = 50;
+  row.spacing = 40;  // three slots fit a 4:3 screen with room to spare
   row.childAlignment = engine::TextAnchor::MiddleCenter;
 
-  // The round buttons along the bottom edge, captions under them. Placed by hand rather than by a
-  // row: the idle button appears later and its red point must not move.
+  // Five round buttons along the bottom edge, captions under them; the idle button, which appears
+  // later, waits beside the settings so the row never has a gap.
   constexpr float kStep = 216, kBaseY = kSafeMargin + 44, kSize = 132;
-  auto round = [&](const char* name, const char* icon, const char* caption, int slotIndex) -> engine::Button& {
-    return RoundIconButton(name, r, icon, caption, kBottom, {(slotIndex - 2.5f) * kStep, kBaseY}, kSize,
-                           std::string("Home_") + (std::string(name) == "Hanging" ? "Hang" : name));
+  auto round = [&](const char* name, const char* icon, const char* caption, const char* id, int slotIndex) -> engine::Button& {
+    return RoundIconButton(name, r, icon, caption, kBottom, {(slotIndex - 2) * kStep, kBaseY}, kSize, id);
   };
-  engine::Button& shop = round("Shop", "Art/UI/Opendlg/icon_shop", "商店", 0);
-  engine::Button& skill = round("Skill", "Art/UI/Opendlg/icon_skill", "技能", 1);
-  engine::Button& equip = round("Equip", "Art/UI/Opendlg/icon_equip", "装备", 2);
-  engine::Button& skin = round("Skin", "Art/UI/Opendlg/icon_skin", "皮肤", 3);
-  engine::Button& seven = round("SevenDay", "Art/UI/Opendlg/icon_sevenday", "签到", 4);
-  engine::Button& hang = round("Hanging", "Art/UI/Opendlg/icon_hang", "挂机", 5);
+  engine::Button& shop = round("Shop", "Art/UI/Opendlg/icon_shop", "商店", "Home_Shop", 0);
+  engine::Button& skill = round("Skill", "Art/UI/Opendlg/icon_skill", "技能", "Home_Skill", 1);
+  engine::Button& equip = round("Equip", "Art/UI/Opendlg/icon_equip", "装备", "Home_Equip", 2);
+  engine::Button& skin = round("Skin", "Art/UI/Opendlg/icon_skin", "皮肤", "Home_Skin", 3);
+  engine::Button& seven = round("SevenDay", "Art/UI/Opendlg/icon_sevenday", "签到", "Home_SevenDay", 4);
+  constexpr float kHangRight = kSafeMargin + 16 + 120 + 56, kHangTop = kSafeMargin + 8;
+  engine::Button& hang = RoundIconButton("Hanging", r, "Art/UI/Opendlg/icon_hang", "挂机", kTopRight,
+                                         {-kHangRight, -kHangTop}, 120, "Home_Hang");
   hang.gameObject().SetActive(false);  // until the idle reward is open
 
   // The idle reward's red point: a child of the panel itself, on the idle button's upper corner.
-  GameObject& point = Node("HangPoint", r, kBottom, {2.5f * kStep + kSize / 2 - 16, kBaseY + kSize - 40}, {48, 48});
+  GameObject& point = Node("HangPoint", r, kTopRight, {-kHangRight + 14, -kHangTop + 10}, {48, 48});
   engine::Image& dot = point.AddComponent<engine::Image>();
   dot.sprite = engine::Resources::Load<engine::Sprite>("Art/UI/Kit/red_point");
   dot.raycastTarget = false;

@@ -121,6 +121,8 @@ void ScriptRunner::Fail(const Line& l, const std::string& why) {
 }
 
 std::optional<Vector2> ScriptRunner::CenterOf(GameObject& go) {
+  // Headless frames do not draw, so bring the layout up to date before reading a position.
+  UISystem::Layout();
   if (auto c = UISystem::CanvasCenterOf(go)) return c;
   if (Camera* cam = Camera::main()) {
     Vector2 px = cam->WorldToScreenPoint(go.transform.position());

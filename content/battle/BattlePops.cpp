@@ -62,8 +62,8 @@ PrefabRegistration pause("Prefabs/Pop/PausePop", [](GameObject& root) {
   Text& lv = Label("LvText", w, {0.5f, 1}, {0, -130}, {700, 70}, "", 40);
   lv.bold = true;
   KitButton("GoOn", w, kCenter, {0, 30}, {460, 120}, "green", "继续游戏");
-  KitButton("Return", w, kCenter, {0, -110}, {460, 120}, "blue", "返回主页");
-  KitButton("Shop", w, kCenter, {0, -250}, {460, 120}, "orange", "商店");
+  KitButton("Return", w, kCenter, {0, -110}, {460, 120}, "gray", "返回主页");
+  KitButton("Shop", w, kCenter, {0, -250}, {460, 120}, "blue", "商店");
   root.AddComponent<game::PausePop>().lvText = Ref<Text>(lv);
 });
 
@@ -105,11 +105,15 @@ struct RewardBlock {
   GameObject* chips;
 };
 RewardBlock Rewards(Transform& w, float y) {
+  // An inset well behind the rewards, so an empty chip row still reads as a place for chips.
+  Image& well = Picture("Well", w, kCenter, {0, y - 55}, {820, 250}, "Art/UI/Kit/panel_dark", true);
+  well.color = Color::Hex(0xffffff, 0.22f);
+  well.raycastTarget = false;
   Picture("Coin", w, kCenter, {-250, y}, {84, 84}, "Art/UI/Kit/coin").raycastTarget = false;
   Text& coins = Label("CoinText", w, kCenter, {60, y}, {560, 80}, "获得钱币：0", 46);
   coins.bold = true;
   coins.alignment = TextAnchor::MiddleLeft;
-  GameObject& chips = Node("ChipGroup", w, kCenter, {0, y - 130}, {700, 130});
+  GameObject& chips = Node("ChipGroup", w, kCenter, {0, y - 120}, {700, 120});
   auto& row = chips.AddComponent<LayoutRow>();
   row.spacing = 16;
   row.childAlignment = TextAnchor::MiddleCenter;
@@ -119,14 +123,14 @@ RewardBlock Rewards(Transform& w, float y) {
 PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
   Root(root);
   Dim(root.transform, 0.65f);
-  GameObject& win = Window(root.transform, {980, 820}, "挑战失败");
+  GameObject& win = Window(root.transform, {980, 760}, "挑战失败");
   Transform& w = win.transform;
-  Text& lvInfo = Label("LvInfoText", w, {0.5f, 1}, {0, -140}, {860, 70}, "", 42);
+  Text& lvInfo = Label("LvInfoText", w, {0.5f, 1}, {0, -130}, {860, 70}, "", 42);
   lvInfo.bold = true;
-  RewardBlock r = Rewards(w, 120);
-  KitButton("Next", w, kCenter, {-300, -290}, {270, 120}, "blue", "返回主页", 40);
-  KitButton("Restart", w, kCenter, {0, -290}, {270, 120}, "green", "再来一局", 40);
-  KitButton("Shop", w, kCenter, {300, -290}, {270, 120}, "orange", "商店", 40);
+  RewardBlock r = Rewards(w, 90);
+  KitButton("Next", w, kCenter, {-300, -260}, {270, 120}, "blue", "返回主页", 40);
+  KitButton("Restart", w, kCenter, {0, -260}, {270, 120}, "green", "再来一局", 40);
+  KitButton("Shop", w, kCenter, {300, -260}, {270, 120}, "blue", "商店", 40);
   auto& pop = root.AddComponent<game::EndPop>();
   pop.coinText = Ref<Text>(*r.coins);
   pop.lvInfoText = Ref<Text>(lvInfo);
@@ -137,20 +141,20 @@ PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
 PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
   Root(root);
   Dim(root.transform, 0.55f);
-  GameObject& win = Window(root.transform, {980, 820}, "挑战成功");
+  GameObject& win = Window(root.transform, {980, 760}, "挑战成功");
   Transform& w = win.transform;
   for (int i = 0; i < 3; ++i) {
     Image& star = Picture("Star" + std::to_string(i), w, {0.5f, 1}, {(i - 1) * 150.f, i == 1 ? -120.f : -150.f},
                           {i == 1 ? 150.f : 120.f, i == 1 ? 150.f : 120.f}, "Art/UI/Kit/star");
     star.raycastTarget = false;
   }
-  RewardBlock r = Rewards(w, 90);
-  Text& unlock = Label("UnlockInfoText", w, kCenter, {0, -130}, {800, 70}, "", 44, Color::Hex(0x2f7d32));
+  RewardBlock r = Rewards(w, 70);
+  Text& unlock = Label("UnlockInfoText", w, kCenter, {0, -150}, {800, 70}, "", 44, Color::Hex(0x2f7d32));
   unlock.bold = true;
   unlock.gameObject().SetActive(false);
   // "Home" sits where the defeat window has its own way home, so the thumb finds it in both.
-  KitButton("Home", w, kCenter, {-250, -290}, {330, 120}, "green", "返回主页", 40);
-  KitButton("Shop", w, kCenter, {250, -290}, {330, 120}, "orange", "商店", 40);
+  KitButton("Home", w, kCenter, {-250, -260}, {330, 120}, "green", "返回主页", 40);
+  KitButton("Shop", w, kCenter, {250, -260}, {330, 120}, "blue", "商店", 40);
   auto& pop = root.AddComponent<game::WinPop>();
   pop.coinText = Ref<Text>(*r.coins);
   pop.unlockInfoText = Ref<Text>(unlock);
@@ -178,7 +182,7 @@ PrefabRegistration resurrectionGet("Prefabs/Pop/ResurrectionGetPop", [](GameObje
   GameObject& win = Window(root.transform, {860, 620}, "提示");
   Transform& w = win.transform;
   Label("Text", w, kCenter, {0, 60}, {760, 140}, "修复工具不足，是否前往获取？", 42);
-  Button& get = KitButton("Get", w, kCenter, {-190, -150}, {320, 120}, "orange", "去商店");
+  Button& get = KitButton("Get", w, kCenter, {-190, -150}, {320, 120}, "blue", "去商店");
   Button& start = KitButton("Start", w, kCenter, {190, -150}, {320, 120}, "green", "直接开始");
   Image& closeImg = Picture("Close", w, {1, 1}, {10, 10}, {100, 100}, "Art/UI/Kit/close");
   Button& close = closeImg.gameObject().AddComponent<Button>();

@@ -53,13 +53,14 @@ GameObject& BossBar(Transform& hud) {
 
 GameObject& Guide(Transform& hud) {
   GameObject& guide = Stretch("Guide", hud);
-  GameObject& left = Node("Left", guide.transform, {0, 0}, {480, 560}, {720, 120});
+  // Each hint stands just above its control, clear of the arena's centre where the character starts.
+  GameObject& left = Node("Left", guide.transform, {0, 0}, {60, 650}, {720, 120});
   Image& lbg = left.AddComponent<Image>();
   lbg.sprite = Art("Art/UI/Kit/toast_bg");
   lbg.type = Image::Type::Sliced;
   lbg.raycastTarget = false;
   Banner("Text", left.transform, kCenter, {0, 0}, {680, 100}, "按住左下方拖动，移动角色", 40);
-  GameObject& right = Node("Right", guide.transform, {1, 0}, {-380, 460}, {720, 120});
+  GameObject& right = Node("Right", guide.transform, {1, 0}, {-60, 420}, {720, 120});
   Image& rbg = right.AddComponent<Image>();
   rbg.sprite = Art("Art/UI/Kit/toast_bg");
   rbg.type = Image::Type::Sliced;

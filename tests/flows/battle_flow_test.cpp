@@ -13,7 +13,7 @@ namespace {
 // same place, left of centre under the rewards), in canvas units on the 1920x1080 screen. The
 // tutorial's first level pays 50 coins at the default rate.
 constexpr const char* kTutorialSlot = "468 394";
-constexpr const char* kResultHome = "670 250";
+constexpr const char* kResultHome = "670 280";
 
 // A preference from a dump: either the bare value or its typed form {"t": ..., "v": ...}.
 nlohmann::json Pref(const nlohmann::json& dump, const char* key) {

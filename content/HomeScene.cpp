@@ -34,6 +34,14 @@ engine::PrefabRegistration lvSlotTemplate(kLvSlotTemplate, [](GameObject& root) 
   btnImg.preserveAspect = true;
   auto& btn = btnGo.AddComponent<engine::Button>();
   btn.disabledColor = engine::Color::White();  // the lock picture says it; no grey wash on top
+  // The whole picture starts the battle too: players tap the big card, not only its button.
+  bg.raycastTarget = true;
+  auto& picture = bg.gameObject().AddComponent<engine::Button>();
+  picture.pressedScale = 0.98f;
+  engine::Ref<engine::Button> start(btn);
+  picture.onClick.AddListener([start] {
+    if (start && start->IsInteractable()) start->onClick.Invoke();
+  });
   slot.text = title;
   slot.lvBg = bg;
   slot.btn = btn;

@@ -119,6 +119,15 @@ TEST_F(HomeScreen, ALockedSlotIgnoresPresses) {
   EXPECT_EQ(Prompt(), nullptr);
 }
 
+TEST_F(HomeScreen, TappingTheSlotPictureActsAsItsButton) {
+  OpenHome();  // DiffMax 0: the tutorial is open, the hard slot locked
+  ASSERT_TRUE(Tap(slots[2]->lvBg->gameObject()));
+  Frame();
+  EXPECT_FALSE(Launched());
+  ASSERT_TRUE(Tap(slots[0]->lvBg->gameObject()));
+  EXPECT_TRUE(Launched());
+}
+
 TEST_F(HomeScreen, TheTutorialLaunchesAtOnceWithItsOwnLevels) {
   OpenHome();
   engine::Debug::Capture log;

@@ -9,11 +9,9 @@ using namespace flows;
 
 namespace {
 
-// The tutorial slot's button and the result windows' "home" button (both windows keep it at the
-// same place, left of centre under the rewards), in canvas units on the 1920x1080 screen. The
-// tutorial's first level pays 50 coins at the default rate.
-constexpr const char* kTutorialSlot = "468 394";
-constexpr const char* kResultHome = "670 280";
+// The first level slot is the tutorial; its first level pays 50 coins at the default rate.
+constexpr const char* kTutorialSlot = "Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn";
+constexpr const char* kResultHome = "Canvas/Pop/EndPop(Clone)/Panel/Next";
 
 // A preference from a dump: either the bare value or its typed form {"t": ..., "v": ...}.
 nlohmann::json Pref(const nlohmann::json& dump, const char* key) {
@@ -28,7 +26,7 @@ TEST(BattleFlow, TutorialBattleEndsInAResultWindowThatPaysAndLeadsHome) {
                                           "tapxy 960 540\n"
                                           "wait 2\n"
                                           "expect Canvas/OpenDlg\n"
-                                          "tapxy ") +
+                                          "tap ") +
                                   kTutorialSlot +
                                   "\n"
                                   "wait 2\n"
@@ -44,7 +42,7 @@ TEST(BattleFlow, TutorialBattleEndsInAResultWindowThatPaysAndLeadsHome) {
                                   "dump " +
                                   (t.path / "result.json").string() +
                                   "\n"
-                                  "tapxy " +
+                                  "tap " +
                                   kResultHome +
                                   "\n"
                                   "wait 3\n"

@@ -56,7 +56,9 @@ TEST_F(PauseTest, CountdownRunsOnRealTimeWhileTheGameStaysFrozen) {
   while (ref && frames < 400) {
     std::string now = ref->text->text;
     if (now != shown.back()) shown.push_back(now);
-    if (ref) EXPECT_FLOAT_EQ(Time::timeScale, 0) << frames;
+    if (ref) {
+      EXPECT_FLOAT_EQ(Time::timeScale, 0) << frames;
+    }
     Frame();
     ++frames;
   }

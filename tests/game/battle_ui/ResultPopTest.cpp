@@ -174,7 +174,9 @@ TEST_P(RestartTest, RestartChecksForTheRepairTool) {
   Frame();
   EXPECT_EQ(OpenCount("ResurrectionGetPop"), c.offers ? 1 : 0);
   EXPECT_EQ(OpenCount("EndPop"), c.offers ? 1 : 0);  // a restart leaves through the fader
-  if (c.items > 0) EXPECT_EQ(ItemCount("Resurrection"), c.items);  // not spent here
+  if (c.items > 0) {
+    EXPECT_EQ(ItemCount("Resurrection"), c.items);  // not spent here
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RestartTest,
@@ -194,7 +196,9 @@ TEST_P(UnlockTest, VictoryNamesTheUnlockedDifficulty) {
   GameObject* pop = Open("WinPop");
   auto* win = pop->GetComponent<game::WinPop>();
   EXPECT_EQ(win->unlockInfoText->gameObject().activeSelf(), c.shown);
-  if (c.shown) EXPECT_EQ(win->unlockInfoText->text, c.text);
+  if (c.shown) {
+    EXPECT_EQ(win->unlockInfoText->text, c.text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, UnlockTest,

@@ -25,7 +25,21 @@ using engine::Debug;
 using engine::GameObject;
 using engine::Ref;
 
-void HudManager::Awake() { RegisterMethod("HideNextLv", [this] { HideNextLv(); }); }
+void HudManager::Awake() {
+  RegisterMethod("HideNextLv", [this] { HideNextLv(); });
+  // The platform tells every component when the game goes to the background.
+  RegisterMethod("OnApplicationPause", [this] { PauseForBackground(); });
+}
+
+// A phone call or a switch to another app must not cost the player a life: a running battle stops
+// behind the pause window. A battle already stopped (pause, countdown, death, revive offer) or won
+// stays as it is.
+void HudManager::PauseForBackground() {
+  if (engine::Time::timeScale <= 0) return;
+  for (const char* open : {"Canvas/Pop/PausePop(Clone)", "Canvas/Pop/BeginStartPop(Clone)", "Canvas/Pop/WinPop(Clone)"})
+    if (GameObject::Find(open)) return;
+  Pause();
+}
 
 void HudManager::Start() {
   _playerManager = engine::FindObjectOfType<PlayerManager>();

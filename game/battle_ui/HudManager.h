@@ -44,6 +44,8 @@ class HudManager : public engine::Component {
   void BtnPosSet();
   void Fire();
   void Pause();
+  // Going to the background pauses a running battle.
+  void PauseForBackground();
   void BossHpShow(EnemyManager& manager);
   void BossHpChange(float damage);
   void BossStrongHpShow(EnemyManager& m1, EnemyManager& m2, EnemyManager& m3);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleServices.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/enemies/EnemyManager.h"
@@ -200,6 +201,59 @@ TEST_F(HudTest, ThreePartBossBarSumsThePartsAndClosesAtFiveHundredths) {
   c.BossHpEvent.Invoke(0.06f);             // 29.96 in all
   EXPECT_FALSE(hud->bossHp->activeSelf());
   EXPECT_EQ(a.BossHpEvent.ListenerCount() + b.BossHpEvent.ListenerCount() + c.BossHpEvent.ListenerCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace battletest;
+
+class BackgroundTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartBattle(1);
+    Frame();
+    Frame();
+    State().CancelInvoke();
+    hud = engine::FindObjectOfType<game::HudManager>();
+    ASSERT_NE(hud, nullptr);
+  }
+  // What the platform does when the app loses the foreground.
+  void GoToBackground() {
+    engine::World::Get().ForEachComponent([](engine::Component& c) {
+      if (c.HasMethod("OnApplicationPause")) c.CallMethod("OnApplicationPause");
+    });
+    Frame();
+  }
+  game::HudManager* hud = nullptr;
+};
+
+TEST_F(BackgroundTest, RunningBattlePausesBehindThePauseWindowOnce) {
+  GoToBackground();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+  EXPECT_EQ(OpenCount("PausePop"), 1);
+  GoToBackground();
+  EXPECT_EQ(OpenCount("PausePop"), 1);
+}
+
+TEST_F(BackgroundTest, SlowMotionCountsAsRunning) {
+  engine::Time::timeScale = 0.2f;
+  GoToBackground();
+  EXPECT_EQ(OpenCount("PausePop"), 1);
+}
+
+TEST_F(BackgroundTest, StoppedOrWonBattlesStayAsTheyAre) {
+  engine::Time::timeScale = 0;  // a death or a revive offer
+  GoToBackground();
+  EXPECT_EQ(OpenCount("PausePop"), 0);
+  engine::Time::timeScale = 1;
+  game::BattleServices::LoadPop("WinPop");
+  Frame();
+  GoToBackground();
+  EXPECT_EQ(OpenCount("PausePop"), 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ void GameManager::Start() {
 }
 
 void GameManager::PlayerDead() {
+  // Two injuries that end together (a contact hit and a bomb, say) both report the death; the
+  // battle is already stopped behind a window then, and a second one would stack on top of it.
+  if (state == 2) {
+    Debug::LogWarning("死亡已在处理中，忽略重复通知");
+    return;
+  }
   Debug::Log("通知死亡，显示UI");
   Time::timeScale = 0;
   state = 2;

@@ -70,6 +70,23 @@ TEST_F(DeathTest, TwoDeathsWithTwoItemsReviveOnceThenDefeatAndKeepTheSecondItem)
   EXPECT_EQ(ItemCount("Resurrection"), 1);
 }
 
+TEST_F(DeathTest, ASecondDeathReportWhileStoppedOpensNoSecondWindow) {
+  GiveItem("Resurrection", 1);
+  Manager().PlayerDead();
+  Manager().PlayerDead();  // two injuries ending in the same frame
+  Frame();
+  EXPECT_EQ(OpenCount("ItemUsePop"), 1);
+  EXPECT_EQ(OpenCount("EndPop"), 0);
+  // Nor over the victory window.
+  Tap("Canvas/Pop/ItemUsePop(Clone)/Panel/UseBtn");
+  Frame();
+  Manager().WinShow();
+  Manager().PlayerDead();
+  Frame();
+  EXPECT_EQ(OpenCount("EndPop"), 0);
+  EXPECT_EQ(OpenCount("ItemUsePop"), 0);
+}
+
 TEST_F(DeathTest, DecliningTheOfferShowsTheDefeatAndSpendsNothing) {
   GiveItem("Resurrection", 1);
   Manager().PlayerDead();

@@ -281,6 +281,7 @@ bool ScriptRunner::Run(const Line& l) {
     return true;
   }
   if (l.cmd == "quit") {
+    AfterRender();  // a screenshot asked for just before is still taken
     _next = _lines.size();
     _app.Quit(0);
     return false;

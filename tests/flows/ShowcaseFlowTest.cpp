@@ -72,3 +72,14 @@ TEST(ShowcaseFlow, RealWindowScreenshotIsNotBlank) {
   SDL_FreeSurface(rgba);
   EXPECT_GT(colours.size(), 50u);
 }
+
+TEST(ShowcaseFlow, AScreenshotRightBeforeQuitIsStillTaken) {
+  TempDir t;
+  auto shot = t.path / "last.png";
+  WriteFile(t.path / "s.txt", "frames 3\nscreenshot " + shot.string() + "\nquit\n");
+  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() + "' --script '" +
+                               (t.path / "s.txt").string() + "'");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}

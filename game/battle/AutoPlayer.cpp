@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,28 +18,122 @@
 namespace game {
 
 namespace {
-// How far beside an enemy the bot passes, and how close it lets one come.
-constexpr float kPassOffset = 2.5f;
-constexpr float kTooClose = 1.7f;
-// Where the bot's thumb rests on the input panel, and how far it pushes the stick.
-constexpr engine::Vector2 kThumb{320, 300};
-constexpr float kPush = 90;
+using engine::Vector2;
 
-engine::GameObject* Nearest(const std::vector<engine::GameObject*>& objs, engine::Vector2 from, float* dist) {
-  engine::GameObject* best = nullptr;
+// Circling radius around the target: a little wider than the 2.2 chain, so the ball trails inside
+// the circle and sweeps across the enemy at its centre.
+constexpr float kOrbit = 2.7f;
+// Closer than this an enemy is about to touch the character: break away.
+constexpr float kTooClose = 1.6f;
+// Other enemies push the path away within this distance.
+constexpr float kAvoid = 3.0f;
+// Least time between two whips.
+constexpr float kWhipEvery = 1.2f;
+// Missiles are dodged within this distance.
+constexpr float kMissileAvoid = 3.0f;
+// Distance from a wall where the path starts to bend away from it.
+constexpr float kWallMargin = 2.0f;
+// Where the bot's thumb rests on the input panel, and how far it pushes the stick.
+constexpr Vector2 kThumb{320, 300};
+constexpr float kPush = 90;
+// Throwing: the swing must be at least this fast and the enemy within this range.
+constexpr float kThrowSpeed = 4.5f;
+constexpr float kThrowRange = 3.5f;
+// A thrown ball is called back after this long.
+constexpr float kRecallAfter = 0.6f;
+
+Vector2 Perp(Vector2 v, float side) { return Vector2{-v.y, v.x} * side; }
+
+int NearestIndex(const std::vector<Vector2>& pts, Vector2 from) {
+  int best = -1;
   float bestD = 1e9f;
-  for (engine::GameObject* o : objs) {
-    if (!o->activeInHierarchy()) continue;
-    float d = engine::Vector2::Distance(o->transform.position(), from);
+  for (int i = 0; i < static_cast<int>(pts.size()); ++i) {
+    float d = Vector2::Distance(pts[i], from);
     if (d < bestD) {
       bestD = d;
-      best = o;
+      best = i;
     }
   }
-  if (dist) *dist = bestD;
   return best;
 }
+
+std::vector<Vector2> ActivePositions(std::string_view tag) {
+  std::vector<Vector2> out;
+  for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag))
+    if (o->activeInHierarchy()) out.push_back(o->transform.position());
+  return out;
+}
 }  // namespace
+
+Vector2 AutoPlayer::ChooseSteer(const View& v, float side) {
+  Vector2 steer;
+  int target = NearestIndex(v.enemies, v.me);
+  if (target < 0) {
+    // Nothing to fight: walk a wide circle round the middle so the ball keeps swinging.
+    float r = v.me.Magnitude();
+    Vector2 out = r > 0.01f ? v.me / r : Vector2{1, 0};
+    steer = Perp(out, side) + out * std::clamp(3.f - r, -1.f, 1.f);
+  } else {
+    Vector2 toMe = v.me - v.enemies[target];
+    float dist = toMe.Magnitude();
+    Vector2 out = dist > 0.01f ? toMe / dist : Vector2{1, 0};
+    // Hold the circle: the enemy walks in at about half our speed, so lean outwards by that much.
+    float radial = std::clamp(0.45f + 1.5f * (kOrbit - dist), -1.f, 1.5f);
+    steer = Perp(out, side) + out * radial;
+    float scare = v.invulnerable ? 0.3f : 1.f;
+    if (dist < kTooClose) steer += out * (3.f * (kTooClose - dist) / kTooClose * scare);
+    for (int i = 0; i < static_cast<int>(v.enemies.size()); ++i) {
+      if (i == target) continue;
+      Vector2 away = v.me - v.enemies[i];
+      float d = away.Magnitude();
+      if (d >= kAvoid || d < 0.01f) continue;
+      float w = (kAvoid - d) / kAvoid;
+      steer += away / d * (3.f * w * w * scare);
+    }
+  }
+  for (Vector2 m : v.missiles) {
+    Vector2 away = v.me - m;
+    float d = away.Magnitude();
+    if (d >= kMissileAvoid || d < 0.01f) continue;
+    float w = (kMissileAvoid - d) / kMissileAvoid;
+    steer += away / d * (2.5f * w);
+  }
+  // Bend away from the walls before reaching them; a character pinned in a corner gets caught.
+  float mx = v.arenaHalf.x - std::fabs(v.me.x), my = v.arenaHalf.y - std::fabs(v.me.y);
+  if (mx < kWallMargin) steer.x -= std::copysign(2.f * (kWallMargin - mx) / kWallMargin, v.me.x);
+  if (my < kWallMargin) steer.y -= std::copysign(2.f * (kWallMargin - my) / kWallMargin, v.me.y);
+  return steer.Magnitude() > 1e-4f ? steer.Normalized() : Vector2{};
+}
+
+bool AutoPlayer::ShouldThrow(Vector2 ballPos, Vector2 ballVel, const std::vector<Vector2>& enemies) {
+  float speed = ballVel.Magnitude();
+  if (speed < kThrowSpeed) return false;
+  Vector2 heading = ballVel / speed;
+  for (Vector2 e : enemies) {
+    Vector2 toE = e - ballPos;
+    float d = toE.Magnitude();
+    if (d < 0.8f || d > kThrowRange) continue;
+    if (Vector2::Dot(heading, toE / d) > 0.92f) return true;
+  }
+  return false;
+}
+
+void AutoPlayer::PickSide(const View& v) {
+  _sideTimer += engine::Time::deltaTime;
+  int target = NearestIndex(v.enemies, v.me);
+  if (target < 0 || _sideTimer < 1.f) return;
+  Vector2 toMe = v.me - v.enemies[target];
+  if (toMe.Magnitude() < 0.01f) return;
+  Vector2 ahead = v.me + Perp(toMe.Normalized(), _side) * 2.f;
+  // Turn round when the circle runs into a wall or into another enemy.
+  bool blocked = std::fabs(ahead.x) > v.arenaHalf.x - 0.8f || std::fabs(ahead.y) > v.arenaHalf.y - 0.8f;
+  for (int i = 0; i < static_cast<int>(v.enemies.size()) && !blocked; ++i)
+    if (i != target && Vector2::Distance(ahead, v.enemies[i]) < 1.5f) blocked = true;
+  if (blocked) {
+    _side = -_side;
+    _sideTimer = 0;
+  }
+}
 
 void AutoPlayer::Update() {
   PickCard();
@@ -52,74 +148,66 @@ void AutoPlayer::Update() {
     Release();
     return;
   }
-  engine::Vector2 me = playerObj->transform.position();
-
-  float enemyDist = 0;
-  engine::GameObject* enemy = Nearest(engine::GameObject::FindGameObjectsWithTag("Enemy"), me, &enemyDist);
-  float missileDist = 0;
-  engine::GameObject* missile = Nearest(engine::GameObject::FindGameObjectsWithTag("MagicMissle"), me, &missileDist);
-
-  engine::Vector2 steer;
-  if (enemy) {
-    engine::Vector2 ePos = enemy->transform.position();
-    engine::Vector2 toEnemy = ePos - me;
-    engine::Vector2 radial = toEnemy.Normalized();
-    engine::Vector2 side{-radial.y * _side, radial.x * _side};
-    if ((pm && pm->isInjured()) || enemyDist < kTooClose) {
-      steer = -radial + side * 0.6f;  // hurt or cornered: back off
-    } else {
-      // Drag the ball through the enemy: run to a point past the enemy on the line from the
-      // ball through it, a little to one side so the character itself slips by.
-      engine::Vector2 ball = me;
-      if (pm)
-        if (auto bs = pm->Balls(); !bs.empty()) ball = bs.front()->transform().position();
-      engine::Vector2 line = (ePos - ball).Normalized();
-      engine::Vector2 perp{-line.y, line.x};
-      if (engine::Vector2::Dot(perp, me - ePos) < 0) perp = -perp;
-      engine::Vector2 aim = ePos + line * kPassOffset + perp * 1.5f;
-      steer = aim - me;
-    }
-  } else {
-    // Nothing to fight: wander a slow circle so the ball keeps swinging.
-    float t = static_cast<float>(engine::Time::time);
-    steer = engine::Vector2{std::cos(t * 0.7f), std::sin(t * 0.7f)} - me * 0.15f;
-  }
-  if (missile && missileDist < 2.5f) {
-    engine::Vector2 away = (me - missile->transform.position()).Normalized();
-    steer += away * 2.f;
-  }
-  // Stay off the walls.
-  if (std::fabs(me.x) > 8.5f) steer.x -= std::copysign(1.5f, me.x);
-  if (std::fabs(me.y) > 5.5f) steer.y -= std::copysign(1.5f, me.y);
-  Steer(steer.Normalized());
-
-  // Throw when an enemy is near and the ball is on the chain; recall it a moment later.
-  _throwTimer += engine::Time::deltaTime;
+  View view;
+  view.me = playerObj->transform.position();
+  view.enemies = ActivePositions("Enemy");
+  view.missiles = ActivePositions("MagicMissle");
+  for (Vector2 b : ActivePositions("BossBullet")) view.missiles.push_back(b);
+  view.invulnerable = pm && pm->isInjured();
   std::vector<ChainBall*> balls = pm ? pm->Balls() : std::vector<ChainBall*>{};
-  bool thrown = std::any_of(balls.begin(), balls.end(), [](ChainBall* b) { return b->isAttack(); });
-  bool fire = false;
-  if (!thrown && enemy && _throwTimer > 1.2f) {
-    for (ChainBall* b : balls) {
-      engine::Vector2 bp = b->transform().position();
-      engine::Vector2 v = b->GetComponent<engine::Rigidbody2D>() ? b->GetComponent<engine::Rigidbody2D>()->velocity()
-                                                                : engine::Vector2{};
-      engine::Vector2 toE = enemy->transform.position() - bp;
-      // Let go when the swing carries the ball straight at an enemy a few units off.
-      if (v.Magnitude() > 3.f && toE.Magnitude() < 4.5f && engine::Vector2::Dot(v.Normalized(), toE.Normalized()) > 0.85f)
-        fire = true;
+  PickSide(view);
+  // Whip: a circling ball flies wide of the character; turning round swings it back across the
+  // enemy at the centre of the circle.
+  if (int t = NearestIndex(view.enemies, view.me); t >= 0 && !balls.empty() && _sideTimer > kWhipEvery) {
+    Vector2 e = view.enemies[t];
+    float ed = Vector2::Distance(view.me, e);
+    Vector2 bp = balls[0]->transform().position();
+    auto* rb = balls[0]->GetComponent<engine::Rigidbody2D>();
+    if (!balls[0]->isAttack() && rb && ed < kOrbit + 1.f && Vector2::Distance(bp, e) > ed + 0.8f &&
+        rb->velocity().Magnitude() > 6.f) {
+      _side = -_side;
+      _sideTimer = 0;
     }
   }
-  if (thrown && _throwTimer > 0.8f) fire = true;
-  if (fire) {
-    _throwTimer = 0;
-    if (auto* hud = engine::FindObjectOfType<HudManager>())
-      hud->Fire();
-    else
-      for (ChainBall* b : balls) b->FireControl();
+  Steer(ChooseSteer(view, _side));
+
+  if (std::getenv("BOT_TRACE") && engine::Time::frameCount % 15 == 0) {
+    int t = NearestIndex(view.enemies, view.me);
+    float bd = -1, bv = 0;
+    if (!balls.empty() && t >= 0) {
+      bd = Vector2::Distance(balls[0]->transform().position(), view.enemies[t]);
+      if (auto* rb = balls[0]->GetComponent<engine::Rigidbody2D>()) bv = rb->velocity().Magnitude();
+    }
+    std::fprintf(stderr, "T %.2f me %.1f %.1f n %zu ed %.2f bd %.2f bv %.1f hp %.0f inj %d\n", engine::Time::time,
+                 view.me.x, view.me.y, view.enemies.size(),
+                 t >= 0 ? Vector2::Distance(view.me, view.enemies[t]) : -1.f, bd, bv,
+                 pm && pm->roleModel ? pm->roleModel->Health : -1.f, view.invulnerable ? 1 : 0);
   }
+
+  _throwTimer += engine::Time::deltaTime;
+  bool thrown = std::any_of(balls.begin(), balls.end(), [](ChainBall* b) { return b->isAttack(); });
+  _thrownFor = thrown ? _thrownFor + engine::Time::deltaTime : 0;
+  bool fire = false;
+  if (thrown) {
+    fire = _thrownFor > kRecallAfter && _throwTimer > kRecallAfter;
+  } else if (_throwTimer > 1.f) {
+    for (ChainBall* b : balls) {
+      auto* rb = b->GetComponent<engine::Rigidbody2D>();
+      if (rb && ShouldThrow(b->transform().position(), rb->velocity(), view.enemies)) fire = true;
+    }
+  }
+  if (fire) Fire(balls);
 }
 
-void AutoPlayer::Steer(engine::Vector2 dir) {
+void AutoPlayer::Fire(const std::vector<ChainBall*>& balls) {
+  _throwTimer = 0;
+  if (auto* hud = engine::FindObjectOfType<HudManager>())
+    hud->Fire();
+  else
+    for (ChainBall* b : balls) b->FireControl();
+}
+
+void AutoPlayer::Steer(Vector2 dir) {
   _lastSteer = dir;
   if (!_stick) _stick = engine::FindObjectOfType<VirtualJoystick>();
   if (VirtualJoystick* stick = _stick.get()) {

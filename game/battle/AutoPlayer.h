@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -7,12 +9,30 @@
 namespace game {
 
 class VirtualJoystick;
+class ChainBall;
 
-// The --autoplay bot: steers the character through the joystick towards the nearest enemy, swings
-// and throws the ball, recalls it, backs off while hurt and picks the first offered card. It uses
-// the same inputs a player has (the joystick's finger entry points and the fire action).
+// The --autoplay bot. It plays as a thumb on the joystick and a finger on the fire button would:
+// it circles the nearest enemy a little wider than the chain so the trailing ball whips across it,
+// sidesteps the others, missiles and walls, throws when a swing carries the ball straight at an
+// enemy, recalls shortly after, and picks the first offered card.
 class AutoPlayer : public engine::Component {
  public:
+  // What the bot sees in one frame (world units).
+  struct View {
+    engine::Vector2 me;
+    std::vector<engine::Vector2> enemies;
+    std::vector<engine::Vector2> missiles;
+    engine::Vector2 arenaHalf{10, 7};
+    bool invulnerable = false;  // just hurt: contacts cannot cost a heart for a while
+  };
+
+  // The walking direction (unit length, or zero) for a view; `side` is +1 or -1, the way it circles.
+  static engine::Vector2 ChooseSteer(const View& view, float side);
+
+  // Whether a ball at `ballPos` moving at `ballVel` should be let go now: it must be swinging fast
+  // and straight at an enemy close by.
+  static bool ShouldThrow(engine::Vector2 ballPos, engine::Vector2 ballVel, const std::vector<engine::Vector2>& enemies);
+
   void Update() override;
 
   // The steering it chose in the last frame (zero when idle).
@@ -22,13 +42,17 @@ class AutoPlayer : public engine::Component {
   engine::Vector2 _lastSteer;
   bool _fingerDown = false;
   float _throwTimer = 0;
+  float _thrownFor = 0;
   float _cardTimer = 0;
   float _side = 1;
+  float _sideTimer = 0;
   engine::Ref<VirtualJoystick> _stick;
 
   void Steer(engine::Vector2 dir);
   void Release();
   void PickCard();
+  void Fire(const std::vector<ChainBall*>& balls);
+  void PickSide(const View& view);
 };
 
 }  // namespace game

@@ -33,6 +33,14 @@ constexpr float kWhipEvery = 1.2f;
 constexpr float kMissileAvoid = 3.0f;
 // Distance from a wall where the path starts to bend away from it.
 constexpr float kWallMargin = 2.0f;
+// The safety check: candidate ways, how far ahead and how finely it looks, the speeds it assumes
+// and the clearance it wants between the character's centre and an enemy's.
+constexpr int kDirections = 24;
+constexpr float kLookAhead = 0.6f;
+constexpr float kLookStep = 0.15f;
+constexpr float kRunSpeed = 5.5f;
+constexpr float kChaseSpeed = 2.6f;
+constexpr float kSafeClearance = 1.3f;
 // Where the bot's thumb rests on the input panel, and how far it pushes the stick.
 constexpr Vector2 kThumb{320, 300};
 constexpr float kPush = 90;
@@ -102,7 +110,44 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side) {
   float mx = v.arenaHalf.x - std::fabs(v.me.x), my = v.arenaHalf.y - std::fabs(v.me.y);
   if (mx < kWallMargin) steer.x -= std::copysign(2.f * (kWallMargin - mx) / kWallMargin, v.me.x);
   if (my < kWallMargin) steer.y -= std::copysign(2.f * (kWallMargin - my) / kWallMargin, v.me.y);
-  return steer.Magnitude() > 1e-4f ? steer.Normalized() : Vector2{};
+  return SafestNear(v, steer);
+}
+
+Vector2 AutoPlayer::SafestNear(const View& v, Vector2 wish) {
+  Vector2 want = wish.Magnitude() > 1e-4f ? wish.Normalized() : Vector2{};
+  // Pushes from all sides can cancel out and leave the character standing among enemies: check
+  // where each way would lead in the next moments and take the safest one close to the wish.
+  Vector2 best = want;
+  float bestScore = -1e9f;
+  for (int i = -1; i < kDirections; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / kDirections;
+    Vector2 d = i < 0 ? want : Vector2{std::cos(a), std::sin(a)};
+    if (d.Magnitude() < 0.5f) continue;
+    float clearance = Clearance(v, d);
+    float score = Vector2::Dot(d, want) - 4.f * std::max(0.f, kSafeClearance - clearance);
+    if (score > bestScore + 1e-4f) {
+      bestScore = score;
+      best = d;
+    }
+  }
+  return best;
+}
+
+float AutoPlayer::Clearance(const View& v, Vector2 dir) {
+  float clearance = 1e9f;
+  for (float t = kLookStep; t <= kLookAhead + 1e-4f; t += kLookStep) {
+    Vector2 p = v.me + dir * (kRunSpeed * t);
+    p.x = std::clamp(p.x, -v.arenaHalf.x, v.arenaHalf.x);
+    p.y = std::clamp(p.y, -v.arenaHalf.y, v.arenaHalf.y);
+    for (Vector2 e : v.enemies) {
+      // Enemies walk straight at the character.
+      Vector2 toP = p - e;
+      float d = toP.Magnitude();
+      clearance = std::min(clearance, std::max(0.f, d - kChaseSpeed * t));
+    }
+    for (Vector2 m : v.missiles) clearance = std::min(clearance, Vector2::Distance(p, m) + 0.4f);
+  }
+  return clearance;
 }
 
 bool AutoPlayer::ShouldThrow(Vector2 ballPos, Vector2 ballVel, const std::vector<Vector2>& enemies) {

@@ -29,6 +29,11 @@ class AutoPlayer : public engine::Component {
   // The walking direction (unit length, or zero) for a view; `side` is +1 or -1, the way it circles.
   static engine::Vector2 ChooseSteer(const View& view, float side);
 
+  // The way closest to `wish` that keeps clear of enemies and missiles for the next moments.
+  static engine::Vector2 SafestNear(const View& view, engine::Vector2 wish);
+  // How close (centre to centre, less their chase) an enemy or missile comes to a run along `dir`.
+  static float Clearance(const View& view, engine::Vector2 dir);
+
   // Whether a ball at `ballPos` moving at `ballVel` should be let go now: it must be swinging fast
   // and straight at an enemy close by.
   static bool ShouldThrow(engine::Vector2 ballPos, engine::Vector2 ballVel, const std::vector<engine::Vector2>& enemies);

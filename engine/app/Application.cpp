@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/app/Input.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
@@ -19,14 +20,9 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "engine/io/Resources.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/rope/Rope.h"
-#include "engine/time/Invoker.h"
-#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "engine/time/Timers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
@@ -258,39 +254,6 @@ void Application::PumpEvents() {
   }
 }
 
-void Application::Simulate(double realDelta) {
-  World& w = World::Get();
-  Scheduler& sched = Scheduler::Get();
-  Time::BeginFrame(realDelta);
-  w.RunStarts();
-
-  _fixedAccumulator += Time::deltaTime;
-  const float frameDelta = Time::deltaTime;
-  int steps = 0;
-  while (_fixedAccumulator >= Time::fixedDeltaTime && steps < 8) {
-    _fixedAccumulator -= Time::fixedDeltaTime;
-    ++steps;
-    Time::inFixedStep = true;
-    Time::deltaTime = Time::fixedDeltaTime;
-    Time::fixedTime += Time::fixedDeltaTime;
-    w.RunFixedUpdate();
-    Physics2D::Step(Time::fixedDeltaTime);
-    Rope::StepAll(Time::fixedDeltaTime);
-    Physics2D::DispatchTriggers();
-    Time::inFixedStep = false;
-    Time::deltaTime = frameDelta;
-    sched.Resume(Scheduler::Phase::FixedUpdate);
-  }
-  if (steps == 8) _fixedAccumulator = 0;  // far behind: drop the backlog instead of spiralling
-
-  w.RunStarts();
-  w.RunUpdate();
-  sched.Resume(Scheduler::Phase::Update);
-  Invoker::Get().Run();
-  Timers::Run();
-  w.RunLateUpdate();
-}
-
 void Application::Render() {
   Graphics::BeginFrame(Color::Hex(0x1b2233));
   RenderSystem::RenderWorld();
@@ -310,7 +273,7 @@ void Application::Frame() {
   _renderedThisFrame = false;
   PumpEvents();
   if (!_running) return;
-  Simulate(realDelta);
+  _loop.Simulate(realDelta);
 
   // Headless frames draw only when something will look at them.
   bool wantShot = !_options.screenshot.empty() && Time::frameCount == _options.screenshotFrames;
@@ -319,11 +282,7 @@ void Application::Frame() {
   if (_script) _script->AfterRender();
   if (!_options.headless) Graphics::EndFrame();
 
-  Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
-  World::Get().RunDelayedDestroys();
-  World::Get().FlushDestroyed();
-  SceneManager::Tick();
-  SceneManager::ProcessPendingLoad();
+  FrameLoop::EndFrame();
 
   if (_options.maxFrames >= 0 && Time::frameCount >= _options.maxFrames) Quit(_exit);
   if (_script && _script->Finished() && _options.headless) Quit(_exit);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/FrameLoop.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class ScriptRunner;
 //   3. Start/Update, routines, delayed calls, timers, LateUpdate
 //   4. render (world by camera, then canvases)
 //   5. end-of-frame waits, deferred destruction, a pending scene load
+// Steps 2-3 and 5 are FrameLoop's, which headless tests run too.
 class Application {
  public:
   explicit Application(AppOptions options);
@@ -49,7 +51,6 @@ class Application {
 
  private:
   void PumpEvents();
-  void Simulate(double realDelta);
   void Render();
   void Shutdown();
 
@@ -58,7 +59,7 @@ class Application {
   bool _running = false;
   bool _initialized = false;
   int _exit = 0;
-  double _fixedAccumulator = 0;
+  FrameLoop _loop;
   uint64_t _lastCounter = 0;
   std::unique_ptr<ScriptRunner> _script;
   bool _renderedThisFrame = false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/battle/BattleArena.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -17,10 +18,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/time/Invoker.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "engine/time/Timers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -160,34 +159,8 @@ class BattleTest : public ::testing::Test {
   game::GameStateManager& State() { return game::GameStateManager::Instance(); }
   game::MonsterCreateManager& Spawner() { return *engine::FindObjectOfType<game::MonsterCreateManager>(); }
 
-  // One frame of the loop's phases with a fixed real delta.
-  void Frame(double dt = 1.0 / 60) {
-    using namespace engine;
-    Time::BeginFrame(dt);
-    World& w = World::Get();
-    w.RunStarts();
-    fixedAcc += Time::deltaTime;
-    while (fixedAcc >= Time::fixedDeltaTime) {
-      fixedAcc -= Time::fixedDeltaTime;
-      Time::inFixedStep = true;
-      w.RunFixedUpdate();
-      Physics2D::Step(Time::fixedDeltaTime);
-      Physics2D::DispatchTriggers();
-      Time::inFixedStep = false;
-      Scheduler::Get().Resume(Scheduler::Phase::FixedUpdate);
-    }
-    w.RunStarts();
-    w.RunUpdate();
-    Scheduler::Get().Resume(Scheduler::Phase::Update);
-    Invoker::Get().Run();
-    Timers::Run();
-    w.RunLateUpdate();
-    Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
-    w.RunDelayedDestroys();
-    w.FlushDestroyed();
-    SceneManager::Tick();
-    SceneManager::ProcessPendingLoad();
-  }
+  // One frame as the application runs it, less the drawing, with a fixed real delta.
+  void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
   // Frames until `seconds` of real time have gone by.
   void Run(double seconds, double dt = 1.0 / 60) {
     int n = static_cast<int>(seconds / dt + 0.5);
@@ -234,7 +207,7 @@ class BattleTest : public ::testing::Test {
 
   std::filesystem::path dir;
   engine::GameObject* field = nullptr;
-  double fixedAcc = 0;
+  engine::FrameLoop loop;
 };
 
 }  // namespace battletest

@@ -7,16 +7,15 @@
 #include <fstream>
 #include <string>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
-#include "engine/time/Invoker.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "engine/time/Timers.h"
 #include "game/progress/DateTime.h"
 
 namespace datatest {
@@ -46,23 +45,8 @@ class DataTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
 
-  // One frame of the loop's phases that these tests use.
-  void Frame(double dt = 1.0 / 60) {
-    using namespace engine;
-    Time::BeginFrame(dt);
-    World& w = World::Get();
-    w.RunStarts();
-    w.RunUpdate();
-    Scheduler::Get().Resume(Scheduler::Phase::Update);
-    Invoker::Get().Run();
-    Timers::Run();
-    w.RunLateUpdate();
-    Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
-    w.RunDelayedDestroys();
-    w.FlushDestroyed();
-    SceneManager::Tick();
-    SceneManager::ProcessPendingLoad();
-  }
+  // One frame as the application runs it, less the drawing.
+  void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
 
   void FixClock(const game::DateTime& t) {
     now = t;
@@ -80,6 +64,7 @@ class DataTest : public ::testing::Test {
 
   std::filesystem::path dir;
   game::DateTime now;
+  engine::FrameLoop loop;
 };
 
 }  // namespace datatest

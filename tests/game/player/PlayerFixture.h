@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/player/PlayerContent.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -24,10 +25,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/rope/Rope.h"
-#include "engine/time/Invoker.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "engine/time/Timers.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/player/ActorController.h"
@@ -76,37 +75,8 @@ class BattleCornerTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
 
-  // One frame: fixed steps (behaviours, physics, rope, triggers), then Update, routines, delayed
-  // calls, timers, LateUpdate, end-of-frame waits and destruction.
-  void Frame(double dt = 1.0 / 60) {
-    using namespace engine;
-    Time::BeginFrame(dt);
-    World& w = World::Get();
-    w.RunStarts();
-    _fixedAcc += Time::deltaTime;
-    while (_fixedAcc >= Time::fixedDeltaTime) {
-      _fixedAcc -= Time::fixedDeltaTime;
-      Time::inFixedStep = true;
-      float saved = Time::deltaTime;
-      Time::deltaTime = Time::fixedDeltaTime;
-      w.RunFixedUpdate();
-      Physics2D::Step(Time::fixedDeltaTime);
-      Rope::StepAll(Time::fixedDeltaTime);
-      Physics2D::DispatchTriggers();
-      Scheduler::Get().Resume(Scheduler::Phase::FixedUpdate);
-      Time::deltaTime = saved;
-      Time::inFixedStep = false;
-    }
-    w.RunStarts();
-    w.RunUpdate();
-    Scheduler::Get().Resume(Scheduler::Phase::Update);
-    Invoker::Get().Run();
-    Timers::Run();
-    w.RunLateUpdate();
-    Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
-    w.RunDelayedDestroys();
-    w.FlushDestroyed();
-  }
+  // One frame as the application runs it, less the drawing.
+  void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
@@ -174,9 +144,7 @@ class BattleCornerTest : public ::testing::Test {
 
   std::filesystem::path dir;
   engine::VirtualCamera* camera = nullptr;
-
- private:
-  double _fixedAcc = 0;
+  engine::FrameLoop loop;
 };
 
 }  // namespace playertest

@@ -4,7 +4,6 @@
 #include "content/ui/ScenePieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "engine/io/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -24,12 +23,9 @@ class SceneFader : public boottest::SceneTest {
     fader = go.GetComponent<SceneFadeInOut>();
     ASSERT_NE(fader, nullptr);
   }
-  // One frame that stops short of carrying out a scene load, so the request can be seen.
-  void Step() {
-    engine::Time::BeginFrame(1.0 / 60);
-    engine::World::Get().RunStarts();
-    engine::World::Get().RunUpdate();
-  }
+  // One frame that stops short of its end, where a requested scene load would be carried out,
+  // so the request can be seen.
+  void Step() { loop.Simulate(1.0 / 60); }
   float Alpha() const { return fader->rawImage->color.a; }
 
   SceneFadeInOut* fader = nullptr;

@@ -1,0 +1,56 @@
+#include "engine/app/FrameLoop.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/rope/Rope.h"
+#include "engine/time/Invoker.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+
+namespace engine {
+
+void FrameLoop::Simulate(double realDelta) {
+  World& w = World::Get();
+  Scheduler& sched = Scheduler::Get();
+  Time::BeginFrame(realDelta);
+  w.RunStarts();
+
+  _fixedAccumulator += Time::deltaTime;
+  const float frameDelta = Time::deltaTime;
+  int steps = 0;
+  while (_fixedAccumulator >= Time::fixedDeltaTime && steps < kMaxFixedSteps) {
+    _fixedAccumulator -= Time::fixedDeltaTime;
+    ++steps;
+    Time::inFixedStep = true;
+    Time::deltaTime = Time::fixedDeltaTime;
+    Time::fixedTime += Time::fixedDeltaTime;
+    w.RunFixedUpdate();
+    Physics2D::Step(Time::fixedDeltaTime);
+    Rope::StepAll(Time::fixedDeltaTime);
+    Physics2D::DispatchTriggers();
+    Time::inFixedStep = false;
+    Time::deltaTime = frameDelta;
+    sched.Resume(Scheduler::Phase::FixedUpdate);
+  }
+  if (steps == kMaxFixedSteps) _fixedAccumulator = 0;
+
+  w.RunStarts();
+  w.RunUpdate();
+  sched.Resume(Scheduler::Phase::Update);
+  Invoker::Get().Run();
+  Timers::Run();
+  w.RunLateUpdate();
+}
+
+void FrameLoop::EndFrame() {
+  World& w = World::Get();
+  Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
+  w.RunDelayedDestroys();
+  w.FlushDestroyed();
+  SceneManager::Tick();
+  SceneManager::ProcessPendingLoad();
+}
+
+}  // namespace engine

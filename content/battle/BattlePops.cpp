@@ -1,7 +1,7 @@
 // The battle's pop-up templates under "Prefabs/Pop/": the banners (start, next layer, boss
 // warning), the pause window with its countdown and leave confirmation, the two result windows,
 // the revive offer and the repair-tool offer, and the chip icon they show.
-#include "content/battle/BattleUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +16,7 @@
 #include "game/battle_ui/WinPop.h"
 
 using namespace engine;
-using namespace battleui;
+using namespace content::ui;
 
 namespace {
 
@@ -24,67 +24,80 @@ const Color kRedInk = Color::Hex(0x7a1010);
 
 void Root(GameObject& root) { root.AddComponent<RectTransform>().SetStretch(); }
 
+// A rounded window with a ribbon title; returns the panel's object.
+GameObject& Window(Transform& parent, Vector2 size, const std::string& title) {
+  Image& panel = Panel("Panel", parent, kCenter, {0, 0}, size);
+  Image& ribbon = SlicedPicture("Title", panel.transform(), "Art/UI/Kit/panel_title", kTop, {0, 40},
+                                {std::min(size.x - 80, 620.f), 120});
+  Label("Text", ribbon.transform(), title, kCenter, {0, 8}, {560, 96}, TextStyle::Banner(50, palette::kTitleOutline));
+  return panel.gameObject();
+}
+
+// The windows' buttons are silent (each pop-up plays its own click) and their labels keep their size.
+Button& WindowButton(const std::string& name, Transform& w, Vector2 pos, Vector2 size, ButtonColor color,
+                     const std::string& label, float fontSize = 42) {
+  return TextButton(name, w, label, color, kCenter, pos, size, TextStyle::Banner(fontSize, palette::kButtonOutline),
+                    false);
+}
+
 // A banner across the screen that goes by itself; it takes no taps.
 void BannerPop(GameObject& root, const std::string& text, const char* sprite, Color outline, float destroyTime) {
   Root(root);
-  Image& strip = Picture("Strip", root.transform, kCenter, {0, 120}, {1500, 220}, sprite, true);
-  strip.raycastTarget = false;
-  Banner("Text", strip.transform(), kCenter, {0, 0}, {1400, 190}, text, 96, outline);
+  Image& strip = SlicedPicture("Strip", root.transform, sprite, kCenter, {0, 120}, {1500, 220});
+  Label("Text", strip.transform(), text, kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, outline));
   root.AddComponent<game::GameStartPop>().destroyTime = destroyTime;
 }
 
 PrefabRegistration gameStart("Prefabs/Pop/GameStartPop", [](GameObject& root) {
-  BannerPop(root, "战斗开始！", "Art/UI/Kit/panel_dark", Color::Hex(0x1d2a3a), 1.5f);
+  BannerPop(root, "战斗开始！", "Art/UI/Kit/panel_dark", palette::kBannerOutline, 1.5f);
 });
 
 PrefabRegistration nextLayer("Prefabs/Pop/NextLayerStartPop", [](GameObject& root) {
-  BannerPop(root, "进入下一层！", "Art/UI/Kit/panel_dark", Color::Hex(0x1d2a3a), 1.5f);
+  BannerPop(root, "进入下一层！", "Art/UI/Kit/panel_dark", palette::kBannerOutline, 1.5f);
 });
 
 PrefabRegistration warning("Prefabs/Pop/WarningPop", [](GameObject& root) {
   Root(root);
-  Image& tint = Stretch("Tint", root.transform).AddComponent<Image>();
+  Image& tint = StretchNode("Tint", root.transform).AddComponent<Image>();
   tint.color = Color::Hex(0xff2020, 0.18f);
   tint.raycastTarget = false;
-  Image& strip = Picture("Strip", root.transform, kCenter, {0, 120}, {1500, 220}, "Art/UI/Kit/panel_dark", true);
+  Image& strip = SlicedPicture("Strip", root.transform, "Art/UI/Kit/panel_dark", kCenter, {0, 120}, {1500, 220});
   strip.color = Color::Hex(0xffb0a0);
-  strip.raycastTarget = false;
-  Banner("Text", strip.transform(), kCenter, {0, 0}, {1400, 190}, "警告！BOSS 来袭", 96, kRedInk);
+  Label("Text", strip.transform(), "警告！BOSS 来袭", kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, kRedInk));
   // Stands for the 3 s before the boss comes in.
   root.AddComponent<game::GameStartPop>().destroyTime = 3;
 });
 
 PrefabRegistration pause("Prefabs/Pop/PausePop", [](GameObject& root) {
   Root(root);
-  Dim(root.transform);
+  Dim(root.transform, 0.55f);
   GameObject& win = Window(root.transform, {820, 700}, "暂停");
   Transform& w = win.transform;
-  Text& lv = Label("LvText", w, {0.5f, 1}, {0, -130}, {700, 70}, "", 40);
+  Text& lv = Label("LvText", w, "", kTop, {0, -130}, {700, 70}, TextStyle::Fixed(40));
   lv.bold = true;
-  KitButton("GoOn", w, kCenter, {0, 30}, {460, 120}, "green", "继续游戏");
-  KitButton("Return", w, kCenter, {0, -110}, {460, 120}, "gray", "返回主页");
-  KitButton("Shop", w, kCenter, {0, -250}, {460, 120}, "blue", "商店");
+  WindowButton("GoOn", w, {0, 30}, {460, 120}, ButtonColor::Green, "继续游戏");
+  WindowButton("Return", w, {0, -110}, {460, 120}, ButtonColor::Gray, "返回主页");
+  WindowButton("Shop", w, {0, -250}, {460, 120}, ButtonColor::Blue, "商店");
   root.AddComponent<game::PausePop>().lvText = Ref<Text>(lv);
 });
 
 PrefabRegistration countdown("Prefabs/Pop/BeginStartPop", [](GameObject& root) {
   Root(root);
   Dim(root.transform, 0.35f);
-  Image& disc = Picture("Disc", root.transform, kCenter, {0, 60}, {300, 300}, "Art/UI/Kit/btn_round_blue");
-  disc.raycastTarget = false;
-  Text& n = Banner("Text", disc.transform(), kCenter, {0, 8}, {280, 260}, "3", 180);
-  Banner("Hint", root.transform, kCenter, {0, -160}, {900, 80}, "准备继续……", 48);
+  Image& disc = Picture("Disc", root.transform, "Art/UI/Kit/btn_round_blue", kCenter, {0, 60}, {300, 300});
+  Text& n = Label("Text", disc.transform(), "3", kCenter, {0, 8}, {280, 260}, TextStyle::Banner(180));
+  Label("Hint", root.transform, "准备继续……", kCenter, {0, -160}, {900, 80}, TextStyle::Banner(48));
   root.AddComponent<game::BeginStartPop>().text = Ref<Text>(n);
 });
 
 PrefabRegistration smallInfo("Prefabs/Pop/SmallInfoPop", [](GameObject& root) {
   Root(root);
-  Dim(root.transform);
+  Dim(root.transform, 0.55f);
   GameObject& win = Window(root.transform, {760, 520}, "提示");
   Transform& w = win.transform;
-  Label("Text", w, kCenter, {0, 50}, {640, 140}, "确定要离开战斗吗？\n本局进度不会保留。", 42);
-  KitButton("Yes", w, kCenter, {-170, -150}, {280, 116}, "red", "离开");
-  KitButton("No", w, kCenter, {170, -150}, {280, 116}, "green", "再想想");
+  Label("Text", w, "确定要离开战斗吗？\n本局进度不会保留。", kCenter, {0, 50}, {640, 140}, TextStyle::Fixed(42));
+  WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, "离开");
+  WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, "再想想");
   root.AddComponent<game::SmallInfoPop>();
 });
 
@@ -94,8 +107,7 @@ PrefabRegistration chipIcon("Prefabs/Pop/EquipChipIcon", [](GameObject& root) {
   frame.sprite = Art("Art/UI/Kit/chip");
   frame.preserveAspect = true;
   frame.raycastTarget = false;
-  Image& icon = Picture("Icon", root.transform, kCenter, {0, 0}, {84, 84}, "Art/UI/Kit/chip");
-  icon.raycastTarget = false;
+  Image& icon = Picture("Icon", root.transform, "Art/UI/Kit/chip", kCenter, {0, 0}, {84, 84});
   root.AddComponent<game::EquipChip>().img = Ref<Image>(icon);
 });
 
@@ -106,11 +118,10 @@ struct RewardBlock {
 };
 RewardBlock Rewards(Transform& w, float y) {
   // An inset well behind the rewards, so an empty chip row still reads as a place for chips.
-  Image& well = Picture("Well", w, kCenter, {0, y - 55}, {820, 250}, "Art/UI/Kit/panel_dark", true);
+  Image& well = SlicedPicture("Well", w, "Art/UI/Kit/panel_dark", kCenter, {0, y - 55}, {820, 250});
   well.color = Color::Hex(0xffffff, 0.22f);
-  well.raycastTarget = false;
-  Picture("Coin", w, kCenter, {-250, y}, {84, 84}, "Art/UI/Kit/coin").raycastTarget = false;
-  Text& coins = Label("CoinText", w, kCenter, {60, y}, {560, 80}, "获得钱币：0", 46);
+  Picture("Coin", w, "Art/UI/Kit/coin", kCenter, {-250, y}, {84, 84});
+  Text& coins = Label("CoinText", w, "获得钱币：0", kCenter, {60, y}, {560, 80}, TextStyle::Fixed(46));
   coins.bold = true;
   coins.alignment = TextAnchor::MiddleLeft;
   GameObject& chips = Node("ChipGroup", w, kCenter, {0, y - 120}, {700, 120});
@@ -125,12 +136,12 @@ PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
   Dim(root.transform, 0.65f);
   GameObject& win = Window(root.transform, {980, 760}, "挑战失败");
   Transform& w = win.transform;
-  Text& lvInfo = Label("LvInfoText", w, {0.5f, 1}, {0, -130}, {860, 70}, "", 42);
+  Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -130}, {860, 70}, TextStyle::Fixed(42));
   lvInfo.bold = true;
   RewardBlock r = Rewards(w, 90);
-  KitButton("Next", w, kCenter, {-300, -260}, {270, 120}, "blue", "返回主页", 40);
-  KitButton("Restart", w, kCenter, {0, -260}, {270, 120}, "green", "再来一局", 40);
-  KitButton("Shop", w, kCenter, {300, -260}, {270, 120}, "blue", "商店", 40);
+  WindowButton("Next", w, {-300, -260}, {270, 120}, ButtonColor::Blue, "返回主页", 40);
+  WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, "再来一局", 40);
+  WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, "商店", 40);
   auto& pop = root.AddComponent<game::EndPop>();
   pop.coinText = Ref<Text>(*r.coins);
   pop.lvInfoText = Ref<Text>(lvInfo);
@@ -144,17 +155,18 @@ PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
   GameObject& win = Window(root.transform, {980, 760}, "挑战成功");
   Transform& w = win.transform;
   for (int i = 0; i < 3; ++i) {
-    Image& star = Picture("Star" + std::to_string(i), w, {0.5f, 1}, {(i - 1) * 150.f, i == 1 ? -120.f : -150.f},
-                          {i == 1 ? 150.f : 120.f, i == 1 ? 150.f : 120.f}, "Art/UI/Kit/star");
-    star.raycastTarget = false;
+    float side = i == 1 ? 150.f : 120.f;
+    Picture("Star" + std::to_string(i), w, "Art/UI/Kit/star", kTop, {(i - 1) * 150.f, i == 1 ? -120.f : -150.f},
+            {side, side});
   }
   RewardBlock r = Rewards(w, 70);
-  Text& unlock = Label("UnlockInfoText", w, kCenter, {0, -150}, {800, 70}, "", 44, Color::Hex(0x2f7d32));
+  Text& unlock =
+      Label("UnlockInfoText", w, "", kCenter, {0, -150}, {800, 70}, TextStyle::Fixed(44, Color::Hex(0x2f7d32)));
   unlock.bold = true;
   unlock.gameObject().SetActive(false);
   // "Home" sits where the defeat window has its own way home, so the thumb finds it in both.
-  KitButton("Home", w, kCenter, {-250, -260}, {330, 120}, "green", "返回主页", 40);
-  KitButton("Shop", w, kCenter, {250, -260}, {330, 120}, "blue", "商店", 40);
+  WindowButton("Home", w, {-250, -260}, {330, 120}, ButtonColor::Green, "返回主页", 40);
+  WindowButton("Shop", w, {250, -260}, {330, 120}, ButtonColor::Blue, "商店", 40);
   auto& pop = root.AddComponent<game::WinPop>();
   pop.coinText = Ref<Text>(*r.coins);
   pop.unlockInfoText = Ref<Text>(unlock);
@@ -167,10 +179,10 @@ PrefabRegistration itemUse("Prefabs/Pop/ItemUsePop", [](GameObject& root) {
   Dim(root.transform, 0.65f);
   GameObject& win = Window(root.transform, {860, 640}, "复活");
   Transform& w = win.transform;
-  Picture("Item", w, kCenter, {0, 110}, {150, 150}, "Art/Item/Resurrection").raycastTarget = false;
-  Label("Text", w, kCenter, {0, -30}, {760, 110}, "使用一个修复工具，原地复活？", 42);
-  Button& end = KitButton("EndBtn", w, kCenter, {-190, -200}, {320, 120}, "gray", "放弃");
-  Button& use = KitButton("UseBtn", w, kCenter, {190, -200}, {320, 120}, "green", "复活");
+  Picture("Item", w, "Art/Item/Resurrection", kCenter, {0, 110}, {150, 150});
+  Label("Text", w, "使用一个修复工具，原地复活？", kCenter, {0, -30}, {760, 110}, TextStyle::Fixed(42));
+  Button& end = WindowButton("EndBtn", w, {-190, -200}, {320, 120}, ButtonColor::Gray, "放弃");
+  Button& use = WindowButton("UseBtn", w, {190, -200}, {320, 120}, ButtonColor::Green, "复活");
   auto& pop = root.AddComponent<game::ItemUsePop>();
   pop.useBtn = Ref<GameObject>(use.gameObject());
   pop.endBtn = Ref<GameObject>(end.gameObject());
@@ -181,11 +193,10 @@ PrefabRegistration resurrectionGet("Prefabs/Pop/ResurrectionGetPop", [](GameObje
   Dim(root.transform, 0.5f);
   GameObject& win = Window(root.transform, {860, 620}, "提示");
   Transform& w = win.transform;
-  Label("Text", w, kCenter, {0, 60}, {760, 140}, "修复工具不足，是否前往获取？", 42);
-  Button& get = KitButton("Get", w, kCenter, {-190, -150}, {320, 120}, "blue", "去商店");
-  Button& start = KitButton("Start", w, kCenter, {190, -150}, {320, 120}, "green", "直接开始");
-  Image& closeImg = Picture("Close", w, {1, 1}, {10, 10}, {100, 100}, "Art/UI/Kit/close");
-  Button& close = closeImg.gameObject().AddComponent<Button>();
+  Label("Text", w, "修复工具不足，是否前往获取？", kCenter, {0, 60}, {760, 140}, TextStyle::Fixed(42));
+  Button& get = WindowButton("Get", w, {-190, -150}, {320, 120}, ButtonColor::Blue, "去商店");
+  Button& start = WindowButton("Start", w, {190, -150}, {320, 120}, ButtonColor::Green, "直接开始");
+  Button& close = ImageButton("Close", w, "Art/UI/Kit/close", kTopRight, {10, 10}, {100, 100});
   auto& pop = root.AddComponent<game::ResurrectionGetPop>();
   pop.get = Ref<Button>(get);
   pop.start = Ref<Button>(start);

@@ -1,8 +1,8 @@
 // The battle HUD "Prefabs/Hud/Hud": hearts and level caption along the top, the boss bar under
 // them, the between-levels banner, the tutorial hints, the pause button, and the joystick panel
 // and fire button along the bottom (swapped by "BtnPos").
-#include "content/battle/BattleUi.h"
 #include "content/player/PlayerContent.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +11,7 @@
 #include "game/player/InputMgr.h"
 
 using namespace engine;
-using namespace battleui;
+using namespace content::ui;
 
 namespace {
 
@@ -35,37 +35,30 @@ GameObject& InputPanel(Transform& hud) {
 }
 
 GameObject& BossBar(Transform& hud) {
-  GameObject& bar = Node("BossHp", hud, {0.5f, 1}, {0, -170}, {820, 92});
-  Image& frame = Picture("Slider", bar.transform, {0.5f, 0}, {0, 0}, {820, 56}, "Art/UI/Kit/progress_bg", true);
-  Image& fill = Picture("Fill", frame.transform(), {0, 0.5f}, {0, 0}, {820, 56}, "Art/UI/Kit/progress_fill", true);
+  GameObject& bar = Node("BossHp", hud, kTop, {0, -170}, {820, 92});
+  Image& frame = SlicedPicture("Slider", bar.transform, "Art/UI/Kit/progress_bg", kBottom, {0, 0}, {820, 56});
+  Image& fill = SlicedPicture("Fill", frame.transform(), "Art/UI/Kit/progress_fill", kLeft, {0, 0}, {820, 56});
   fill.color = Color::Hex(0xff5a4a);
-  fill.raycastTarget = false;
   fill.GetComponent<RectTransform>()->SetStretch();
   auto& slider = frame.gameObject().AddComponent<Slider>();
   slider.interactable = false;  // shows the boss's health; not a control
   slider.fillRect = Ref<RectTransform>(fill.GetComponent<RectTransform>());
   slider.minValue = 0;
-  frame.raycastTarget = false;
-  Banner("Name", bar.transform, {0.5f, 1}, {0, 10}, {400, 50}, "BOSS", 38, Color::Hex(0x5a1e12));
+  Label("Name", bar.transform, "BOSS", kTop, {0, 10}, {400, 50}, TextStyle::Banner(38, palette::kTitleOutline));
   bar.SetActive(false);
   return bar;
 }
 
 GameObject& Guide(Transform& hud) {
-  GameObject& guide = Stretch("Guide", hud);
+  GameObject& guide = StretchNode("Guide", hud);
   // Each hint stands just above its control, clear of the arena's centre where the character starts.
-  GameObject& left = Node("Left", guide.transform, {0, 0}, {60, 650}, {720, 120});
-  Image& lbg = left.AddComponent<Image>();
-  lbg.sprite = Art("Art/UI/Kit/toast_bg");
-  lbg.type = Image::Type::Sliced;
-  lbg.raycastTarget = false;
-  Banner("Text", left.transform, kCenter, {0, 0}, {680, 100}, "按住左下方拖动，移动角色", 40);
-  GameObject& right = Node("Right", guide.transform, {1, 0}, {-60, 420}, {720, 120});
-  Image& rbg = right.AddComponent<Image>();
-  rbg.sprite = Art("Art/UI/Kit/toast_bg");
-  rbg.type = Image::Type::Sliced;
-  rbg.raycastTarget = false;
-  Banner("Text", right.transform, kCenter, {0, 0}, {680, 100}, "点击右下方按钮，投掷或收回流星锤", 40);
+  GameObject& left =
+      SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 650}, {720, 120}).gameObject();
+  Label("Text", left.transform, "按住左下方拖动，移动角色", kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
+  GameObject& right =
+      SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 420}, {720, 120}).gameObject();
+  Label("Text", right.transform, "点击右下方按钮，投掷或收回流星锤", kCenter, {0, 0}, {680, 100},
+        TextStyle::Banner(40));
   right.SetActive(false);
   guide.SetActive(false);
   return guide;
@@ -82,28 +75,22 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   row.spacing = 10;
   row.childAlignment = TextAnchor::MiddleLeft;
 
-  Image& capBg = Picture("LvBar", t, {0.5f, 1}, {0, -28}, {560, 104}, "Art/UI/Kit/panel_title", true);
-  capBg.raycastTarget = false;
-  Text& caption = Banner("LvText", capBg.transform(), kCenter, {0, 6}, {500, 90}, "", 50, Color::Hex(0x5a1e12));
+  Image& capBg = SlicedPicture("LvBar", t, "Art/UI/Kit/panel_title", kTop, {0, -28}, {560, 104});
+  Text& caption =
+      Label("LvText", capBg.transform(), "", kCenter, {0, 6}, {500, 90}, TextStyle::Banner(50, palette::kTitleOutline));
 
   GameObject& boss = BossBar(t);
 
-  GameObject& next = Node("NextLvInfo", t, kCenter, {0, 180}, {760, 170});
-  Image& nbg = next.AddComponent<Image>();
-  nbg.sprite = Art("Art/UI/Kit/panel_dark");
-  nbg.type = Image::Type::Sliced;
-  nbg.raycastTarget = false;
-  Banner("Text", next.transform, kCenter, {0, 0}, {720, 140}, "下一关！", 84, Color::Hex(0x1d2a3a));
+  GameObject& next = SlicedPicture("NextLvInfo", t, "Art/UI/Kit/panel_dark", kCenter, {0, 180}, {760, 170}).gameObject();
+  Label("Text", next.transform, "下一关！", kCenter, {0, 0}, {720, 140}, TextStyle::Banner(84));
 
   GameObject& guide = Guide(t);
 
-  Image& fireImg = Picture("FireBtn", t, {1, 0}, {-240, 220}, {240, 240}, "Art/UI/Kit/btn_fire");
-  fireImg.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-  Button& fire = fireImg.gameObject().AddComponent<Button>();
-  Banner("Text", fireImg.transform(), {0.5f, 0}, {0, -30}, {240, 60}, "投掷 / 收回", 34);
+  Button& fire = ImageButton("FireBtn", t, "Art/UI/Kit/btn_fire", kBottomRight, {-240, 220}, {240, 240});
+  fire.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+  Label("Text", fire.transform(), "投掷 / 收回", kBottom, {0, -30}, {240, 60}, TextStyle::Banner(34));
 
-  Image& pauseImg = Picture("PauseBtn", t, {1, 1}, {-40, -36}, {116, 116}, "Art/UI/Kit/btn_pause");
-  Button& pause = pauseImg.gameObject().AddComponent<Button>();
+  Button& pause = ImageButton("PauseBtn", t, "Art/UI/Kit/btn_pause", kTopRight, {-40, -36}, {116, 116});
 
   auto& hudManager = root.AddComponent<game::HudManager>();
   hudManager.hpContent = Ref<GameObject>(hearts);

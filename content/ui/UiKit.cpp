@@ -21,11 +21,6 @@ using engine::Text;
 using engine::Transform;
 
 namespace {
-std::shared_ptr<engine::Sprite> Art(const std::string& path) {
-  if (path.empty()) return nullptr;
-  return engine::Resources::Load<engine::Sprite>(path);
-}
-
 const char* ButtonSprite(ButtonColor c) {
   switch (c) {
     case ButtonColor::Green: return "Art/UI/Kit/btn_green";
@@ -37,6 +32,11 @@ const char* ButtonSprite(ButtonColor c) {
   return "Art/UI/Kit/btn_blue";
 }
 }  // namespace
+
+std::shared_ptr<engine::Sprite> Art(const std::string& path) {
+  if (path.empty()) return nullptr;
+  return engine::Resources::Load<engine::Sprite>(path);
+}
 
 GameObject& Node(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject& go = GameObject::Create(name, &parent);
@@ -73,10 +73,25 @@ Image& FullPicture(const std::string& name, Transform& parent, const std::string
   return img;
 }
 
-Image& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size, PanelKind kind) {
+Image& SlicedPicture(const std::string& name, Transform& parent, const std::string& sprite, Vector2 anchor,
+                     Vector2 pos, Vector2 size) {
   Image& img = Node(name, parent, anchor, pos, size).AddComponent<Image>();
-  img.sprite = Art(kind == PanelKind::Dark ? "Art/UI/Kit/panel_dark" : "Art/UI/Kit/panel");
+  img.sprite = Art(sprite);
   img.type = Image::Type::Sliced;
+  img.raycastTarget = false;
+  return img;
+}
+
+Image& Dim(Transform& parent, float alpha) {
+  Image& img = StretchNode("Mask", parent).AddComponent<Image>();
+  img.color = palette::kDim.WithAlpha(alpha);
+  return img;
+}
+
+Image& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size, PanelKind kind) {
+  Image& img = SlicedPicture(name, parent, kind == PanelKind::Dark ? "Art/UI/Kit/panel_dark" : "Art/UI/Kit/panel",
+                             anchor, pos, size);
+  img.raycastTarget = true;
   return img;
 }
 
@@ -132,6 +147,22 @@ TextStyle TextStyle::Number() {
   return s;
 }
 
+TextStyle TextStyle::Fixed(float size, engine::Color color) {
+  TextStyle s;
+  s.size = size;
+  s.color = color;
+  s.bestFit = false;
+  return s;
+}
+
+TextStyle TextStyle::Banner(float size, engine::Color outline) {
+  TextStyle s = Fixed(size, palette::kWhite);
+  s.bold = true;
+  s.outline = size >= 60 ? 5 : 3;
+  s.outlineColor = outline;
+  return s;
+}
+
 Text& Label(const std::string& name, Transform& parent, const std::string& text, Vector2 anchor, Vector2 pos,
             Vector2 size, const TextStyle& style) {
   Text& t = Node(name, parent, anchor, pos, size).AddComponent<Text>();
@@ -160,17 +191,14 @@ void AddClickSound(Button& button) {
 }
 
 Button& TextButton(const std::string& name, Transform& parent, const std::string& label, ButtonColor color,
-                   Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject& go = Node(name, parent, anchor, pos, size);
-  Image& img = go.AddComponent<Image>();
-  img.sprite = Art(ButtonSprite(color));
-  img.type = Image::Type::Sliced;
-  Button& b = go.AddComponent<Button>();
+                   Vector2 anchor, Vector2 pos, Vector2 size, const TextStyle& labelStyle, bool clickSound) {
+  Image& img = SlicedPicture(name, parent, ButtonSprite(color), anchor, pos, size);
+  img.raycastTarget = true;
+  Button& b = img.gameObject().AddComponent<Button>();
   b.pressedSprite = Art(std::string(ButtonSprite(color)) + "_pressed");
   // The label sits a little high: the button's lower lip is its shadow.
-  Text& t = Label("Text", go.transform, label, kCenter, {0, 4}, {size.x - 24, size.y - 20}, TextStyle::ButtonText());
-  t.raycastTarget = false;
-  AddClickSound(b);
+  Label("Text", img.transform(), label, kCenter, {0, 4}, {size.x - 24, size.y - 20}, labelStyle);
+  if (clickSound) AddClickSound(b);
   return b;
 }
 
@@ -179,13 +207,17 @@ Text* ButtonLabel(Button& button) {
   return t ? t->gameObject().GetComponent<Text>() : nullptr;
 }
 
+Button& ImageButton(const std::string& name, Transform& parent, const std::string& sprite, Vector2 anchor,
+                    Vector2 pos, Vector2 size) {
+  Image& img = Picture(name, parent, sprite, anchor, pos, size);
+  img.raycastTarget = true;
+  return img.gameObject().AddComponent<Button>();
+}
+
 Button& RoundIconButton(const std::string& name, Transform& parent, const std::string& icon, const std::string& caption,
                         Vector2 anchor, Vector2 pos, float diameter, const std::string& captionId) {
-  GameObject& go = Node(name, parent, anchor, pos, {diameter, diameter});
-  Image& img = go.AddComponent<Image>();
-  img.sprite = Art("Art/UI/Kit/btn_round_blue");
-  img.preserveAspect = true;
-  Button& b = go.AddComponent<Button>();
+  Button& b = ImageButton(name, parent, "Art/UI/Kit/btn_round_blue", anchor, pos, {diameter, diameter});
+  GameObject& go = b.gameObject();
   b.pressedSprite = Art("Art/UI/Kit/btn_round_blue_pressed");
   Picture("Icon", go.transform, icon, kCenter, {0, 4}, {diameter * 0.66f, diameter * 0.66f});
   if (!caption.empty()) {
@@ -197,21 +229,14 @@ Button& RoundIconButton(const std::string& name, Transform& parent, const std::s
 }
 
 Button& CloseButton(Transform& panel, Vector2 anchor, Vector2 pos) {
-  GameObject& go = Node("Close", panel, anchor, pos, {kMinTouch, kMinTouch});
-  Image& img = go.AddComponent<Image>();
-  img.sprite = Art("Art/UI/Kit/close");
-  img.preserveAspect = true;
-  Button& b = go.AddComponent<Button>();
+  Button& b = ImageButton("Close", panel, "Art/UI/Kit/close", anchor, pos, {kMinTouch, kMinTouch});
   AddClickSound(b);
   return b;
 }
 
 CoinBar MakeCoinBar(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, float width) {
   CoinBar bar;
-  Image& bg = Node(name, parent, anchor, pos, {width, 80}).AddComponent<Image>();
-  bg.sprite = Art("Art/UI/Opendlg/coin_bar");
-  bg.type = Image::Type::Sliced;
-  bg.raycastTarget = false;
+  Image& bg = SlicedPicture(name, parent, "Art/UI/Opendlg/coin_bar", anchor, pos, {width, 80});
   bar.root = &bg.gameObject();
   TextStyle style = TextStyle::Number();
   style.align = engine::TextAnchor::MiddleCenter;
@@ -221,10 +246,7 @@ CoinBar MakeCoinBar(const std::string& name, Transform& parent, Vector2 anchor, 
 
 Text& TitleRibbon(const std::string& name, Transform& parent, const std::string& title, Vector2 anchor, Vector2 pos,
                   float width) {
-  Image& ribbon = Node(name, parent, anchor, pos, {width, 130}).AddComponent<Image>();
-  ribbon.sprite = Art("Art/UI/Kit/panel_title");
-  ribbon.type = Image::Type::Sliced;
-  ribbon.raycastTarget = false;
+  Image& ribbon = SlicedPicture(name, parent, "Art/UI/Kit/panel_title", anchor, pos, {width, 130});
   return Label("Text", ribbon.transform(), title, kCenter, {0, 10}, {width - 160, 90}, TextStyle::Title());
 }
 
@@ -235,9 +257,7 @@ PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const std::string& t
   if (!rt) rt = &root.AddComponent<RectTransform>();
   rt->SetStretch();
 
-  GameObject& mask = StretchNode("Mask", root.transform);
-  Image& dim = mask.AddComponent<Image>();
-  dim.color = palette::kDim;
+  GameObject& mask = Dim(root.transform).gameObject();
   f.mask = &mask.AddComponent<Button>();
   f.mask->pressedScale = 1;  // a full-screen layer must not visibly shrink when tapped
   f.mask->pressedColor = engine::Color::White();

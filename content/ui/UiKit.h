@@ -10,6 +10,7 @@
 //   Button& buy = TextButton("Buy", *f.body, "购买", ButtonColor::Green, kBottom, {0, 40});
 //   CoinBar coins = MakeCoinBar("Coins", *f.body, kTopLeft, {30, -30});
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +44,7 @@ inline constexpr engine::Color kWhite = engine::Color::White();
 inline constexpr engine::Color kGold = engine::Color::Hex(0xffd54a);
 inline constexpr engine::Color kButtonOutline = engine::Color::Hex(0x1d2a3a, 0.85f);
 inline constexpr engine::Color kTitleOutline = engine::Color::Hex(0x5a1e12);
+inline constexpr engine::Color kBannerOutline = engine::Color::Hex(0x1d2a3a);  // big type over the battle
 inline constexpr engine::Color kDim = engine::Color::Hex(0x0b1020, 0.6f);  // behind pop-ups
 }  // namespace palette
 
@@ -58,11 +60,19 @@ engine::GameObject& RootCanvas(const std::string& name, int sortingOrder = 0);
 
 // ---- pictures and panels -----------------------------------------------------------------------
 
+// The sprite at `path` ("Art/UI/Kit/panel"), or null for an empty path.
+std::shared_ptr<engine::Sprite> Art(const std::string& path);
+
 // A sprite; not a pointer target (decoration never eats taps).
 engine::Image& Picture(const std::string& name, engine::Transform& parent, const std::string& sprite,
                        Vector2 anchor, Vector2 pos, Vector2 size, bool preserveAspect = true);
 // A sprite stretched over the whole parent (backgrounds).
 engine::Image& FullPicture(const std::string& name, engine::Transform& parent, const std::string& sprite);
+// A nine-sliced sprite stretched over its rect (strips, wells, bars, ribbons); not a pointer target.
+engine::Image& SlicedPicture(const std::string& name, engine::Transform& parent, const std::string& sprite,
+                             Vector2 anchor, Vector2 pos, Vector2 size);
+// A translucent full-screen layer "Mask" that takes the taps behind a window.
+engine::Image& Dim(engine::Transform& parent, float alpha = palette::kDim.a);
 
 enum class PanelKind { Light, Dark };
 // A rounded nine-sliced panel; a pointer target, so taps on it do not fall through.
@@ -86,6 +96,10 @@ struct TextStyle {
   static TextStyle Title();       // 52 bold white, warm outline: ribbons
   static TextStyle Headline();    // 96 bold, thick outline: the game's name
   static TextStyle Number();      // 38 bold white, outlined: coin counts
+  // Plain text that keeps its size.
+  static TextStyle Fixed(float size, engine::Color color = palette::kInk);
+  // Bold white text that keeps its size, outlined (thicker from 60 up): banners, battle windows.
+  static TextStyle Banner(float size, engine::Color outline = palette::kBannerOutline);
 };
 
 engine::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text, Vector2 anchor,
@@ -102,11 +116,17 @@ enum class ButtonColor { Green, Blue, Orange, Red, Gray };  // confirm, neutral,
 // Plays "Music/BtnClick" on a click (through BtnAudioPlay, so it respects the effects switch).
 void AddClickSound(engine::Button& button);
 
-// A chunky button with a centred label child "Text", a pressed sprite and the click sound.
+// A chunky button with a centred label child "Text", a pressed sprite and the click sound (leave
+// the sound out where the owner plays its own).
 engine::Button& TextButton(const std::string& name, engine::Transform& parent, const std::string& label,
-                           ButtonColor color, Vector2 anchor, Vector2 pos, Vector2 size = {300, 112});
+                           ButtonColor color, Vector2 anchor, Vector2 pos, Vector2 size = {300, 112},
+                           const TextStyle& labelStyle = TextStyle::ButtonText(), bool clickSound = true);
 // The label of a TextButton (its child "Text"), or null.
 engine::Text* ButtonLabel(engine::Button& button);
+
+// A sprite that is a button, keeping the sprite's aspect; silent (see AddClickSound).
+engine::Button& ImageButton(const std::string& name, engine::Transform& parent, const std::string& sprite,
+                            Vector2 anchor, Vector2 pos, Vector2 size);
 
 // A round blue button with an icon on it and a caption child "Caption" under it (localized when
 // `captionId` is given).

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -22,13 +21,15 @@ using engine::Vector2;
 
 // Circling radius around the target: a little wider than the 2.2 chain, so the ball trails inside
 // the circle and sweeps across the enemy at its centre.
-constexpr float kOrbit = 2.7f;
+constexpr float kOrbit = AutoPlayer::kOrbit;
 // Closer than this an enemy is about to touch the character: break away.
 constexpr float kTooClose = 1.6f;
 // Other enemies push the path away within this distance.
 constexpr float kAvoid = 3.0f;
 // Least time between two whips.
 constexpr float kWhipEvery = 1.2f;
+// A whip only pays when the ball swings at least this fast.
+constexpr float kWhipSpeed = 6.f;
 // Missiles are dodged within this distance.
 constexpr float kMissileAvoid = 3.0f;
 // Distance from a wall where the path starts to bend away from it.
@@ -41,6 +42,7 @@ constexpr float kLookStep = 0.15f;
 constexpr float kRunSpeed = 5.5f;
 constexpr float kChaseSpeed = 2.6f;
 constexpr float kSafeClearance = 1.3f;
+constexpr float kKeepHeading = 0.7f;
 // Where the bot's thumb rests on the input panel, and how far it pushes the stick.
 constexpr Vector2 kThumb{320, 300};
 constexpr float kPush = 90;
@@ -73,7 +75,7 @@ std::vector<Vector2> ActivePositions(std::string_view tag) {
 }
 }  // namespace
 
-Vector2 AutoPlayer::ChooseSteer(const View& v, float side) {
+Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
   Vector2 steer;
   int target = NearestIndex(v.enemies, v.me);
   if (target < 0) {
@@ -86,7 +88,7 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side) {
     float dist = toMe.Magnitude();
     Vector2 out = dist > 0.01f ? toMe / dist : Vector2{1, 0};
     // Hold the circle: the enemy walks in at about half our speed, so lean outwards by that much.
-    float radial = std::clamp(0.45f + 1.5f * (kOrbit - dist), -1.f, 1.5f);
+    float radial = std::clamp(0.45f + 1.5f * (orbit - dist), -1.f, 1.5f);
     steer = Perp(out, side) + out * radial;
     float scare = v.invulnerable ? 0.3f : 1.f;
     if (dist < kTooClose) steer += out * (3.f * (kTooClose - dist) / kTooClose * scare);
@@ -124,7 +126,9 @@ Vector2 AutoPlayer::SafestNear(const View& v, Vector2 wish) {
     Vector2 d = i < 0 ? want : Vector2{std::cos(a), std::sin(a)};
     if (d.Magnitude() < 0.5f) continue;
     float clearance = Clearance(v, d);
-    float score = Vector2::Dot(d, want) - 4.f * std::max(0.f, kSafeClearance - clearance);
+    // Holding on to the way it already goes keeps it from dithering between two escapes.
+    float score = Vector2::Dot(d, want) + kKeepHeading * Vector2::Dot(d, v.heading) -
+                  4.f * std::max(0.f, kSafeClearance - clearance);
     if (score > bestScore + 1e-4f) {
       bestScore = score;
       best = d;
@@ -163,6 +167,11 @@ bool AutoPlayer::ShouldThrow(Vector2 ballPos, Vector2 ballVel, const std::vector
   return false;
 }
 
+bool AutoPlayer::ShouldWhip(Vector2 me, Vector2 enemy, Vector2 ballPos, Vector2 ballVel, float orbit) {
+  float ed = Vector2::Distance(me, enemy);
+  return ed < orbit + 1.f && Vector2::Distance(ballPos, enemy) > ed + 0.8f && ballVel.Magnitude() > kWhipSpeed;
+}
+
 void AutoPlayer::PickSide(const View& v) {
   _sideTimer += engine::Time::deltaTime;
   int target = NearestIndex(v.enemies, v.me);
@@ -178,6 +187,13 @@ void AutoPlayer::PickSide(const View& v) {
     _side = -_side;
     _sideTimer = 0;
   }
+}
+
+void AutoPlayer::Start() {
+  // Each run plays in its own style, so that runs on different seeds go different ways.
+  _side = engine::Random::Value() < 0.5f ? 1.f : -1.f;
+  _orbit = kOrbit + engine::Random::Range(-0.2f, 0.2f);
+  _whipEvery = kWhipEvery + engine::Random::Range(-0.2f, 0.2f);
 }
 
 void AutoPlayer::Update() {
@@ -199,35 +215,18 @@ void AutoPlayer::Update() {
   view.missiles = ActivePositions("MagicMissle");
   for (Vector2 b : ActivePositions("BossBullet")) view.missiles.push_back(b);
   view.invulnerable = pm && pm->isInjured();
+  view.heading = _lastSteer;
   std::vector<ChainBall*> balls = pm ? pm->Balls() : std::vector<ChainBall*>{};
   PickSide(view);
-  // Whip: a circling ball flies wide of the character; turning round swings it back across the
-  // enemy at the centre of the circle.
-  if (int t = NearestIndex(view.enemies, view.me); t >= 0 && !balls.empty() && _sideTimer > kWhipEvery) {
-    Vector2 e = view.enemies[t];
-    float ed = Vector2::Distance(view.me, e);
-    Vector2 bp = balls[0]->transform().position();
+  if (int t = NearestIndex(view.enemies, view.me); t >= 0 && !balls.empty() && _sideTimer > _whipEvery) {
     auto* rb = balls[0]->GetComponent<engine::Rigidbody2D>();
-    if (!balls[0]->isAttack() && rb && ed < kOrbit + 1.f && Vector2::Distance(bp, e) > ed + 0.8f &&
-        rb->velocity().Magnitude() > 6.f) {
+    if (!balls[0]->isAttack() && rb &&
+        ShouldWhip(view.me, view.enemies[t], balls[0]->transform().position(), rb->velocity(), _orbit)) {
       _side = -_side;
       _sideTimer = 0;
     }
   }
-  Steer(ChooseSteer(view, _side));
-
-  if (std::getenv("BOT_TRACE") && engine::Time::frameCount % 15 == 0) {
-    int t = NearestIndex(view.enemies, view.me);
-    float bd = -1, bv = 0;
-    if (!balls.empty() && t >= 0) {
-      bd = Vector2::Distance(balls[0]->transform().position(), view.enemies[t]);
-      if (auto* rb = balls[0]->GetComponent<engine::Rigidbody2D>()) bv = rb->velocity().Magnitude();
-    }
-    std::fprintf(stderr, "T %.2f me %.1f %.1f n %zu ed %.2f bd %.2f bv %.1f hp %.0f inj %d\n", engine::Time::time,
-                 view.me.x, view.me.y, view.enemies.size(),
-                 t >= 0 ? Vector2::Distance(view.me, view.enemies[t]) : -1.f, bd, bv,
-                 pm && pm->roleModel ? pm->roleModel->Health : -1.f, view.invulnerable ? 1 : 0);
-  }
+  Steer(ChooseSteer(view, _side, _orbit));
 
   _throwTimer += engine::Time::deltaTime;
   bool thrown = std::any_of(balls.begin(), balls.end(), [](ChainBall* b) { return b->isAttack(); });

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/player/ActorController.h"
 
 namespace game {
 
@@ -22,12 +23,17 @@ class AutoPlayer : public engine::Component {
     engine::Vector2 me;
     std::vector<engine::Vector2> enemies;
     std::vector<engine::Vector2> missiles;
-    engine::Vector2 arenaHalf{10, 7};
+    engine::Vector2 arenaHalf{ActorController::kMaxX, ActorController::kMaxY};  // where the character may walk
+    engine::Vector2 heading;    // the way the character walks now (zero when standing)
     bool invulnerable = false;  // just hurt: contacts cannot cost a heart for a while
   };
 
-  // The walking direction (unit length, or zero) for a view; `side` is +1 or -1, the way it circles.
-  static engine::Vector2 ChooseSteer(const View& view, float side);
+  // Circling radius around the target: a little wider than the 2.2 chain.
+  static constexpr float kOrbit = 2.7f;
+
+  // The walking direction (unit length, or zero) for a view; `side` is +1 or -1, the way it circles
+  // the nearest enemy at about `orbit`.
+  static engine::Vector2 ChooseSteer(const View& view, float side, float orbit = kOrbit);
 
   // The way closest to `wish` that keeps clear of enemies and missiles for the next moments.
   static engine::Vector2 SafestNear(const View& view, engine::Vector2 wish);
@@ -38,6 +44,12 @@ class AutoPlayer : public engine::Component {
   // and straight at an enemy close by.
   static bool ShouldThrow(engine::Vector2 ballPos, engine::Vector2 ballVel, const std::vector<engine::Vector2>& enemies);
 
+  // Whether turning round now would swing the ball back across `enemy`: the character circles it
+  // near `orbit`, and the ball flies wide, outside the character, and fast.
+  static bool ShouldWhip(engine::Vector2 me, engine::Vector2 enemy, engine::Vector2 ballPos, engine::Vector2 ballVel,
+                         float orbit = kOrbit);
+
+  void Start() override;
   void Update() override;
 
   // The steering it chose in the last frame (zero when idle).
@@ -51,6 +63,8 @@ class AutoPlayer : public engine::Component {
   float _cardTimer = 0;
   float _side = 1;
   float _sideTimer = 0;
+  float _orbit = kOrbit;
+  float _whipEvery = 1.2f;
   engine::Ref<VirtualJoystick> _stick;
 
   void Steer(engine::Vector2 dir);

@@ -33,6 +33,14 @@ GameObject& Window(Transform& parent, Vector2 size, const std::string& title) {
   return panel.gameObject();
 }
 
+// A window pop-up: the root fills the screen, a dim layer of `dim` alpha takes the taps behind the
+// window; returns the window's panel, where the content goes.
+Transform& WindowPop(GameObject& root, float dim, Vector2 size, const std::string& title) {
+  Root(root);
+  Dim(root.transform, dim);
+  return Window(root.transform, size, title).transform;
+}
+
 // The windows' buttons are silent (each pop-up plays its own click) and their labels keep their size.
 Button& WindowButton(const std::string& name, Transform& w, Vector2 pos, Vector2 size, ButtonColor color,
                      const std::string& label, float fontSize = 42) {
@@ -69,10 +77,7 @@ PrefabRegistration warning("Prefabs/Pop/WarningPop", [](GameObject& root) {
 });
 
 PrefabRegistration pause("Prefabs/Pop/PausePop", [](GameObject& root) {
-  Root(root);
-  Dim(root.transform, 0.55f);
-  GameObject& win = Window(root.transform, {820, 700}, "暂停");
-  Transform& w = win.transform;
+  Transform& w = WindowPop(root, 0.55f, {820, 700}, "暂停");
   Text& lv = Label("LvText", w, "", kTop, {0, -130}, {700, 70}, TextStyle::Fixed(40));
   lv.bold = true;
   WindowButton("GoOn", w, {0, 30}, {460, 120}, ButtonColor::Green, "继续游戏");
@@ -91,10 +96,7 @@ PrefabRegistration countdown("Prefabs/Pop/BeginStartPop", [](GameObject& root) {
 });
 
 PrefabRegistration smallInfo("Prefabs/Pop/SmallInfoPop", [](GameObject& root) {
-  Root(root);
-  Dim(root.transform, 0.55f);
-  GameObject& win = Window(root.transform, {760, 520}, "提示");
-  Transform& w = win.transform;
+  Transform& w = WindowPop(root, 0.55f, {760, 520}, "提示");
   Label("Text", w, "确定要离开战斗吗？\n本局进度不会保留。", kCenter, {0, 50}, {640, 140}, TextStyle::Fixed(42));
   WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, "离开");
   WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, "再想想");
@@ -131,11 +133,16 @@ RewardBlock Rewards(Transform& w, float y) {
   return {&coins, &chips};
 }
 
+// Hands a result window's component its reward block and the chip icon template.
+template <class Pop>
+void GiveRewards(Pop& pop, const RewardBlock& r) {
+  pop.coinText = Ref<Text>(*r.coins);
+  pop.chipGroup = Ref<GameObject>(r.chips);
+  pop.chipIns = Prefabs::Get("Prefabs/Pop/EquipChipIcon");
+}
+
 PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
-  Root(root);
-  Dim(root.transform, 0.65f);
-  GameObject& win = Window(root.transform, {980, 760}, "挑战失败");
-  Transform& w = win.transform;
+  Transform& w = WindowPop(root, 0.65f, {980, 760}, "挑战失败");
   Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -130}, {860, 70}, TextStyle::Fixed(42));
   lvInfo.bold = true;
   RewardBlock r = Rewards(w, 90);
@@ -143,17 +150,12 @@ PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
   WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, "再来一局", 40);
   WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, "商店", 40);
   auto& pop = root.AddComponent<game::EndPop>();
-  pop.coinText = Ref<Text>(*r.coins);
+  GiveRewards(pop, r);
   pop.lvInfoText = Ref<Text>(lvInfo);
-  pop.chipGroup = Ref<GameObject>(r.chips);
-  pop.chipIns = Prefabs::Get("Prefabs/Pop/EquipChipIcon");
 });
 
 PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
-  Root(root);
-  Dim(root.transform, 0.55f);
-  GameObject& win = Window(root.transform, {980, 760}, "挑战成功");
-  Transform& w = win.transform;
+  Transform& w = WindowPop(root, 0.55f, {980, 760}, "挑战成功");
   for (int i = 0; i < 3; ++i) {
     float side = i == 1 ? 150.f : 120.f;
     Picture("Star" + std::to_string(i), w, "Art/UI/Kit/star", kTop, {(i - 1) * 150.f, i == 1 ? -120.f : -150.f},
@@ -168,17 +170,12 @@ PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
   WindowButton("Home", w, {-250, -260}, {330, 120}, ButtonColor::Green, "返回主页", 40);
   WindowButton("Shop", w, {250, -260}, {330, 120}, ButtonColor::Blue, "商店", 40);
   auto& pop = root.AddComponent<game::WinPop>();
-  pop.coinText = Ref<Text>(*r.coins);
+  GiveRewards(pop, r);
   pop.unlockInfoText = Ref<Text>(unlock);
-  pop.chipGroup = Ref<GameObject>(r.chips);
-  pop.chipIns = Prefabs::Get("Prefabs/Pop/EquipChipIcon");
 });
 
 PrefabRegistration itemUse("Prefabs/Pop/ItemUsePop", [](GameObject& root) {
-  Root(root);
-  Dim(root.transform, 0.65f);
-  GameObject& win = Window(root.transform, {860, 640}, "复活");
-  Transform& w = win.transform;
+  Transform& w = WindowPop(root, 0.65f, {860, 640}, "复活");
   Picture("Item", w, "Art/Item/Resurrection", kCenter, {0, 110}, {150, 150});
   Label("Text", w, "使用一个修复工具，原地复活？", kCenter, {0, -30}, {760, 110}, TextStyle::Fixed(42));
   Button& end = WindowButton("EndBtn", w, {-190, -200}, {320, 120}, ButtonColor::Gray, "放弃");
@@ -189,10 +186,7 @@ PrefabRegistration itemUse("Prefabs/Pop/ItemUsePop", [](GameObject& root) {
 });
 
 PrefabRegistration resurrectionGet("Prefabs/Pop/ResurrectionGetPop", [](GameObject& root) {
-  Root(root);
-  Dim(root.transform, 0.5f);
-  GameObject& win = Window(root.transform, {860, 620}, "提示");
-  Transform& w = win.transform;
+  Transform& w = WindowPop(root, 0.5f, {860, 620}, "提示");
   Label("Text", w, "修复工具不足，是否前往获取？", kCenter, {0, 60}, {760, 140}, TextStyle::Fixed(42));
   Button& get = WindowButton("Get", w, {-190, -150}, {320, 120}, ButtonColor::Blue, "去商店");
   Button& start = WindowButton("Start", w, {190, -150}, {320, 120}, ButtonColor::Green, "直接开始");

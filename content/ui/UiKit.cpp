@@ -95,57 +95,25 @@ Image& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2
   return img;
 }
 
+namespace {
+// Bold outlined text that shrinks to fit.
+TextStyle Outlined(float size, engine::Color color, float outline, engine::Color outlineColor) {
+  TextStyle s;
+  s.size = size;
+  s.color = color;
+  s.bold = true;
+  s.outline = outline;
+  s.outlineColor = outlineColor;
+  return s;
+}
+}  // namespace
+
 TextStyle TextStyle::Body() { return TextStyle{}; }
-
-TextStyle TextStyle::Caption() {
-  TextStyle s;
-  s.size = 28;
-  s.color = palette::kWhite;
-  s.bold = true;
-  s.outline = 3;
-  s.outlineColor = palette::kButtonOutline;
-  return s;
-}
-
-TextStyle TextStyle::ButtonText() {
-  TextStyle s;
-  s.size = 40;
-  s.color = palette::kWhite;
-  s.bold = true;
-  s.outline = 3;
-  s.outlineColor = palette::kButtonOutline;
-  return s;
-}
-
-TextStyle TextStyle::Title() {
-  TextStyle s;
-  s.size = 52;
-  s.color = palette::kWhite;
-  s.bold = true;
-  s.outline = 4;
-  s.outlineColor = palette::kTitleOutline;
-  return s;
-}
-
-TextStyle TextStyle::Headline() {
-  TextStyle s;
-  s.size = 110;
-  s.color = palette::kGold;
-  s.bold = true;
-  s.outline = 8;
-  s.outlineColor = palette::kTitleOutline;
-  return s;
-}
-
-TextStyle TextStyle::Number() {
-  TextStyle s;
-  s.size = 38;
-  s.color = palette::kWhite;
-  s.bold = true;
-  s.outline = 3;
-  s.outlineColor = palette::kButtonOutline;
-  return s;
-}
+TextStyle TextStyle::Caption() { return Outlined(28, palette::kWhite, 3, palette::kButtonOutline); }
+TextStyle TextStyle::ButtonText() { return Outlined(40, palette::kWhite, 3, palette::kButtonOutline); }
+TextStyle TextStyle::Title() { return Outlined(52, palette::kWhite, 4, palette::kTitleOutline); }
+TextStyle TextStyle::Headline() { return Outlined(110, palette::kGold, 8, palette::kTitleOutline); }
+TextStyle TextStyle::Number() { return Outlined(38, palette::kWhite, 3, palette::kButtonOutline); }
 
 TextStyle TextStyle::Fixed(float size, engine::Color color) {
   TextStyle s;
@@ -156,10 +124,8 @@ TextStyle TextStyle::Fixed(float size, engine::Color color) {
 }
 
 TextStyle TextStyle::Banner(float size, engine::Color outline) {
-  TextStyle s = Fixed(size, palette::kWhite);
-  s.bold = true;
-  s.outline = size >= 60 ? 5 : 3;
-  s.outlineColor = outline;
+  TextStyle s = Outlined(size, palette::kWhite, size >= 60 ? 5 : 3, outline);
+  s.bestFit = false;
   return s;
 }
 

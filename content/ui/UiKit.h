@@ -94,7 +94,7 @@ struct TextStyle {
   static TextStyle Caption();     // 28, white with an outline: under icons, over pictures
   static TextStyle ButtonText();  // 40 bold white, outlined
   static TextStyle Title();       // 52 bold white, warm outline: ribbons
-  static TextStyle Headline();    // 96 bold, thick outline: the game's name
+  static TextStyle Headline();    // 110 bold gold, thick outline: the game's name
   static TextStyle Number();      // 38 bold white, outlined: coin counts
   // Plain text that keeps its size.
   static TextStyle Fixed(float size, engine::Color color = palette::kInk);

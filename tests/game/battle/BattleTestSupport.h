@@ -3,18 +3,12 @@
 // pop-up manager with every template, small tables, and a frame loop with the game's phases.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "content/battle/BattleArena.h"
-#include "engine/app/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/Physics2D.h"
@@ -28,6 +22,7 @@
 #include "game/battle/GameStateManager.h"
 #include "game/battle/MonsterCreateManager.h"
 #include "game/battle_ui/UIManager.h"
+#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/MonsterDataManager.h"
@@ -75,23 +70,14 @@ inline constexpr const char* kEquip = R"([
   {"Id": "Armor1", "Icon": "Armor1", "Type": "hp", "Name": "护甲 Lv1", "Des": "", "Cost": 2, "Value": 1}
 ])";
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public datatest::DataTest {
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "flail-battle-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    engine::Debug::SetQuiet(true);
-    engine::World::Get().Reset();
-    engine::SceneManager::Reset();
-    engine::Time::Reset();
+    DataTest::SetUp();
     engine::Physics2D::Reset();
     engine::EventSystem::Reset();
     engine::Screen::Reset();
-    engine::DataFolder::SetPath(dir / "data");
-    std::filesystem::create_directories(dir / "data");
     engine::Resources::SetRoot(FLAIL_ASSETS_DIR);
-    engine::PlayerPrefs::Load();
     engine::PlayerPrefs::SetFloat("CoinRate", 1);
 
     game::GameLvDataManager::Instance().Clear();
@@ -135,13 +121,9 @@ class BattleTest : public ::testing::Test {
     game::MonsterDataManager::Instance().LoadJson();
     game::EquipDataManager::Instance().Clear();
     game::EquipDataManager::Instance().LoadJson();
-    engine::World::Get().Reset();
-    engine::Time::Reset();
+    DataTest::TearDown();
     engine::Physics2D::Reset();
     engine::EventSystem::Reset();
-    game::DateTime::SetClock(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   // The chosen difficulty as the level select leaves it, then the arena and the managers.
@@ -159,8 +141,6 @@ class BattleTest : public ::testing::Test {
   game::GameStateManager& State() { return game::GameStateManager::Instance(); }
   game::MonsterCreateManager& Spawner() { return *engine::FindObjectOfType<game::MonsterCreateManager>(); }
 
-  // One frame as the application runs it, less the drawing, with a fixed real delta.
-  void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
   // Frames until `seconds` of real time have gone by.
   void Run(double seconds, double dt = 1.0 / 60) {
     int n = static_cast<int>(seconds / dt + 0.5);
@@ -205,9 +185,7 @@ class BattleTest : public ::testing::Test {
     return s ? s->Num : -1;
   }
 
-  std::filesystem::path dir;
   engine::GameObject* field = nullptr;
-  engine::FrameLoop loop;
 };
 
 }  // namespace battletest

@@ -52,10 +52,6 @@ class SceneTest : public datatest::DataTest {
     game::SkinDataContainer::Instance().DataSavesDic.clear();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-
   // Down and up at the centre of the object's rect, as the script's "tap" does.
   static bool Tap(engine::GameObject& go) {
     auto* rt = go.GetComponent<engine::RectTransform>();

@@ -20,7 +20,8 @@
 
 namespace datatest {
 
-// A fresh world, data folder and assets root per test; the test clock is cleared afterwards.
+// A fresh world, data folder and assets root per test; the test clock is cleared afterwards. The
+// game's other fixtures stand on this one.
 class DataTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,6 +48,9 @@ class DataTest : public ::testing::Test {
 
   // One frame as the application runs it, less the drawing.
   void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
 
   void FixClock(const game::DateTime& t) {
     now = t;

@@ -2,18 +2,12 @@
 // A headless battle corner for the player's and the enemies' tests: the real templates on a fresh
 // world, data folder and preferences, stepped frame by frame the way the application does.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "content/player/PlayerContent.h"
-#include "engine/app/FrameLoop.h"
 #include "engine/core/Prefabs.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,6 +22,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/player/ActorController.h"
 #include "game/player/ChainBall.h"
@@ -37,22 +32,13 @@
 
 namespace playertest {
 
-class BattleCornerTest : public ::testing::Test {
+class BattleCornerTest : public datatest::DataTest {
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "flail-player-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    engine::Debug::SetQuiet(true);
-    engine::World::Get().Reset();
-    engine::SceneManager::Reset();
+    DataTest::SetUp();
     engine::Physics2D::Reset();
     engine::Physics2D::ResetSettings();
-    engine::Time::Reset();
-    engine::DataFolder::SetPath(dir / "data");
-    std::filesystem::create_directories(dir / "data");
     engine::Resources::SetRoot(FLAIL_ASSETS_DIR);
-    engine::PlayerPrefs::Load();
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::SetInt(game::PrefKeys::PlayerHp, 2);
     engine::PlayerPrefs::SetFloat(game::PrefKeys::PlayerDamage, 1);
@@ -65,21 +51,13 @@ class BattleCornerTest : public ::testing::Test {
     skins.Set("21", {std::string("21"), true, 2});
   }
   void TearDown() override {
-    engine::World::Get().Reset();
+    DataTest::TearDown();
     engine::Physics2D::Reset();
     engine::Physics2D::ResetSettings();
-    engine::Time::Reset();
     game::SkinDataContainer::Instance().DataSavesDic.clear();
     game::EquipDataManager::Instance().Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
-  // One frame as the application runs it, less the drawing.
-  void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
   // Frames until `pred` holds, at most `max`; the count run.
   template <class F>
   int FramesUntil(F pred, int max = 2000) {
@@ -142,9 +120,7 @@ class BattleCornerTest : public ::testing::Test {
     return go;
   }
 
-  std::filesystem::path dir;
   engine::VirtualCamera* camera = nullptr;
-  engine::FrameLoop loop;
 };
 
 }  // namespace playertest

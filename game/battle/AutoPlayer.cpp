@@ -43,6 +43,8 @@ constexpr float kRunSpeed = 5.5f;
 constexpr float kChaseSpeed = 2.6f;
 constexpr float kSafeClearance = 1.3f;
 constexpr float kKeepHeading = 0.7f;
+// How long it looks at a pop-up before tapping.
+constexpr float kPopLook = 0.8f;
 // Where the bot's thumb rests on the input panel, and how far it pushes the stick.
 constexpr Vector2 kThumb{320, 300};
 constexpr float kPush = 90;
@@ -197,7 +199,7 @@ void AutoPlayer::Start() {
 }
 
 void AutoPlayer::Update() {
-  PickCard();
+  AnswerPops();
   if (engine::Time::timeScale == 0) {
     Release();
     return;
@@ -275,18 +277,24 @@ void AutoPlayer::Release() {
   _lastSteer = {};
 }
 
-void AutoPlayer::PickCard() {
+void AutoPlayer::AnswerPops() {
+  // The card choice: the first card that can be taken. The revive offer: use the repair tool.
+  const char* button = nullptr;
   engine::GameObject* pop = engine::GameObject::Find("Canvas/Pop/ChooseCardPop(Clone)");
   if (!pop) {
-    _cardTimer = 0;
+    pop = engine::GameObject::Find("Canvas/Pop/ItemUsePop(Clone)");
+    button = "UseBtn";
+  }
+  if (!pop) {
+    _popTimer = 0;
     return;
   }
-  // Give the pop-up a moment to lay out its cards, as a player would look before tapping.
-  _cardTimer += engine::Time::unscaledDeltaTime;
-  if (_cardTimer < 0.8f) return;
+  // Give the pop-up a moment to lay out, as a player would look before tapping.
+  _popTimer += engine::Time::unscaledDeltaTime;
+  if (_popTimer < kPopLook) return;
   for (engine::Button* b : pop->GetComponentsInChildren<engine::Button>()) {
-    if (!b->interactable) continue;
-    _cardTimer = 0;
+    if (!b->interactable || (button && b->gameObject().name != button)) continue;
+    _popTimer = 0;
     b->onClick.Invoke();
     return;
   }

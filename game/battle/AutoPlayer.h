@@ -15,7 +15,7 @@ class ChainBall;
 // The --autoplay bot. It plays as a thumb on the joystick and a finger on the fire button would:
 // it circles the nearest enemy a little wider than the chain so the trailing ball whips across it,
 // sidesteps the others, missiles and walls, throws when a swing carries the ball straight at an
-// enemy, recalls shortly after, and picks the first offered card.
+// enemy, recalls shortly after, picks the first offered card and takes the revive offer.
 class AutoPlayer : public engine::Component {
  public:
   // What the bot sees in one frame (world units).
@@ -60,7 +60,7 @@ class AutoPlayer : public engine::Component {
   bool _fingerDown = false;
   float _throwTimer = 0;
   float _thrownFor = 0;
-  float _cardTimer = 0;
+  float _popTimer = 0;
   float _side = 1;
   float _sideTimer = 0;
   float _orbit = kOrbit;
@@ -69,7 +69,7 @@ class AutoPlayer : public engine::Component {
 
   void Steer(engine::Vector2 dir);
   void Release();
-  void PickCard();
+  void AnswerPops();
   void Fire(const std::vector<ChainBall*>& balls);
   void PickSide(const View& view);
 };

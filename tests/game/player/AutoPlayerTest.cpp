@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -183,29 +184,42 @@ TEST_P(BotFightTest, BeatsChasingEnemiesUnhurt) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotFightTest, ::testing::Values(1, 2, 3));
 
-// On a card choice it looks a moment, then taps the first card that can be taken, once.
-TEST_F(BattleCornerTest, BotPicksTheFirstTakableCardAfterAMoment) {
+// On a pop-up that stops the battle it looks a moment, then taps once: the first card that can be
+// taken, or the revive offer's use button.
+struct PopCase {
+  const char* pop;
+  std::vector<std::pair<const char*, bool>> buttons;  // name, interactable
+  int tapped;                                         // index of the one it must tap
+};
+
+TEST_F(BattleCornerTest, BotAnswersTheCardChoiceAndTheReviveOffer) {
   using engine::GameObject;
+  const PopCase cases[] = {
+      {"ChooseCardPop(Clone)", {{"Card0", false}, {"Card1", true}, {"Card2", true}}, 1},
+      {"ItemUsePop(Clone)", {{"EndBtn", true}, {"UseBtn", true}}, 1},
+  };
   GameObject& canvas = GameObject::Create("Canvas");
   GameObject& pops = GameObject::Create("Pop", &canvas.transform);
-  GameObject& pop = GameObject::Create("ChooseCardPop(Clone)", &pops.transform);
-  int taps[3] = {0, 0, 0};
-  for (int i = 0; i < 3; ++i) {
-    auto& b = GameObject::Create("Card" + std::to_string(i), &pop.transform).AddComponent<engine::Button>();
-    b.interactable = i != 0;
-    b.onClick.AddListener([&taps, i, &pop] {
-      ++taps[i];
-      engine::Destroy(pop);  // a pick closes the pop-up
-    });
-  }
   GameObject::Create("Bot").AddComponent<game::AutoPlayer>();
-  engine::Time::timeScale = 0;  // the choice stops the battle
-  Frames(30);                   // half a second: still looking
-  EXPECT_EQ(taps[1], 0);
-  Frames(60);
-  EXPECT_EQ(taps[0], 0);
-  EXPECT_EQ(taps[1], 1);
-  EXPECT_EQ(taps[2], 0);
+  engine::Time::timeScale = 0;  // the pop-up stops the battle
+  for (const PopCase& c : cases) {
+    GameObject& pop = GameObject::Create(c.pop, &pops.transform);
+    std::vector<int> taps(c.buttons.size(), 0);
+    for (size_t i = 0; i < c.buttons.size(); ++i) {
+      auto& b = GameObject::Create(c.buttons[i].first, &pop.transform).AddComponent<engine::Button>();
+      b.interactable = c.buttons[i].second;
+      b.onClick.AddListener([&taps, i, &pop] {
+        ++taps[i];
+        engine::Destroy(pop);  // an answer closes the pop-up
+      });
+    }
+    Frames(30);  // half a second: still looking
+    EXPECT_EQ(std::count(taps.begin(), taps.end(), 0), static_cast<long>(taps.size())) << c.pop;
+    Frames(60);
+    for (size_t i = 0; i < taps.size(); ++i)
+      EXPECT_EQ(taps[i], static_cast<int>(i) == c.tapped ? 1 : 0) << c.pop << " " << c.buttons[i].first;
+    EXPECT_EQ(GameObject::Find(std::string("Canvas/Pop/") + c.pop), nullptr) << c.pop;
+  }
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ namespace game {
 namespace {
 using engine::Vector2;
 
-// Circling radius around the target: a little wider than the 2.2 chain, so the ball trails inside
-// the circle and sweeps across the enemy at its centre.
 constexpr float kOrbit = AutoPlayer::kOrbit;
 // Closer than this an enemy is about to touch the character: break away.
 constexpr float kTooClose = 1.6f;
@@ -151,6 +149,8 @@ float AutoPlayer::Clearance(const View& v, Vector2 dir) {
       float d = toP.Magnitude();
       clearance = std::min(clearance, std::max(0.f, d - kChaseSpeed * t));
     }
+    // A missile is smaller than an enemy and its course is not known here: it counts where it is,
+    // a little less close.
     for (Vector2 m : v.missiles) clearance = std::min(clearance, Vector2::Distance(p, m) + 0.4f);
   }
   return clearance;

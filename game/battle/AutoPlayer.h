@@ -13,8 +13,8 @@ class VirtualJoystick;
 class ChainBall;
 
 // The --autoplay bot. It plays as a thumb on the joystick and a finger on the fire button would:
-// it circles the nearest enemy a little wider than the chain so the trailing ball whips across it,
-// sidesteps the others, missiles and walls, throws when a swing carries the ball straight at an
+// it circles the nearest enemy a little wider than the chain, which flings the ball wide, and turns
+// round now and then so the ball whips back across the enemy; it sidesteps the others, missiles and walls, throws when a swing carries the ball straight at an
 // enemy, recalls shortly after, picks the first offered card and takes the revive offer.
 class AutoPlayer : public engine::Component {
  public:
@@ -28,10 +28,11 @@ class AutoPlayer : public engine::Component {
     bool invulnerable = false;  // just hurt: contacts cannot cost a heart for a while
   };
 
-  // Circling radius around the target: a little wider than the 2.2 chain.
+  // Circling radius around the target: a little wider than the 2.2 chain, so the character stays
+  // out of reach while a whip still brings the ball across the enemy.
   static constexpr float kOrbit = 2.7f;
 
-  // The walking direction (unit length, or zero) for a view; `side` is +1 or -1, the way it circles
+  // The walking direction (unit length) for a view; `side` is +1 or -1, the way it circles
   // the nearest enemy at about `orbit`.
   static engine::Vector2 ChooseSteer(const View& view, float side, float orbit = kOrbit);
 

@@ -17,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ nlohmann::ordered_json FileAsJson(const std::filesystem::path& f) {
 }  // namespace
 
 nlohmann::ordered_json StateDump::Build() {
+  UISystem::Layout();  // headless frames do not draw, so positions could be a layout behind
   nlohmann::ordered_json d;
   Scene& s = SceneManager::GetActiveScene();
   d["scene"] = {{"name", s.name}, {"buildIndex", s.buildIndex}};

@@ -40,6 +40,13 @@ TEST(BootFlow, FreshInstallLoadsTapsHomeAndStartsTheTutorialBattle) {
   const auto* coins = flows::FindObject(home, "Canvas/OpenDlg/CoinBar/Text");
   ASSERT_NE(coins, nullptr);
   EXPECT_EQ((*coins)["text"], "0");
+  // The dump shows where things are drawn: the three slots stand side by side, left to right.
+  std::vector<double> slotX;
+  for (const auto& o : home["objects"])
+    if (o.value("path", "") == "Canvas/OpenDlg/Levels/LvSlot(Clone)") slotX.push_back(o["position"][0]);
+  ASSERT_EQ(slotX.size(), 3u);
+  EXPECT_LT(slotX[0] + 100, slotX[1]);
+  EXPECT_LT(slotX[1] + 100, slotX[2]);
 
   auto d = flows::ReadJson(dump);
   ASSERT_FALSE(d.is_discarded()) << flows::ReadFile(dump);

@@ -36,12 +36,12 @@ bool Int(const std::string& s, int& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-struct Spec {
+struct CommandShape {
   const char* cmd;
   int minArgs;
   int maxArgs;
 };
-constexpr Spec kCommands[] = {
+constexpr CommandShape kCommands[] = {
     {"wait", 1, 1},       {"frames", 1, 1},  {"tap", 1, 1},        {"tapxy", 2, 2},   {"down", 3, 3},
     {"move", 3, 3},       {"up", 3, 3},      {"key", 1, 1},        {"keydown", 1, 1}, {"keyup", 1, 1},
     {"expect", 1, 1},     {"expect-text", 1, 999}, {"expect-log", 1, 999}, {"screenshot", 1, 1},
@@ -89,15 +89,15 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& name, std::
       size_t b = l.rest.find_first_not_of(" \t", a + l.args[0].size());
       l.restAfterFirst = b == std::string::npos ? "" : l.rest.substr(b);
     }
-    const Spec* spec = nullptr;
+    const CommandShape* shape = nullptr;
     for (auto& s : kCommands)
-      if (l.cmd == s.cmd) spec = &s;
-    if (!spec) {
+      if (l.cmd == s.cmd) shape = &s;
+    if (!shape) {
       error = name + ":" + std::to_string(number) + ": unknown command '" + l.cmd + "'";
       return false;
     }
     int n = static_cast<int>(l.args.size());
-    if (n < spec->minArgs || n > spec->maxArgs) {
+    if (n < shape->minArgs || n > shape->maxArgs) {
       error = name + ":" + std::to_string(number) + ": wrong number of arguments for '" + l.cmd + "'";
       return false;
     }

@@ -29,20 +29,20 @@ std::optional<float> WavLength(const std::filesystem::path& file, std::string* e
     if (error) *error = SDL_GetError();
     return std::nullopt;
   }
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+  if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
     if (error) *error = SDL_GetError();
     return std::nullopt;
   }
   SDL_FreeWAV(buf);
-  double frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0);
-  if (spec.freq <= 0 || frameBytes <= 0) {
+  double frameBytes = wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8.0);
+  if (wav.freq <= 0 || frameBytes <= 0) {
     if (error) *error = "bad format";
     return std::nullopt;
   }
-  return static_cast<float>(len / frameBytes / spec.freq);
+  return static_cast<float>(len / frameBytes / wav.freq);
 }
 
 // Ogg pages start with "OggS"; the first packet is the Vorbis identification header

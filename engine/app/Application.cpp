@@ -286,6 +286,15 @@ void Application::Frame() {
 
   if (_options.maxFrames >= 0 && Time::frameCount >= _options.maxFrames) Quit(_exit);
   if (_script && _script->Finished() && _options.headless) Quit(_exit);
+
+  // Without vsync (a software renderer, some drivers) a window would spin a core; keep it near
+  // the display's pace instead. Headless runs go as fast as they can by design.
+  if (!_options.headless) {
+    const double frameSeconds =
+        double(SDL_GetPerformanceCounter() - _lastCounter) / double(SDL_GetPerformanceFrequency());
+    constexpr double kMinFrame = 1.0 / 144.0;
+    if (frameSeconds < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - frameSeconds) * 1000.0));
+  }
 }
 
 int Application::Run() {

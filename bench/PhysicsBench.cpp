@@ -3,6 +3,9 @@
 // (behaviours + Physics2D::Step + Rope::StepAll + DispatchTriggers) is timed against a bare Box2D
 // world holding the same bodies and shapes, stepped with the same velocities, in the same run.
 #include <benchmark/benchmark.h>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/time/Time.h"
 #include <box2d/box2d.h>
 
 #include <chrono>
@@ -218,6 +221,19 @@ void BM_EngineFixedStep(benchmark::State& state) {
   Physics2D::Reset();
 }
 BENCHMARK(BM_EngineFixedStep)->Arg(1)->Arg(0)->ArgName("kinematic")->Unit(benchmark::kMicrosecond);
+
+// One whole frame of simulation at 60 frames per second, as the game runs it (fixed steps as the
+// accumulator asks, Start/Update, routines, timers, LateUpdate, end of frame); no drawing.
+void BM_EngineFrame(benchmark::State& state) {
+  EngineScene(true);
+  Time::Reset();
+  FrameLoop loop;
+  for (int i = 0; i < 120; ++i) loop.Step(1.0 / 60);  // let the crowd gather
+  for (auto _ : state) loop.Step(1.0 / 60);
+  World::Get().Reset();
+  Physics2D::Reset();
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareBox2DStep(benchmark::State& state) {
   BareScene bare(state.range(0) != 0);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/foundation/AssistMethods.h"
+#include "game/progress/IdNumRecordJson.h"
 
 namespace game {
 
@@ -14,20 +14,7 @@ struct ItemDataSave {
   int32_t Num = 0;
 };
 
-// Members in field order; an absent string is written as null.
-inline void to_json(JsonData& j, const ItemDataSave& r) {
-  j = JsonData::object();
-  j["Id"] = r.Id ? JsonData(*r.Id) : JsonData(nullptr);
-  j["Num"] = r.Num;
-}
-
-// Unknown members are ignored and missing ones keep their defaults; a value of another JSON type
-// throws the reader's type error.
-inline void from_json(const JsonData& j, ItemDataSave& r) {
-  r = ItemDataSave{};
-  if (!j.is_object()) throw JsonData::type_error::create(302, "a save record must be an object", &j);
-  if (auto it = j.find("Id"); it != j.end() && !it->is_null()) r.Id = it->get<std::string>();
-  if (auto it = j.find("Num"); it != j.end() && !it->is_null()) r.Num = it->get<int32_t>();
-}
+inline void to_json(JsonData& j, const ItemDataSave& r) { WriteIdNum(j, r); }
+inline void from_json(const JsonData& j, ItemDataSave& r) { ReadIdNum(j, r); }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/io/IoTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
@@ -22,28 +23,19 @@ namespace datatest {
 
 // A fresh world, data folder and assets root per test; the test clock is cleared afterwards. The
 // game's other fixtures stand on this one.
-class DataTest : public ::testing::Test {
+class DataTest : public iotest::TempFolderTest {
  protected:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "flail-data-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    engine::Debug::SetQuiet(true);
     engine::World::Get().Reset();
     engine::SceneManager::Reset();
     engine::Time::Reset();
-    engine::DataFolder::SetPath(dir / "data");
-    engine::Resources::SetRoot(dir / "assets");
-    std::filesystem::create_directories(dir / "data");
-    std::filesystem::create_directories(dir / "assets");
-    engine::PlayerPrefs::Load();
+    iotest::TempFolderTest::SetUp();  // the temporary data folder and assets root, quiet log
   }
   void TearDown() override {
     engine::World::Get().Reset();
     engine::Time::Reset();
     game::DateTime::SetClock(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    iotest::TempFolderTest::TearDown();
   }
 
   // One frame as the application runs it, less the drawing.
@@ -57,16 +49,6 @@ class DataTest : public ::testing::Test {
     game::DateTime::SetClock([this] { return now; });
   }
 
-  static void WriteFile(const std::filesystem::path& p, const std::string& text) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-  }
-  static std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::filesystem::path dir;
   game::DateTime now;
   engine::FrameLoop loop;
 };

@@ -6,6 +6,9 @@
 #include "game/battle_ui/HudManager.h"
 #include "game/player/ChainBall.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/VirtualJoystick.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -54,6 +57,37 @@ TEST_F(HudPlayerTest, FireThrowsEveryBallAndRecallsThemTogether) {
   Run(2);
   EXPECT_FALSE(player->Balls()[0]->isAttack());
   EXPECT_FALSE(player->Balls()[1]->isAttack());
+}
+
+// Two thumbs at once, through the same pointer routing a touch screen gives: the left one steers
+// with the floating stick while the right one taps fire, and neither interrupts the other.
+TEST_F(HudPlayerTest, OneThumbSteersWhileTheOtherFires) {
+  Begin();
+  Run(0.5);
+  auto* stick = engine::FindObjectOfType<game::VirtualJoystick>();
+  ASSERT_NE(stick, nullptr);
+  engine::UISystem::Layout();
+  const engine::Vector2 thumb{300, 300};
+  engine::EventSystem::PointerDown(1, thumb);
+  engine::EventSystem::PointerMove(1, thumb + engine::Vector2{40, 0});
+  engine::EventSystem::PointerMove(1, thumb + engine::Vector2{100, 0});  // push right
+  Run(0.3);
+  const engine::Vector2 before = player->transform().position();
+
+  auto c = engine::UISystem::CanvasCenterOf(hud->fireBtn->gameObject());
+  ASSERT_TRUE(c.has_value());
+  engine::EventSystem::PointerDown(2, *c);
+  engine::EventSystem::PointerUp(2, *c);
+  EXPECT_TRUE(player->Balls()[0]->isAttack());
+  EXPECT_TRUE(engine::EventSystem::IsPointerDown(1));  // the steering thumb is still held
+
+  Run(0.5);
+  EXPECT_GT(player->transform().position().x, before.x + 1.f);  // and still steering right
+  engine::EventSystem::PointerUp(1, thumb + engine::Vector2{100, 0});
+  Run(0.3);
+  const engine::Vector2 stopped = player->transform().position();
+  Run(0.3);
+  EXPECT_NEAR(player->transform().position().x, stopped.x, 0.05f);  // lifting stops the walk
 }
 
 TEST_F(HudPlayerTest, DeathReviveAndSecondDeathWithTheRealCharacter) {

@@ -17,6 +17,10 @@ engine::GameObject* ToastManager::Make(engine::GameObject* parent, const char* p
     engine::Debug::LogWarning(std::string("ToastManager: no ") + parentName + " in this scene");
     return nullptr;
   }
+  // Toasts share one place on screen: a newer one hides those still showing, whose words would
+  // otherwise show through its translucent strip. Each still goes at the end of its own time.
+  for (engine::Transform* t : parent->transform.children())
+    if (t->gameObject().name == "Toast(Clone)") t->gameObject().SetActive(false);
   engine::GameObject& toast = engine::Instantiate(_toastObj, &parent->transform);
   engine::Destroy(toast, kLifetime);
   return &toast;

@@ -38,8 +38,10 @@ TEST_F(Toasts, EachToastLivesTwoSecondsFromItsOwnStart) {
   Seconds(1);
   ToastManager::Instance().Show("广告冷却中，请3秒后再试");
   EXPECT_EQ(Shown(), (std::vector<std::string>{"金币不足", "广告冷却中，请3秒后再试"}));
-  // Same place, not stacked.
+  // Same place, not stacked; only the newest shows.
   EXPECT_EQ(pop->transform.GetChild(0)->position(), pop->transform.GetChild(1)->position());
+  EXPECT_FALSE(pop->transform.GetChild(0)->gameObject().activeSelf());
+  EXPECT_TRUE(pop->transform.GetChild(1)->gameObject().activeSelf());
   Seconds(1.05);
   EXPECT_EQ(Shown(), std::vector<std::string>{"广告冷却中，请3秒后再试"});
   Seconds(1);

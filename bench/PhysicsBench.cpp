@@ -3,9 +3,6 @@
 // (behaviours + Physics2D::Step + Rope::StepAll + DispatchTriggers) is timed against a bare Box2D
 // world holding the same bodies and shapes, stepped with the same velocities, in the same run.
 #include <benchmark/benchmark.h>
-
-#include "engine/app/FrameLoop.h"
-#include "engine/time/Time.h"
 #include <box2d/box2d.h>
 
 #include <chrono>
@@ -13,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -24,6 +22,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/rope/Rope.h"
 #include "engine/rope/RopeAttachment.h"
+#include "engine/time/Time.h"
 
 using namespace engine;
 

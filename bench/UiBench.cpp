@@ -24,7 +24,8 @@ void BM_UiRaycast(benchmark::State& state) {
   // A grid of panels with an image child each, like a long shop list.
   for (int i = 0; i < n / 2; ++i) {
     GameObject& slot = GameObject::Create("Slot", &canvas.transform);
-    slot.AddComponent<RectTransform>().Place({0, 0}, {float(i % 40) * 48 + 24, float(i / 40) * 40 + 20}, {44, 36});
+    slot.AddComponent<RectTransform>().Place({0, 0}, {float(i % 40) * 48 + 24, float(i / 40) * 40 + 20},
+                                             {44, 36});
     slot.AddComponent<Image>();
     GameObject& icon = GameObject::Create("Icon", &slot.transform);
     icon.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {30, 30});

@@ -72,7 +72,8 @@ void BuildOpenDlg(GameObject& canvas) {
   // Five round buttons along the bottom edge, captions under them; the idle button, which appears
   // later, waits beside the settings so the row never has a gap.
   constexpr float kStep = 216, kBaseY = kSafeMargin + 44, kSize = 132;
-  auto round = [&](const char* name, const char* icon, const char* caption, const char* id, int slotIndex) -> engine::Button& {
+  auto round = [&](const char* name, const char* icon, const char* caption, const char* id,
+                   int slotIndex) -> engine::Button& {
     return RoundIconButton(name, r, icon, caption, kBottom, {(slotIndex - 2) * kStep, kBaseY}, kSize, id);
   };
   engine::Button& shop = round("Shop", "Art/UI/Opendlg/icon_shop", "商店", "Home_Shop", 0);
@@ -115,6 +116,5 @@ void BuildHomeScene() {
   BuildOpenDlg(*c.canvas);
   BuildFader();
 }
-
 
 }  // namespace content

@@ -21,7 +21,6 @@ namespace {
 using namespace content::ui;
 using engine::GameObject;
 
-
 void BuildLoadingScreen(GameObject& canvas) {
   GameObject& root = StretchNode("Loading", canvas.transform);
   auto& manager = root.AddComponent<game::LoadingManager>();
@@ -40,7 +39,8 @@ void BuildLoadingScreen(GameObject& canvas) {
   Label("Subtitle", root.transform, "Flail Arena", kTop, {0, -296}, {900, 80}, sub);
 
   GameObject& group = Node("LoadingObj", root.transform, kBottom, {0, 120}, {1040, 120});
-  engine::Image& track = Picture("Bar", group.transform, "Art/UI/Loading/bar_bg", kBottom, {0, 0}, {1000, 56}, false);
+  engine::Image& track =
+      Picture("Bar", group.transform, "Art/UI/Loading/bar_bg", kBottom, {0, 0}, {1000, 56}, false);
   track.type = engine::Image::Type::Sliced;
   GameObject& fillGo = StretchNode("Fill", track.transform());
   engine::Image& fill = fillGo.AddComponent<engine::Image>();
@@ -60,7 +60,8 @@ void BuildLoadingScreen(GameObject& canvas) {
 
   TextStyle tap = TextStyle::Title();
   tap.size = 60;
-  engine::Text& start = Label("StartText", root.transform, "点击屏幕开始游戏", kBottom, {0, 150}, {1100, 100}, tap);
+  engine::Text& start =
+      Label("StartText", root.transform, "点击屏幕开始游戏", kBottom, {0, 150}, {1100, 100}, tap);
   Localize(start, "Loading_Tap");
   start.gameObject().SetActive(false);
 
@@ -83,6 +84,5 @@ void BuildLoadingScene() {
   GameObject& canvas = RootCanvas("Canvas", 0);
   BuildLoadingScreen(canvas);
 }
-
 
 }  // namespace content

@@ -1,3 +1,5 @@
 #include "engine/app/Application.h"
 
-int main(int argc, char** argv) { return engine::Application::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return engine::Application::Main(argc, argv);
+}

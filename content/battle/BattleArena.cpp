@@ -4,7 +4,6 @@
 #include "content/battle/BattleArena.h"
 
 #include "content/BattleSceneParts.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
@@ -27,7 +26,8 @@ namespace battlearena {
 
 namespace {
 
-SpriteRenderer& Tiles(GameObject& go, const char* sprite, Vector2 size, int order, SpriteRenderer::DrawMode mode) {
+SpriteRenderer& Tiles(GameObject& go, const char* sprite, Vector2 size, int order,
+                      SpriteRenderer::DrawMode mode) {
   auto& r = go.AddComponent<SpriteRenderer>();
   r.sprite = Resources::Load<Sprite>(sprite);
   r.drawMode = mode;
@@ -64,7 +64,8 @@ GameObject& BuildField() {
   Tiles(outside, "Art/Field/bg", {60, 44}, -20, SpriteRenderer::DrawMode::Tiled);
 
   GameObject& floor = GameObject::Create("Floor", &f);
-  Tiles(floor, "Art/Field/floor", {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}, -10, SpriteRenderer::DrawMode::Tiled);
+  Tiles(floor, "Art/Field/floor", {2 * kHalfWidth + 1, 2 * kHalfHeight + 1}, -10,
+        SpriteRenderer::DrawMode::Tiled);
 
   // The walk bounds of the character and the knock-back bounds of the enemies. The collider only
   // measures: disabled, it takes part in no contact.
@@ -123,8 +124,9 @@ namespace {
 
 content::BattleScenePartRegistration arena(100, "Arena", [](content::BattleSceneShell&) { BuildField(); });
 // After the player (200), whom the view follows.
-content::BattleScenePartRegistration cameras(250, "Cameras",
-                                             [](content::BattleSceneShell&) { BuildCameras(GameObject::Find("Player")); });
+content::BattleScenePartRegistration cameras(250, "Cameras", [](content::BattleSceneShell&) {
+  BuildCameras(GameObject::Find("Player"));
+});
 content::BattleScenePartRegistration managers(300, "BattleManagers", [](content::BattleSceneShell&) {
   if (GameObject* field = GameObject::Find("Field")) BuildManagers(*field);
 });

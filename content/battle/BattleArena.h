@@ -4,9 +4,9 @@
 
 namespace battlearena {
 
-inline constexpr float kHalfWidth = 10;   // "Field/EnemyArea": x within +-10
-inline constexpr float kHalfHeight = 7;   // and y within +-7
-inline constexpr float kLensSize = 5;     // the virtual camera's resting size
+inline constexpr float kHalfWidth = 10;  // "Field/EnemyArea": x within +-10
+inline constexpr float kHalfHeight = 7;  // and y within +-7
+inline constexpr float kLensSize = 5;    // the virtual camera's resting size
 
 engine::GameObject& BuildField();
 // The main camera and the virtual camera that follows `follow` (the player) inside the arena.

@@ -22,14 +22,17 @@ namespace {
 
 const Color kRedInk = Color::Hex(0x7a1010);
 
-void Root(GameObject& root) { root.AddComponent<RectTransform>().SetStretch(); }
+void Root(GameObject& root) {
+  root.AddComponent<RectTransform>().SetStretch();
+}
 
 // A rounded window with a ribbon title; returns the panel's object.
 GameObject& Window(Transform& parent, Vector2 size, const std::string& title) {
   Image& panel = Panel("Panel", parent, kCenter, {0, 0}, size);
   Image& ribbon = SlicedPicture("Title", panel.transform(), "Art/UI/Kit/panel_title", kTop, {0, 40},
                                 {std::min(size.x - 80, 620.f), 120});
-  Label("Text", ribbon.transform(), title, kCenter, {0, 8}, {560, 96}, TextStyle::Banner(50, palette::kTitleOutline));
+  Label("Text", ribbon.transform(), title, kCenter, {0, 8}, {560, 96},
+        TextStyle::Banner(50, palette::kTitleOutline));
   return panel.gameObject();
 }
 
@@ -44,12 +47,13 @@ Transform& WindowPop(GameObject& root, float dim, Vector2 size, const std::strin
 // The windows' buttons are silent (each pop-up plays its own click) and their labels keep their size.
 Button& WindowButton(const std::string& name, Transform& w, Vector2 pos, Vector2 size, ButtonColor color,
                      const std::string& label, float fontSize = 42) {
-  return TextButton(name, w, label, color, kCenter, pos, size, TextStyle::Banner(fontSize, palette::kButtonOutline),
-                    false);
+  return TextButton(name, w, label, color, kCenter, pos, size,
+                    TextStyle::Banner(fontSize, palette::kButtonOutline), false);
 }
 
 // A banner across the screen that goes by itself; it takes no taps.
-void BannerPop(GameObject& root, const std::string& text, const char* sprite, Color outline, float destroyTime) {
+void BannerPop(GameObject& root, const std::string& text, const char* sprite, Color outline,
+               float destroyTime) {
   Root(root);
   Image& strip = SlicedPicture("Strip", root.transform, sprite, kCenter, {0, 120}, {1500, 220});
   Label("Text", strip.transform(), text, kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, outline));
@@ -69,9 +73,11 @@ PrefabRegistration warning("Prefabs/Pop/WarningPop", [](GameObject& root) {
   Image& tint = StretchNode("Tint", root.transform).AddComponent<Image>();
   tint.color = Color::Hex(0xff2020, 0.18f);
   tint.raycastTarget = false;
-  Image& strip = SlicedPicture("Strip", root.transform, "Art/UI/Kit/panel_dark", kCenter, {0, 120}, {1500, 220});
+  Image& strip =
+      SlicedPicture("Strip", root.transform, "Art/UI/Kit/panel_dark", kCenter, {0, 120}, {1500, 220});
   strip.color = Color::Hex(0xffb0a0);
-  Label("Text", strip.transform(), "警告！BOSS 来袭", kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, kRedInk));
+  Label("Text", strip.transform(), "警告！BOSS 来袭", kCenter, {0, 0}, {1400, 190},
+        TextStyle::Banner(96, kRedInk));
   // Stands for the 3 s before the boss comes in.
   root.AddComponent<game::GameStartPop>().destroyTime = 3;
 });
@@ -97,7 +103,8 @@ PrefabRegistration countdown("Prefabs/Pop/BeginStartPop", [](GameObject& root) {
 
 PrefabRegistration smallInfo("Prefabs/Pop/SmallInfoPop", [](GameObject& root) {
   Transform& w = WindowPop(root, 0.55f, {760, 520}, "提示");
-  Label("Text", w, "确定要离开战斗吗？\n本局进度不会保留。", kCenter, {0, 50}, {640, 140}, TextStyle::Fixed(42));
+  Label("Text", w, "确定要离开战斗吗？\n本局进度不会保留。", kCenter, {0, 50}, {640, 140},
+        TextStyle::Fixed(42));
   WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, "离开");
   WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, "再想想");
   root.AddComponent<game::SmallInfoPop>();
@@ -158,12 +165,12 @@ PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
   Transform& w = WindowPop(root, 0.55f, {980, 760}, "挑战成功");
   for (int i = 0; i < 3; ++i) {
     float side = i == 1 ? 150.f : 120.f;
-    Picture("Star" + std::to_string(i), w, "Art/UI/Kit/star", kTop, {(i - 1) * 150.f, i == 1 ? -120.f : -150.f},
-            {side, side});
+    Picture("Star" + std::to_string(i), w, "Art/UI/Kit/star", kTop,
+            {(i - 1) * 150.f, i == 1 ? -120.f : -150.f}, {side, side});
   }
   RewardBlock r = Rewards(w, 70);
-  Text& unlock =
-      Label("UnlockInfoText", w, "", kCenter, {0, -150}, {800, 70}, TextStyle::Fixed(44, Color::Hex(0x2f7d32)));
+  Text& unlock = Label("UnlockInfoText", w, "", kCenter, {0, -150}, {800, 70},
+                       TextStyle::Fixed(44, Color::Hex(0x2f7d32)));
   unlock.bold = true;
   unlock.gameObject().SetActive(false);
   // "Home" sits where the defeat window has its own way home, so the thumb finds it in both.

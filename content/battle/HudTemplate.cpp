@@ -37,14 +37,16 @@ GameObject& InputPanel(Transform& hud) {
 GameObject& BossBar(Transform& hud) {
   GameObject& bar = Node("BossHp", hud, kTop, {0, -170}, {820, 92});
   Image& frame = SlicedPicture("Slider", bar.transform, "Art/UI/Kit/progress_bg", kBottom, {0, 0}, {820, 56});
-  Image& fill = SlicedPicture("Fill", frame.transform(), "Art/UI/Kit/progress_fill", kLeft, {0, 0}, {820, 56});
+  Image& fill =
+      SlicedPicture("Fill", frame.transform(), "Art/UI/Kit/progress_fill", kLeft, {0, 0}, {820, 56});
   fill.color = Color::Hex(0xff5a4a);
   fill.GetComponent<RectTransform>()->SetStretch();
   auto& slider = frame.gameObject().AddComponent<Slider>();
   slider.interactable = false;  // shows the boss's health; not a control
   slider.fillRect = Ref<RectTransform>(fill.GetComponent<RectTransform>());
   slider.minValue = 0;
-  Label("Name", bar.transform, "BOSS", kTop, {0, 10}, {400, 50}, TextStyle::Banner(38, palette::kTitleOutline));
+  Label("Name", bar.transform, "BOSS", kTop, {0, 10}, {400, 50},
+        TextStyle::Banner(38, palette::kTitleOutline));
   bar.SetActive(false);
   return bar;
 }
@@ -53,10 +55,13 @@ GameObject& Guide(Transform& hud) {
   GameObject& guide = StretchNode("Guide", hud);
   // Each hint stands just above its control, clear of the arena's centre where the character starts.
   GameObject& left =
-      SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 650}, {720, 120}).gameObject();
-  Label("Text", left.transform, "按住左下方拖动，移动角色", kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
+      SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 650}, {720, 120})
+          .gameObject();
+  Label("Text", left.transform, "按住左下方拖动，移动角色", kCenter, {0, 0}, {680, 100},
+        TextStyle::Banner(40));
   GameObject& right =
-      SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 420}, {720, 120}).gameObject();
+      SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 420}, {720, 120})
+          .gameObject();
   Label("Text", right.transform, "点击右下方按钮，投掷或收回流星锤", kCenter, {0, 0}, {680, 100},
         TextStyle::Banner(40));
   right.SetActive(false);
@@ -76,12 +81,13 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   row.childAlignment = TextAnchor::MiddleLeft;
 
   Image& capBg = SlicedPicture("LvBar", t, "Art/UI/Kit/panel_title", kTop, {0, -28}, {560, 104});
-  Text& caption =
-      Label("LvText", capBg.transform(), "", kCenter, {0, 6}, {500, 90}, TextStyle::Banner(50, palette::kTitleOutline));
+  Text& caption = Label("LvText", capBg.transform(), "", kCenter, {0, 6}, {500, 90},
+                        TextStyle::Banner(50, palette::kTitleOutline));
 
   GameObject& boss = BossBar(t);
 
-  GameObject& next = SlicedPicture("NextLvInfo", t, "Art/UI/Kit/panel_dark", kCenter, {0, 180}, {760, 170}).gameObject();
+  GameObject& next =
+      SlicedPicture("NextLvInfo", t, "Art/UI/Kit/panel_dark", kCenter, {0, 180}, {760, 170}).gameObject();
   Label("Text", next.transform, "下一关！", kCenter, {0, 0}, {720, 140}, TextStyle::Banner(84));
 
   GameObject& guide = Guide(t);

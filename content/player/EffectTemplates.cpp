@@ -30,7 +30,8 @@ void Animate(GameObject& go, const std::string& name, int frames, float fps, flo
   clip->fps = fps;
   clip->loop = loop;
   for (int i = 0; i < frames; ++i)
-    if (auto f = Resources::Load<engine::Sprite>("Art/Effect/" + name + "/" + std::to_string(i))) clip->frames.push_back(f);
+    if (auto f = Resources::Load<engine::Sprite>("Art/Effect/" + name + "/" + std::to_string(i)))
+      clip->frames.push_back(f);
   if (!loop) clip->AddEvent(clip->frameCount(), "Damage");
   auto ctrl = std::make_shared<engine::AnimatorController>();
   ctrl->name = name;

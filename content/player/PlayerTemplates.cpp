@@ -100,9 +100,9 @@ engine::PrefabRegistration newBall("Prefabs/Player/NewBall", [](GameObject& root
 // Glow and trail of each ball skin, tinted to the skin's colour.
 struct BallEffects {
   BallEffects() {
-    static const std::pair<const char*, unsigned> kSkins[] = {{"11", 0xffd36b}, {"12", 0x7fe3ff}, {"13", 0xff7b6b},
-                                                              {"14", 0xa8ff7f}, {"15", 0xd79bff}, {"16", 0xffa64a},
-                                                              {"17", 0xfff4a8}};
+    static const std::pair<const char*, unsigned> kSkins[] = {
+        {"11", 0xffd36b}, {"12", 0x7fe3ff}, {"13", 0xff7b6b}, {"14", 0xa8ff7f},
+        {"15", 0xd79bff}, {"16", 0xffa64a}, {"17", 0xfff4a8}};
     for (auto [id, rgb] : kSkins) {
       std::string skin = id;
       engine::Color tint = engine::Color::Hex(rgb);

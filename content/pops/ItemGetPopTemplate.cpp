@@ -16,8 +16,10 @@ engine::PrefabRegistration itemGetPop("Prefabs/Pop/ItemGetPop", [](engine::GameO
   TextStyle body = TextStyle::Body();
   body.size = 40;
   engine::Text& text = Label("Text", *f.body, "道具不足", kCenter, {0, 50}, {820, 200}, body);
-  engine::Button& get = TextButton("Get", *f.body, "前往获取", ButtonColor::Blue, kBottom, {-200, 50}, {340, 120});
-  engine::Button& start = TextButton("Start", *f.body, "直接开始", ButtonColor::Green, kBottom, {200, 50}, {340, 120});
+  engine::Button& get =
+      TextButton("Get", *f.body, "前往获取", ButtonColor::Blue, kBottom, {-200, 50}, {340, 120});
+  engine::Button& start =
+      TextButton("Start", *f.body, "直接开始", ButtonColor::Green, kBottom, {200, 50}, {340, 120});
   pop.text = text;
   pop.get = get;
   pop.start = start;

@@ -48,7 +48,9 @@ struct PressCounter : Component {
   }
 };
 
-std::shared_ptr<Sprite> Art(const char* path) { return Resources::Load<Sprite>(path); }
+std::shared_ptr<Sprite> Art(const char* path) {
+  return Resources::Load<Sprite>(path);
+}
 
 GameObject& UiObject(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject& go = GameObject::Create(name, &parent);
@@ -75,8 +77,8 @@ Image& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2
   return img;
 }
 
-Button& ChunkyButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, const char* sprite,
-                     const std::string& label) {
+Button& ChunkyButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size,
+                     const char* sprite, const std::string& label) {
   Image& img = Panel(name, parent, {0.5f, 0.5f}, pos, size, sprite);
   Button& b = img.gameObject().AddComponent<Button>();
   std::string pressed = std::string(sprite) + "_pressed";
@@ -128,18 +130,19 @@ void BuildCanvas() {
   Image& panel = Panel("Panel", root, {0.5f, 0.5f}, {0, 40}, {900, 760}, "Art/UI/Kit/panel");
   Transform& p = panel.transform();
   Image& ribbon = Panel("Title", p, {0.5f, 1.f}, {0, -10}, {760, 130}, "Art/UI/Kit/panel_title");
-  Text& title = Label("Text", ribbon.transform(), {0.5f, 0.5f}, {0, 10}, {740, 100}, "流星锤竞技场  Flail Arena", 52,
-                      Color::White());
+  Text& title = Label("Text", ribbon.transform(), {0.5f, 0.5f}, {0, 10}, {740, 100},
+                      "流星锤竞技场  Flail Arena", 52, Color::White());
   title.bold = true;
   title.outlineWidth = 4;
   title.outlineColor = Color::Hex(0x5a1e12);
 
-  Label("Intro", p, {0.5f, 1.f}, {0, -175}, {800, 100}, "拖动摇杆移动，按下按钮投掷流星锤！\nDrag to move, tap to throw the ball!",
-        32);
+  Label("Intro", p, {0.5f, 1.f}, {0, -175}, {800, 100},
+        "拖动摇杆移动，按下按钮投掷流星锤！\nDrag to move, tap to throw the ball!", 32);
 
   Text& counter = Label("Counter", p, {0.5f, 0.5f}, {0, 75}, {800, 60}, "", 40);
   counter.bold = true;
-  Button& press = ChunkyButton("PressButton", p, {-180, -10}, {320, 120}, "Art/UI/Kit/btn_green", "按我 Press");
+  Button& press =
+      ChunkyButton("PressButton", p, {-180, -10}, {320, 120}, "Art/UI/Kit/btn_green", "按我 Press");
   auto& pc = press.gameObject().AddComponent<PressCounter>();
   pc.label = Ref<Text>(counter);
   pc.Refresh();
@@ -182,7 +185,8 @@ void BuildCanvas() {
 
   // Progress bar and coins.
   Image& bar = Panel("Progress", p, {0.5f, 0.f}, {-120, 90}, {520, 50}, "Art/UI/Kit/progress_bg");
-  Image& barFill = Panel("Fill", bar.transform(), {0.5f, 0.5f}, {0, 0}, {520, 50}, "Art/UI/Kit/progress_fill");
+  Image& barFill =
+      Panel("Fill", bar.transform(), {0.5f, 0.5f}, {0, 0}, {520, 50}, "Art/UI/Kit/progress_fill");
   barFill.type = Image::Type::Filled;
   barFill.fillAmount = 0.72f;
   Label("Percent", bar.transform(), {0.5f, 0.5f}, {0, 2}, {200, 50}, "72%", 30, Color::White()).bold = true;

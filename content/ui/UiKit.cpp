@@ -23,11 +23,16 @@ using engine::Transform;
 namespace {
 const char* ButtonSprite(ButtonColor c) {
   switch (c) {
-    case ButtonColor::Green: return "Art/UI/Kit/btn_green";
-    case ButtonColor::Blue: return "Art/UI/Kit/btn_blue";
-    case ButtonColor::Orange: return "Art/UI/Kit/btn_orange";
-    case ButtonColor::Red: return "Art/UI/Kit/btn_red";
-    case ButtonColor::Gray: return "Art/UI/Kit/btn_gray";
+    case ButtonColor::Green:
+      return "Art/UI/Kit/btn_green";
+    case ButtonColor::Blue:
+      return "Art/UI/Kit/btn_blue";
+    case ButtonColor::Orange:
+      return "Art/UI/Kit/btn_orange";
+    case ButtonColor::Red:
+      return "Art/UI/Kit/btn_red";
+    case ButtonColor::Gray:
+      return "Art/UI/Kit/btn_gray";
   }
   return "Art/UI/Kit/btn_blue";
 }
@@ -57,8 +62,8 @@ GameObject& RootCanvas(const std::string& name, int sortingOrder) {
   return go;
 }
 
-Image& Picture(const std::string& name, Transform& parent, const std::string& sprite, Vector2 anchor, Vector2 pos,
-               Vector2 size, bool preserveAspect) {
+Image& Picture(const std::string& name, Transform& parent, const std::string& sprite, Vector2 anchor,
+               Vector2 pos, Vector2 size, bool preserveAspect) {
   Image& img = Node(name, parent, anchor, pos, size).AddComponent<Image>();
   img.sprite = Art(sprite);
   img.preserveAspect = preserveAspect;
@@ -88,9 +93,11 @@ Image& Dim(Transform& parent, float alpha) {
   return img;
 }
 
-Image& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size, PanelKind kind) {
-  Image& img = SlicedPicture(name, parent, kind == PanelKind::Dark ? "Art/UI/Kit/panel_dark" : "Art/UI/Kit/panel",
-                             anchor, pos, size);
+Image& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size,
+             PanelKind kind) {
+  Image& img =
+      SlicedPicture(name, parent, kind == PanelKind::Dark ? "Art/UI/Kit/panel_dark" : "Art/UI/Kit/panel",
+                    anchor, pos, size);
   img.raycastTarget = true;
   return img;
 }
@@ -108,12 +115,24 @@ TextStyle Outlined(float size, engine::Color color, float outline, engine::Color
 }
 }  // namespace
 
-TextStyle TextStyle::Body() { return TextStyle{}; }
-TextStyle TextStyle::Caption() { return Outlined(28, palette::kWhite, 3, palette::kButtonOutline); }
-TextStyle TextStyle::ButtonText() { return Outlined(40, palette::kWhite, 3, palette::kButtonOutline); }
-TextStyle TextStyle::Title() { return Outlined(52, palette::kWhite, 4, palette::kTitleOutline); }
-TextStyle TextStyle::Headline() { return Outlined(110, palette::kGold, 8, palette::kTitleOutline); }
-TextStyle TextStyle::Number() { return Outlined(38, palette::kWhite, 3, palette::kButtonOutline); }
+TextStyle TextStyle::Body() {
+  return TextStyle{};
+}
+TextStyle TextStyle::Caption() {
+  return Outlined(28, palette::kWhite, 3, palette::kButtonOutline);
+}
+TextStyle TextStyle::ButtonText() {
+  return Outlined(40, palette::kWhite, 3, palette::kButtonOutline);
+}
+TextStyle TextStyle::Title() {
+  return Outlined(52, palette::kWhite, 4, palette::kTitleOutline);
+}
+TextStyle TextStyle::Headline() {
+  return Outlined(110, palette::kGold, 8, palette::kTitleOutline);
+}
+TextStyle TextStyle::Number() {
+  return Outlined(38, palette::kWhite, 3, palette::kButtonOutline);
+}
 
 TextStyle TextStyle::Fixed(float size, engine::Color color) {
   TextStyle s;
@@ -180,14 +199,16 @@ Button& ImageButton(const std::string& name, Transform& parent, const std::strin
   return img.gameObject().AddComponent<Button>();
 }
 
-Button& RoundIconButton(const std::string& name, Transform& parent, const std::string& icon, const std::string& caption,
-                        Vector2 anchor, Vector2 pos, float diameter, const std::string& captionId) {
+Button& RoundIconButton(const std::string& name, Transform& parent, const std::string& icon,
+                        const std::string& caption, Vector2 anchor, Vector2 pos, float diameter,
+                        const std::string& captionId) {
   Button& b = ImageButton(name, parent, "Art/UI/Kit/btn_round_blue", anchor, pos, {diameter, diameter});
   GameObject& go = b.gameObject();
   b.pressedSprite = Art("Art/UI/Kit/btn_round_blue_pressed");
   Picture("Icon", go.transform, icon, kCenter, {0, 4}, {diameter * 0.66f, diameter * 0.66f});
   if (!caption.empty()) {
-    Text& t = Label("Caption", go.transform, caption, kBottom, {0, -40}, {diameter + 60, 44}, TextStyle::Caption());
+    Text& t =
+        Label("Caption", go.transform, caption, kBottom, {0, -40}, {diameter + 60, 44}, TextStyle::Caption());
     if (!captionId.empty()) Localize(t, captionId);
   }
   AddClickSound(b);
@@ -210,13 +231,14 @@ CoinBar MakeCoinBar(const std::string& name, Transform& parent, Vector2 anchor, 
   return bar;
 }
 
-Text& TitleRibbon(const std::string& name, Transform& parent, const std::string& title, Vector2 anchor, Vector2 pos,
-                  float width) {
+Text& TitleRibbon(const std::string& name, Transform& parent, const std::string& title, Vector2 anchor,
+                  Vector2 pos, float width) {
   Image& ribbon = SlicedPicture(name, parent, "Art/UI/Kit/panel_title", anchor, pos, {width, 130});
   return Label("Text", ribbon.transform(), title, kCenter, {0, 10}, {width - 160, 90}, TextStyle::Title());
 }
 
-PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const std::string& title, const PopOptions& options) {
+PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const std::string& title,
+                       const PopOptions& options) {
   PopFrame f;
   f.root = &root;
   RectTransform* rt = root.GetComponent<RectTransform>();
@@ -231,7 +253,8 @@ PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const std::string& t
 
   f.panel = &Panel("Panel", root.transform, kCenter, {0, -20}, panelSize, options.panel);
   f.body = &f.panel->transform();
-  if (!title.empty()) f.title = &TitleRibbon("Title", *f.body, title, kTop, {0, 60}, std::min(panelSize.x, 680.f));
+  if (!title.empty())
+    f.title = &TitleRibbon("Title", *f.body, title, kTop, {0, 60}, std::min(panelSize.x, 680.f));
   if (options.closeButton) f.close = &CloseButton(*f.body);
   return f;
 }

@@ -39,13 +39,13 @@ inline constexpr float kSafeMargin = 24;
 inline constexpr float kMinTouch = 96;
 
 namespace palette {
-inline constexpr engine::Color kInk = engine::Color::Hex(0x3b2a1a);         // body text on light panels
+inline constexpr engine::Color kInk = engine::Color::Hex(0x3b2a1a);  // body text on light panels
 inline constexpr engine::Color kWhite = engine::Color::White();
 inline constexpr engine::Color kGold = engine::Color::Hex(0xffd54a);
 inline constexpr engine::Color kButtonOutline = engine::Color::Hex(0x1d2a3a, 0.85f);
 inline constexpr engine::Color kTitleOutline = engine::Color::Hex(0x5a1e12);
 inline constexpr engine::Color kBannerOutline = engine::Color::Hex(0x1d2a3a);  // big type over the battle
-inline constexpr engine::Color kDim = engine::Color::Hex(0x0b1020, 0.6f);  // behind pop-ups
+inline constexpr engine::Color kDim = engine::Color::Hex(0x0b1020, 0.6f);      // behind pop-ups
 }  // namespace palette
 
 // ---- bare layout -------------------------------------------------------------------------------
@@ -76,8 +76,8 @@ engine::Image& Dim(engine::Transform& parent, float alpha = palette::kDim.a);
 
 enum class PanelKind { Light, Dark };
 // A rounded nine-sliced panel; a pointer target, so taps on it do not fall through.
-engine::Image& Panel(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                     PanelKind kind = PanelKind::Light);
+engine::Image& Panel(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pos,
+                     Vector2 size, PanelKind kind = PanelKind::Light);
 
 // ---- text --------------------------------------------------------------------------------------
 
@@ -102,8 +102,8 @@ struct TextStyle {
   static TextStyle Banner(float size, engine::Color outline = palette::kBannerOutline);
 };
 
-engine::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text, Vector2 anchor,
-                    Vector2 pos, Vector2 size, const TextStyle& style = TextStyle::Body());
+engine::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text,
+                    Vector2 anchor, Vector2 pos, Vector2 size, const TextStyle& style = TextStyle::Body());
 
 // Makes the label follow the chosen language: its text comes from the language table row
 // `languageId` when it starts (the scene needs a LocalizationManager, created before its labels).

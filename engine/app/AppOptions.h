@@ -10,17 +10,17 @@ struct AppOptions {
   bool headless = false;
   int width = 1920, height = 1080;
   bool windowSizeGiven = false;
-  std::string script;       // --script FILE
-  std::string dumpState;    // --dump-state FILE
-  std::string screenshot;   // --screenshot FILE (after --screenshot-frames frames, default 30)
+  std::string script;      // --script FILE
+  std::string dumpState;   // --dump-state FILE
+  std::string screenshot;  // --screenshot FILE (after --screenshot-frames frames, default 30)
   int screenshotFrames = 30;
-  std::string dataDir;      // --data-dir DIR
-  std::string assetsDir;    // --assets DIR
+  std::string dataDir;           // --data-dir DIR
+  std::string assetsDir;         // --assets DIR
   std::optional<uint64_t> seed;  // --seed N
-  bool autoplay = false;    // --autoplay
-  int startScene = -1;      // --scene N
-  int maxFrames = -1;       // --frames N: stop after N frames
-  bool mute = false;        // --mute
+  bool autoplay = false;         // --autoplay
+  int startScene = -1;           // --scene N
+  int maxFrames = -1;            // --frames N: stop after N frames
+  bool mute = false;             // --mute
   bool help = false;
 
   // Parses argv; on a bad argument returns nullopt and fills `error`.

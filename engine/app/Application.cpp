@@ -55,23 +55,39 @@ KeyCode FromSdl(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  if (k >= SDLK_F1 && k <= SDLK_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
   switch (k) {
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -83,7 +99,9 @@ std::filesystem::path ExecutableDir() {
 }
 }  // namespace
 
-Application::Application(AppOptions options) : _options(std::move(options)) { _current = this; }
+Application::Application(AppOptions options) : _options(std::move(options)) {
+  _current = this;
+}
 
 Application::~Application() {
   Shutdown();
@@ -136,8 +154,9 @@ bool Application::Init() {
   if (_options.seed) Random::Seed(*_options.seed);
 
   // Graphics: a real window, or an offscreen target so headless runs can still take screenshots.
-  bool gfx = _options.headless ? Graphics::InitOffscreen(_options.width, _options.height)
-                               : Graphics::InitWindow("流星锤竞技场 Flail Arena", _options.width, _options.height);
+  bool gfx = _options.headless
+                 ? Graphics::InitOffscreen(_options.width, _options.height)
+                 : Graphics::InitWindow("流星锤竞技场 Flail Arena", _options.width, _options.height);
   if (!gfx) {
     Debug::LogError("Graphics could not start");
     return false;
@@ -190,9 +209,11 @@ void Application::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
           Graphics::HandleResize();
           Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                   e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           if (!_options.headless) EnterBackground();
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
           _lastCounter = SDL_GetPerformanceCounter();  // the first delta after a resume stays small
         }
         break;
@@ -206,7 +227,8 @@ void Application::PumpEvents() {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         int ww = 1, wh = 1;
         SDL_GetWindowSize(Graphics::window(), &ww, &wh);
-        Vector2 p{e.motion.x / float(ww) * Screen::width(), (1.f - e.motion.y / float(wh)) * Screen::height()};
+        Vector2 p{e.motion.x / float(ww) * Screen::width(),
+                  (1.f - e.motion.y / float(wh)) * Screen::height()};
         Input::SetMouse(p);
         if (e.motion.state & SDL_BUTTON_LMASK) EventSystem::PointerMove(kMousePointer, p);
         break;
@@ -216,7 +238,8 @@ void Application::PumpEvents() {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         int ww = 1, wh = 1;
         SDL_GetWindowSize(Graphics::window(), &ww, &wh);
-        Vector2 p{e.button.x / float(ww) * Screen::width(), (1.f - e.button.y / float(wh)) * Screen::height()};
+        Vector2 p{e.button.x / float(ww) * Screen::width(),
+                  (1.f - e.button.y / float(wh)) * Screen::height()};
         Input::SetMouse(p);
         int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -320,7 +343,9 @@ bool Application::SaveScreenshot(const std::string& file) {
   return ok;
 }
 
-bool Application::DumpState(const std::string& file) { return StateDump::Write(file); }
+bool Application::DumpState(const std::string& file) {
+  return StateDump::Write(file);
+}
 
 void Application::EnterBackground() {
   Input::ReleaseAll();

@@ -19,28 +19,54 @@ State& S() {
   static State s;
   return s;
 }
-size_t Idx(KeyCode k) { return std::min(static_cast<size_t>(k), kKeys - 1); }
+size_t Idx(KeyCode k) {
+  return std::min(static_cast<size_t>(k), kKeys - 1);
+}
 
 struct KeyName {
   KeyCode code;
   const char* name;
 };
 constexpr KeyName kNames[] = {
-    {KeyCode::Space, "space"},        {KeyCode::Return, "return"},     {KeyCode::Return, "enter"},
-    {KeyCode::Escape, "escape"},      {KeyCode::Escape, "esc"},        {KeyCode::Backspace, "backspace"},
-    {KeyCode::Tab, "tab"},            {KeyCode::LeftShift, "shift"},   {KeyCode::RightShift, "rshift"},
-    {KeyCode::LeftControl, "ctrl"},   {KeyCode::RightControl, "rctrl"}, {KeyCode::UpArrow, "up"},
-    {KeyCode::DownArrow, "down"},     {KeyCode::LeftArrow, "left"},    {KeyCode::RightArrow, "right"},
-    {KeyCode::F1, "f1"},              {KeyCode::F2, "f2"},             {KeyCode::F3, "f3"},
-    {KeyCode::F4, "f4"},              {KeyCode::F5, "f5"},             {KeyCode::F6, "f6"},
-    {KeyCode::F7, "f7"},              {KeyCode::F8, "f8"},             {KeyCode::F9, "f9"},
-    {KeyCode::F10, "f10"},            {KeyCode::F11, "f11"},           {KeyCode::F12, "f12"},
+    {KeyCode::Space, "space"},
+    {KeyCode::Return, "return"},
+    {KeyCode::Return, "enter"},
+    {KeyCode::Escape, "escape"},
+    {KeyCode::Escape, "esc"},
+    {KeyCode::Backspace, "backspace"},
+    {KeyCode::Tab, "tab"},
+    {KeyCode::LeftShift, "shift"},
+    {KeyCode::RightShift, "rshift"},
+    {KeyCode::LeftControl, "ctrl"},
+    {KeyCode::RightControl, "rctrl"},
+    {KeyCode::UpArrow, "up"},
+    {KeyCode::DownArrow, "down"},
+    {KeyCode::LeftArrow, "left"},
+    {KeyCode::RightArrow, "right"},
+    {KeyCode::F1, "f1"},
+    {KeyCode::F2, "f2"},
+    {KeyCode::F3, "f3"},
+    {KeyCode::F4, "f4"},
+    {KeyCode::F5, "f5"},
+    {KeyCode::F6, "f6"},
+    {KeyCode::F7, "f7"},
+    {KeyCode::F8, "f8"},
+    {KeyCode::F9, "f9"},
+    {KeyCode::F10, "f10"},
+    {KeyCode::F11, "f11"},
+    {KeyCode::F12, "f12"},
 };
 }  // namespace
 
-bool Input::GetKey(KeyCode k) { return S().held[Idx(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return S().down[Idx(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return S().up[Idx(k)]; }
+bool Input::GetKey(KeyCode k) {
+  return S().held[Idx(k)];
+}
+bool Input::GetKeyDown(KeyCode k) {
+  return S().down[Idx(k)];
+}
+bool Input::GetKeyUp(KeyCode k) {
+  return S().up[Idx(k)];
+}
 bool Input::anyKey() {
   return std::any_of(S().held.begin(), S().held.end(), [](bool b) { return b; });
 }
@@ -57,20 +83,31 @@ float Input::GetAxisRaw(std::string_view axis) {
   return v;
 }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+  return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
   auto& t = S().touches;
   return (index >= 0 && index < static_cast<int>(t.size())) ? t[static_cast<size_t>(index)] : Touch{};
 }
-Vector2 Input::mousePosition() { return S().mouse; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[static_cast<size_t>(b)]; }
+Vector2 Input::mousePosition() {
+  return S().mouse;
+}
+bool Input::GetMouseButton(int b) {
+  return b >= 0 && b < 3 && S().mouseHeld[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+  return b >= 0 && b < 3 && S().mouseDown[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+  return b >= 0 && b < 3 && S().mouseUp[static_cast<size_t>(b)];
+}
 
 KeyCode Input::KeyFromName(std::string_view name) {
   std::string n(name);
   std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (n[0] - 'a'));
+  if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (n[0] - 'a'));
   if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
   for (auto& kn : kNames)
@@ -116,7 +153,9 @@ void Input::SetKey(KeyCode k, bool down) {
   (down ? s.down : s.up)[i] = true;
 }
 
-void Input::SetMouse(Vector2 pos) { S().mouse = pos; }
+void Input::SetMouse(Vector2 pos) {
+  S().mouse = pos;
+}
 void Input::SetMouseButton(int b, bool down) {
   if (b < 0 || b >= 3) return;
   auto& s = S();

@@ -42,10 +42,11 @@ struct CommandShape {
   int maxArgs;
 };
 constexpr CommandShape kCommands[] = {
-    {"wait", 1, 1},       {"frames", 1, 1},  {"tap", 1, 1},        {"tapxy", 2, 2},   {"down", 3, 3},
-    {"move", 3, 3},       {"up", 3, 3},      {"key", 1, 1},        {"keydown", 1, 1}, {"keyup", 1, 1},
-    {"expect", 1, 1},     {"expect-text", 1, 999}, {"expect-log", 1, 999}, {"screenshot", 1, 1},
-    {"dump", 1, 1},       {"background", 0, 0}, {"quit", 0, 0},
+    {"wait", 1, 1},         {"frames", 1, 1},     {"tap", 1, 1},    {"tapxy", 2, 2},
+    {"down", 3, 3},         {"move", 3, 3},       {"up", 3, 3},     {"key", 1, 1},
+    {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1}, {"expect-text", 1, 999},
+    {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},   {"background", 0, 0},
+    {"quit", 0, 0},
 };
 
 std::string TextOf(GameObject& go) {

@@ -23,8 +23,8 @@ class ScriptRunner {
   bool Load(const std::string& file, std::string& error);
   bool Parse(const std::string& text, const std::string& name, std::string& error);
 
-  void Feed();          // start of a frame: runs commands until one has to wait
-  void AfterRender();   // takes the screenshots asked for this frame
+  void Feed();         // start of a frame: runs commands until one has to wait
+  void AfterRender();  // takes the screenshots asked for this frame
   bool WantsRender() const { return !_pendingShots.empty(); }
   bool Finished() const { return _next >= _lines.size() && _hold == Hold::None; }
   bool failed() const { return _failed; }
@@ -37,7 +37,7 @@ class ScriptRunner {
     int number;
     std::string cmd;
     std::vector<std::string> args;
-    std::string rest;  // everything after the command (for texts with spaces)
+    std::string rest;            // everything after the command (for texts with spaces)
     std::string restAfterFirst;  // everything after the first argument
   };
   enum class Hold { None, Frames, Until, TapUp, KeyUp };

@@ -65,7 +65,9 @@ void Audio::Shutdown() {
   Use(nullptr);
 }
 
-bool Audio::IsSilent() { return Backend().silent(); }
+bool Audio::IsSilent() {
+  return Backend().silent();
+}
 
 AudioBackend& Audio::Backend() {
   AudioState& s = State();
@@ -114,15 +116,21 @@ void Audio::SetMusicVolume(float volume) {
   if (s.musicVoice) Backend().SetVolume(s.musicVoice, s.musicVolume);
 }
 
-float Audio::MusicVolume() { return State().musicVolume; }
+float Audio::MusicVolume() {
+  return State().musicVolume;
+}
 
 bool Audio::IsMusicPlaying() {
   AudioState& s = State();
   return s.musicVoice && Backend().IsPlaying(s.musicVoice);
 }
 
-VoiceId Audio::MusicVoice() { return IsMusicPlaying() ? State().musicVoice : 0; }
+VoiceId Audio::MusicVoice() {
+  return IsMusicPlaying() ? State().musicVoice : 0;
+}
 
-std::shared_ptr<AudioClip> Audio::CurrentMusic() { return IsMusicPlaying() ? State().music : nullptr; }
+std::shared_ptr<AudioClip> Audio::CurrentMusic() {
+  return IsMusicPlaying() ? State().music : nullptr;
+}
 
 }  // namespace engine

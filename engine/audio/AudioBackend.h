@@ -27,7 +27,7 @@ class AudioBackend {
   virtual void StopAll() = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual bool IsPlaying(VoiceId voice) = 0;
-  virtual float Volume(VoiceId voice) = 0;  // 0 if not playing
+  virtual float Volume(VoiceId voice) = 0;     // 0 if not playing
   virtual std::vector<VoiceId> Playing() = 0;  // every voice still playing, oldest first
   size_t PlayingCount() { return Playing().size(); }
 

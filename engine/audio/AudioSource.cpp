@@ -4,9 +4,13 @@
 
 namespace engine {
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+  Stop();
+}
 
-float AudioSource::Effective() const { return mute ? 0.f : std::clamp(volume, 0.f, 1.f); }
+float AudioSource::Effective() const {
+  return mute ? 0.f : std::clamp(volume, 0.f, 1.f);
+}
 
 void AudioSource::Play() {
   AudioBackend& b = Audio::Backend();
@@ -29,7 +33,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   if (v) _oneShots.push_back({v, volumeScale});
 }
 
-bool AudioSource::isPlaying() const { return _voice && Audio::Backend().IsPlaying(_voice); }
+bool AudioSource::isPlaying() const {
+  return _voice && Audio::Backend().IsPlaying(_voice);
+}
 
 void AudioSource::SetVolume(float v) {
   volume = v;
@@ -45,8 +51,10 @@ void AudioSource::Sync() {
   AudioBackend& b = Audio::Backend();
   float eff = Effective();
   if (_voice) {
-    if (b.IsPlaying(_voice)) b.SetVolume(_voice, eff);
-    else _voice = 0;
+    if (b.IsPlaying(_voice))
+      b.SetVolume(_voice, eff);
+    else
+      _voice = 0;
   }
   std::erase_if(_oneShots, [&](const OneShot& o) { return !b.IsPlaying(o.voice); });
   for (const auto& o : _oneShots) b.SetVolume(o.voice, eff * o.scale);
@@ -56,10 +64,16 @@ void AudioSource::OnEnable() {
   if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::Update() { Sync(); }
+void AudioSource::Update() {
+  Sync();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ namespace {
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
     return nullptr;
   }
   // Ogg support is optional: WAV works without it.
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Debug::LogWarning(std::string("Audio: no Ogg support: ") + Mix_GetError());
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    Debug::LogWarning(std::string("Audio: no Ogg support: ") + Mix_GetError());
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     if (error) *error = Mix_GetError();
     Mix_Quit();
@@ -132,7 +135,9 @@ void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
   Mix_Volume(ch, MixVolume(volume));
 }
 
-bool MixerAudioBackend::IsPlaying(VoiceId voice) { return ChannelOf(voice) >= 0; }
+bool MixerAudioBackend::IsPlaying(VoiceId voice) {
+  return ChannelOf(voice) >= 0;
+}
 
 float MixerAudioBackend::Volume(VoiceId voice) {
   int ch = ChannelOf(voice);
@@ -143,8 +148,10 @@ std::vector<VoiceId> MixerAudioBackend::Playing() {
   std::vector<VoiceId> out;
   for (size_t i = 0; i < _channels.size(); ++i) {
     if (_channels[i].voice == 0) continue;
-    if (Mix_Playing(static_cast<int>(i))) out.push_back(_channels[i].voice);
-    else _channels[i] = Channel{};
+    if (Mix_Playing(static_cast<int>(i)))
+      out.push_back(_channels[i].voice);
+    else
+      _channels[i] = Channel{};
   }
   std::sort(out.begin(), out.end());
   return out;

@@ -34,7 +34,9 @@ bool SilentAudioBackend::Live(const Voice& v) const {
   return (v.loop && v.clip->length() > 0) || _clock() - v.start < v.clip->length();
 }
 
-void SilentAudioBackend::Stop(VoiceId voice, int) { _voices.erase(voice); }
+void SilentAudioBackend::Stop(VoiceId voice, int) {
+  _voices.erase(voice);
+}
 
 void SilentAudioBackend::SetVolume(VoiceId voice, float volume) {
   auto it = _voices.find(voice);
@@ -49,7 +51,9 @@ bool SilentAudioBackend::IsPlaying(VoiceId voice) {
   return false;
 }
 
-float SilentAudioBackend::Volume(VoiceId voice) { return IsPlaying(voice) ? _voices[voice].volume : 0.f; }
+float SilentAudioBackend::Volume(VoiceId voice) {
+  return IsPlaying(voice) ? _voices[voice].volume : 0.f;
+}
 
 std::vector<VoiceId> SilentAudioBackend::Playing() {
   std::erase_if(_voices, [&](const auto& kv) { return !Live(kv.second); });

@@ -9,11 +9,17 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _go->transform; }
+Transform& Component::transform() const {
+  return _go->transform;
+}
 
-void Component::SetEnabled(bool on) { World::Get().SetEnabled(*this, on); }
+void Component::SetEnabled(bool on) {
+  World::Get().SetEnabled(*this, on);
+}
 
-bool Component::CompareTag(std::string_view tag) const { return _go->tag == tag; }
+bool Component::CompareTag(std::string_view tag) const {
+  return _go->tag == tag;
+}
 
 Coroutine Component::StartCoroutine(Routine routine) {
   if (!_go->activeInHierarchy()) {
@@ -29,7 +35,9 @@ void Component::StopCoroutine(const Coroutine& c) {
   if (c) c->stopRequested = true;
 }
 
-void Component::StopAllCoroutines() { Scheduler::Get().StopOwner(*this); }
+void Component::StopAllCoroutines() {
+  Scheduler::Get().StopOwner(*this);
+}
 
 void Component::RegisterMethod(std::string name, std::function<void()> fn) {
   if (!_methods) _methods = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
@@ -49,14 +57,22 @@ bool Component::CallMethod(std::string_view name) {
   return true;
 }
 
-void Component::Invoke(std::string_view name, float seconds) { Invoker::Get().Add(*this, name, seconds, 0); }
+void Component::Invoke(std::string_view name, float seconds) {
+  Invoker::Get().Add(*this, name, seconds, 0);
+}
 
 void Component::InvokeRepeating(std::string_view name, float seconds, float repeatRate) {
   Invoker::Get().Add(*this, name, seconds, repeatRate);
 }
 
-void Component::CancelInvoke() { Invoker::Get().Cancel(*this, {}); }
-void Component::CancelInvoke(std::string_view name) { Invoker::Get().Cancel(*this, name); }
-bool Component::IsInvoking(std::string_view name) const { return Invoker::Get().IsPending(*this, name); }
+void Component::CancelInvoke() {
+  Invoker::Get().Cancel(*this, {});
+}
+void Component::CancelInvoke(std::string_view name) {
+  Invoker::Get().Cancel(*this, name);
+}
+bool Component::IsInvoking(std::string_view name) const {
+  return Invoker::Get().IsPending(*this, name);
+}
 
 }  // namespace engine

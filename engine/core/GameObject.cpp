@@ -10,7 +10,9 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
   return World::Get().NewObject(std::move(name), parent);
 }
 
-void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+  World::Get().SetActive(*this, active);
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform; t; t = t->parent())
@@ -18,9 +20,13 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) { World::Get().Attach(*this, std::move(c)); }
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  World::Get().Attach(*this, std::move(c));
+}
 
-bool GameObject::IsDropped(const Component& c) { return !c.IsAlive(); }
+bool GameObject::IsDropped(const Component& c) {
+  return !c.IsAlive();
+}
 
 void GameObject::SendMessage(std::string_view method) {
   // Copy: a handler may add components.
@@ -73,9 +79,17 @@ GameObject& Instantiate(const Prefab& prefab, Vector2 position, Transform* paren
   return go;
 }
 
-void Destroy(GameObject& obj, float delay) { World::Get().RequestDestroy(obj, delay); }
-void Destroy(Component& c, float delay) { World::Get().RequestDestroy(c, delay); }
-void DestroyImmediate(GameObject& obj) { World::Get().DestroyNow(obj); }
-void DontDestroyOnLoad(GameObject& obj) { World::Get().MoveToDontDestroy(obj); }
+void Destroy(GameObject& obj, float delay) {
+  World::Get().RequestDestroy(obj, delay);
+}
+void Destroy(Component& c, float delay) {
+  World::Get().RequestDestroy(c, delay);
+}
+void DestroyImmediate(GameObject& obj) {
+  World::Get().DestroyNow(obj);
+}
+void DontDestroyOnLoad(GameObject& obj) {
+  World::Get().MoveToDontDestroy(obj);
+}
 
 }  // namespace engine

@@ -13,9 +13,21 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
   float Magnitude() const { return std::sqrt(x * x + y * y); }
   constexpr float SqrMagnitude() const { return x * x + y * y; }
@@ -42,7 +54,9 @@ struct Vector2 {
   static constexpr Vector2 zero() { return {0, 0}; }
   static constexpr Vector2 one() { return {1, 1}; }
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
@@ -70,15 +84,25 @@ namespace Mathf {
 constexpr float PI = 3.14159265358979f;
 constexpr float Deg2Rad = PI / 180.f;
 constexpr float Rad2Deg = 180.f / PI;
-inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-inline int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp(float v, float lo, float hi) {
+  return std::clamp(v, lo, hi);
+}
+inline int Clamp(int v, int lo, int hi) {
+  return std::clamp(v, lo, hi);
+}
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
   if (std::fabs(target - cur) <= maxDelta) return target;
   return cur + (target > cur ? maxDelta : -maxDelta);
 }
-inline float Sign(float v) { return v >= 0 ? 1.f : -1.f; }
+inline float Sign(float v) {
+  return v >= 0 ? 1.f : -1.f;
+}
 }  // namespace Mathf
 
 }  // namespace engine

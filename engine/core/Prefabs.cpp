@@ -30,7 +30,9 @@ void Prefabs::Register(std::string path, Builder builder) {
   e->build = std::move(builder);
 }
 
-bool Prefabs::Has(std::string_view path) { return Registry().count(path) > 0; }
+bool Prefabs::Has(std::string_view path) {
+  return Registry().count(path) > 0;
+}
 
 Prefab Prefabs::Get(std::string_view path) {
   auto it = Registry().find(path);

@@ -28,7 +28,9 @@ struct ResourceLoader<GameObject> {
 
 // Registers a template at static-initialisation time: one line per template family file.
 struct PrefabRegistration {
-  PrefabRegistration(std::string path, Prefabs::Builder b) { Prefabs::Register(std::move(path), std::move(b)); }
+  PrefabRegistration(std::string path, Prefabs::Builder b) {
+    Prefabs::Register(std::move(path), std::move(b));
+  }
 };
 
 }  // namespace engine

@@ -33,7 +33,10 @@ class Ref {
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   bool operator==(const T* p) const { return get() == p; }
-  void reset() { _ptr = nullptr; _life.reset(); }
+  void reset() {
+    _ptr = nullptr;
+    _life.reset();
+  }
   const std::shared_ptr<LifeToken>& token() const { return _life; }
 
  private:

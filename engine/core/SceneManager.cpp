@@ -24,7 +24,9 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
   Defs()[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(int buildIndex) { return Defs().count(buildIndex) > 0; }
+bool SceneManager::IsRegistered(int buildIndex) {
+  return Defs().count(buildIndex) > 0;
+}
 
 std::string SceneManager::NameOf(int buildIndex) {
   auto it = Defs().find(buildIndex);
@@ -51,7 +53,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return op;
 }
 
-Scene& SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+  return World::Get().activeScene();
+}
 
 void SceneManager::Tick() {
   if (g_async && !g_async->isDone) {
@@ -59,7 +63,9 @@ void SceneManager::Tick() {
   }
 }
 
-bool SceneManager::HasPendingLoad() { return g_pending >= 0 || (g_async && g_async->allowSceneActivation); }
+bool SceneManager::HasPendingLoad() {
+  return g_pending >= 0 || (g_async && g_async->allowSceneActivation);
+}
 
 void SceneManager::ProcessPendingLoad() {
   int index = -1;

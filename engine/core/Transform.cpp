@@ -26,7 +26,10 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view seg = path.substr(0, slash);
     const Transform* next = nullptr;
     for (Transform* c : cur->_children)
-      if (c->_go->name == seg && c->_go->IsAlive()) { next = c; break; }
+      if (c->_go->name == seg && c->_go->IsAlive()) {
+        next = c;
+        break;
+      }
     if (!next) return nullptr;
     cur = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -98,7 +101,9 @@ Vector2 Transform::TransformPoint(Vector2 p) const {
   return p;
 }
 
-Vector2 Transform::TransformDirection(Vector2 d) const { return Rotate(d, rotation()); }
+Vector2 Transform::TransformDirection(Vector2 d) const {
+  return Rotate(d, rotation());
+}
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
   Vector2 p = _parent ? _parent->InverseTransformPoint(world) : world;

@@ -81,7 +81,9 @@ GameObject& World::NewObject(std::string name, Transform* parent) {
   return go;
 }
 
-void World::BeginBuild() { ++_buildDepth; }
+void World::BeginBuild() {
+  ++_buildDepth;
+}
 
 void World::EndBuild() {
   if (--_buildDepth > 0) return;
@@ -177,7 +179,9 @@ void World::SetEnabled(Component& c, bool enabled) {
   }
 }
 
-std::vector<Transform*>& World::RootsOf(GameObject& go) { return go._scene->_roots; }
+std::vector<Transform*>& World::RootsOf(GameObject& go) {
+  return go._scene->_roots;
+}
 
 void World::Reparent(GameObject& go, Transform* parent) {
   Transform& t = go.transform;
@@ -345,7 +349,8 @@ void World::DestroyComponentNow(Component& c) {
   if (c._awoken) Guard(c, "OnDestroy", &Component::OnDestroy);
   Scheduler::Get().StopOwner(c);
   c.MarkDead();
-  if (c._worldIndex < _components.size() && _components[c._worldIndex] == &c) _components[c._worldIndex] = nullptr;
+  if (c._worldIndex < _components.size() && _components[c._worldIndex] == &c)
+    _components[c._worldIndex] = nullptr;
   _needsCompact = true;
 }
 
@@ -387,7 +392,8 @@ void World::FlushDestroyed() {
       Component& comp = *c;
       GameObject& go = comp.gameObject();
       DestroyComponentNow(comp);
-      auto it = std::find_if(go._components.begin(), go._components.end(), [&](auto& p) { return p.get() == &comp; });
+      auto it = std::find_if(go._components.begin(), go._components.end(),
+                             [&](auto& p) { return p.get() == &comp; });
       if (it != go._components.end()) go._components.erase(it);
     }
     auto objs = std::move(_destroyQueue);

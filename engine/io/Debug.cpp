@@ -23,9 +23,15 @@ LogState& State() {
 
 }  // namespace
 
-void Debug::Log(std::string_view msg) { Write('I', msg); }
-void Debug::LogWarning(std::string_view msg) { Write('W', msg); }
-void Debug::LogError(std::string_view msg) { Write('E', msg); }
+void Debug::Log(std::string_view msg) {
+  Write('I', msg);
+}
+void Debug::LogWarning(std::string_view msg) {
+  Write('W', msg);
+}
+void Debug::LogError(std::string_view msg) {
+  Write('E', msg);
+}
 
 void Debug::Write(char level, std::string_view msg) {
   std::string line;

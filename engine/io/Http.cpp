@@ -37,7 +37,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   }
   size_t colon = line.find(':');
   if (colon != std::string_view::npos && colon > 0) {
-    r->headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+    r->headers.emplace_back(std::string(Trim(line.substr(0, colon))),
+                            std::string(Trim(line.substr(colon + 1))));
   }
   return size * count;
 }
@@ -106,7 +107,8 @@ std::string HttpResponse::Header(std::string_view name) const {
 }
 
 bool HttpResponse::HasHeader(std::string_view name) const {
-  return std::any_of(headers.begin(), headers.end(), [&](const auto& kv) { return EqualsNoCase(kv.first, name); });
+  return std::any_of(headers.begin(), headers.end(),
+                     [&](const auto& kv) { return EqualsNoCase(kv.first, name); });
 }
 
 const HttpResponse& HttpRequest::Response() const {

@@ -24,9 +24,12 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 
 bool OpenUrl::IsAllowed(std::string_view url) {
   size_t rest;
-  if (StartsWithNoCase(url, "https://")) rest = 8;
-  else if (StartsWithNoCase(url, "http://")) rest = 7;
-  else return false;
+  if (StartsWithNoCase(url, "https://"))
+    rest = 8;
+  else if (StartsWithNoCase(url, "http://"))
+    rest = 7;
+  else
+    return false;
   if (rest >= url.size() || url[rest] == '/') return false;  // no host
   for (unsigned char c : url)
     if (c <= ' ' || c == 0x7f) return false;

@@ -31,7 +31,9 @@ PrefsState& State() {
 
 constexpr const char* kFileName = "prefs.json";
 
-std::filesystem::path PrefsFile() { return DataFolder::Path() / kFileName; }
+std::filesystem::path PrefsFile() {
+  return DataFolder::Path() / kFileName;
+}
 
 // JSON has no NaN or infinity; written as numbers they would come back as null and spoil the file.
 nlohmann::json FloatToJson(float f) {
@@ -47,10 +49,14 @@ bool FloatFromJson(const nlohmann::json& v, float& out) {
   }
   if (v.is_string()) {
     const auto& s = v.get_ref<const std::string&>();
-    if (s == "nan") out = std::nanf("");
-    else if (s == "inf") out = INFINITY;
-    else if (s == "-inf") out = -INFINITY;
-    else return false;
+    if (s == "nan")
+      out = std::nanf("");
+    else if (s == "inf")
+      out = INFINITY;
+    else if (s == "-inf")
+      out = -INFINITY;
+    else
+      return false;
     return true;
   }
   return false;
@@ -172,14 +178,24 @@ void Set(const std::string& key, T v) {
 
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
-void PlayerPrefs::SetInt(const std::string& key, int v) { Set<int>(key, v); }
-float PlayerPrefs::GetFloat(const std::string& key, float def) { return Get<float>(key, def); }
-void PlayerPrefs::SetFloat(const std::string& key, float v) { Set<float>(key, v); }
+int PlayerPrefs::GetInt(const std::string& key, int def) {
+  return Get<int>(key, def);
+}
+void PlayerPrefs::SetInt(const std::string& key, int v) {
+  Set<int>(key, v);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+  return Get<float>(key, def);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float v) {
+  Set<float>(key, v);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
   return Get<std::string>(key, def);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& v) { Set<std::string>(key, v); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& v) {
+  Set<std::string>(key, v);
+}
 
 bool PlayerPrefs::HasKey(const std::string& key) {
   Access a;

@@ -15,7 +15,9 @@ uint64_t SplitMix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 struct Generator {
   uint64_t s[4];
@@ -81,7 +83,7 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float minInclusive, float maxInclusive) {
   float u = static_cast<float>(Draw() >> 40) * (1.0f / 16777215.0f);  // [0, 1]
-  return std::lerp(minInclusive, maxInclusive, u);  // exact at both ends
+  return std::lerp(minInclusive, maxInclusive, u);                    // exact at both ends
 }
 
 }  // namespace engine

@@ -25,7 +25,9 @@ std::filesystem::path DefaultRoot() {
 
 }  // namespace
 
-void Resources::SetRoot(const std::filesystem::path& root) { RootStorage() = root; }
+void Resources::SetRoot(const std::filesystem::path& root) {
+  RootStorage() = root;
+}
 
 const std::filesystem::path& Resources::Root() {
   std::filesystem::path& root = RootStorage();

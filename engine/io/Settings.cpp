@@ -42,10 +42,15 @@ void MergeFile(const std::filesystem::path& file, const char* shownName,
     return;
   }
   for (const auto& [key, v] : root.items()) {
-    if (v.is_string()) out[key] = v.get<std::string>();
-    else if (v.is_number() || v.is_boolean()) out[key] = v.dump();
-    else if (v.is_null()) out.erase(key);
-    else Debug::LogWarning(std::string("Settings: ") + shownName + ": \"" + key + "\" is not a plain value; ignored");
+    if (v.is_string())
+      out[key] = v.get<std::string>();
+    else if (v.is_number() || v.is_boolean())
+      out[key] = v.dump();
+    else if (v.is_null())
+      out.erase(key);
+    else
+      Debug::LogWarning(std::string("Settings: ") + shownName + ": \"" + key +
+                        "\" is not a plain value; ignored");
   }
 }
 

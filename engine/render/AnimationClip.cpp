@@ -14,7 +14,8 @@ AnimationClip& AnimationClip::AddEvent(int frame, std::string function) {
   return *this;
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromFrames(std::string_view basePath, int count, float fps, bool loop) {
+std::shared_ptr<AnimationClip> AnimationClip::FromFrames(std::string_view basePath, int count, float fps,
+                                                         bool loop) {
   auto clip = std::make_shared<AnimationClip>();
   std::string base(basePath);
   size_t slash = base.rfind('/');
@@ -22,7 +23,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromFrames(std::string_view basePa
   clip->fps = fps;
   clip->loop = loop;
   for (int i = 0; i < count; ++i)
-    if (auto s = Resources::Load<Sprite>(base + "_" + std::to_string(i))) clip->frames.push_back(std::move(s));
+    if (auto s = Resources::Load<Sprite>(base + "_" + std::to_string(i)))
+      clip->frames.push_back(std::move(s));
   return clip;
 }
 

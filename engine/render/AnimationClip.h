@@ -31,7 +31,8 @@ struct AnimationClip {
 
   // Loads "<basePath>_0" .. "<basePath>_<count-1>" as sprites ("Art/Player/Skin21/walk" with 6 loads
   // walk_0..walk_5). A missing frame is logged (by the sprite loader) and left out.
-  static std::shared_ptr<AnimationClip> FromFrames(std::string_view basePath, int count, float fps, bool loop);
+  static std::shared_ptr<AnimationClip> FromFrames(std::string_view basePath, int count, float fps,
+                                                   bool loop);
 };
 
 }  // namespace engine

@@ -47,7 +47,9 @@ void Animator::Rebind() {
   if (!def.empty()) Enter(def, 0);
 }
 
-void Animator::SetBool(int id, bool value) { _params[id] = value; }
+void Animator::SetBool(int id, bool value) {
+  _params[id] = value;
+}
 
 bool Animator::GetBool(int id) const {
   auto it = _params.find(id);

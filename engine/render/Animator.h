@@ -42,10 +42,10 @@ class Animator : public Component {
 
   const std::string& currentState() const { return _state; }
   bool IsInState(std::string_view state) const { return _state == state; }
-  int currentFrame() const;        // index within the clip, -1 without one
+  int currentFrame() const;  // index within the clip, -1 without one
   float stateTime() const { return _time; }
-  float normalizedTime() const;    // plays completed, with the fraction of the current one
-  bool finished() const;           // a one-shot clip that has played through
+  float normalizedTime() const;  // plays completed, with the fraction of the current one
+  bool finished() const;         // a one-shot clip that has played through
 
   // Advances by `dt` seconds of the animator's own clock (the frame loop passes the frame delta).
   void Advance(float dt);

@@ -61,7 +61,9 @@ void AnimatorControllers::Register(std::string path, Builder builder) {
   Registry()[std::move(path)] = Entry{std::move(builder), nullptr};
 }
 
-bool AnimatorControllers::IsRegistered(std::string_view path) { return Registry().count(path) > 0; }
+bool AnimatorControllers::IsRegistered(std::string_view path) {
+  return Registry().count(path) > 0;
+}
 
 std::shared_ptr<AnimatorController> AnimatorControllers::Find(std::string_view path) {
   auto it = Registry().find(path);

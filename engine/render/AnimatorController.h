@@ -45,8 +45,8 @@ class AnimatorController {
 
   AnimatorController& AddState(std::string stateName, std::shared_ptr<AnimationClip> clip);
   AnimatorController& AddBool(std::string paramName, bool defaultValue = false);
-  AnimatorController& AddTransition(std::string from, std::string to, std::vector<AnimatorCondition> conditions,
-                                    bool atEnd = false);
+  AnimatorController& AddTransition(std::string from, std::string to,
+                                    std::vector<AnimatorCondition> conditions, bool atEnd = false);
   const State* FindState(std::string_view stateName) const;
 };
 

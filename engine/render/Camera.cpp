@@ -34,7 +34,9 @@ float Camera::aspect() const {
   return s.x / s.y;
 }
 
-float Camera::pixelsPerUnit() const { return screenSize().y / (2 * std::max(orthographicSize, kMinSize)); }
+float Camera::pixelsPerUnit() const {
+  return screenSize().y / (2 * std::max(orthographicSize, kMinSize));
+}
 
 Rect Camera::viewRect() const {
   float h = std::max(orthographicSize, kMinSize);

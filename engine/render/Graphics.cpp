@@ -29,12 +29,18 @@ struct State {
 };
 State g;
 
-Uint8 To8(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 To8(float v) {
+  return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 // Output pixels, lower-left origin -> SDL's top-left origin.
-SDL_FRect ToSdl(const Rect& r) { return {r.x, float(g.ph) - (r.y + r.height), r.width, r.height}; }
+SDL_FRect ToSdl(const Rect& r) {
+  return {r.x, float(g.ph) - (r.y + r.height), r.width, r.height};
+}
 
-bool Drawable() { return g.renderer && !g.clipEmpty; }
+bool Drawable() {
+  return g.renderer && !g.clipEmpty;
+}
 
 void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, To8(c.r), To8(c.g), To8(c.b));
@@ -65,7 +71,7 @@ struct TextEngine {
   bool tried = false, ok = false;
   FontFace regular, bold;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;  // (px, bold, outline)
-  std::list<std::string> lru;                              // most recent first
+  std::list<std::string> lru;                             // most recent first
   struct Slot {
     TextEntry entry;
     std::list<std::string>::iterator pos;
@@ -134,8 +140,8 @@ struct TextEngine {
         bold.synthBold = true;
       }
       if (regular.file.find("CJK") == std::string::npos)
-        Debug::LogWarning("Text: Noto Sans CJK SC not installed; Chinese may not show (font " +
-                          regular.file + ")");
+        Debug::LogWarning("Text: Noto Sans CJK SC not installed; Chinese may not show (font " + regular.file +
+                          ")");
     }
     ok = true;
     return true;
@@ -177,7 +183,7 @@ struct TextEngine {
     int wrap = std::max(0, int(std::lround(st.wrapWidthPx)));
     // Line alignment only matters once there are several lines.
     bool multi = wrap > 0 || text.find('\n') != std::string::npos;
-    int align = !multi ? TTF_WRAPPED_ALIGN_LEFT
+    int align = !multi            ? TTF_WRAPPED_ALIGN_LEFT
                 : alignX <= 0.25f ? TTF_WRAPPED_ALIGN_LEFT
                 : alignX >= 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                   : TTF_WRAPPED_ALIGN_CENTER;
@@ -312,12 +318,24 @@ void Graphics::Shutdown() {
   }
 }
 
-bool Graphics::initialized() { return g.renderer != nullptr; }
-SDL_Window* Graphics::window() { return g.window; }
-SDL_Renderer* Graphics::renderer() { return g.renderer; }
-uint64_t Graphics::generation() { return g.generation; }
-int Graphics::pixelWidth() { return g.pw; }
-int Graphics::pixelHeight() { return g.ph; }
+bool Graphics::initialized() {
+  return g.renderer != nullptr;
+}
+SDL_Window* Graphics::window() {
+  return g.window;
+}
+SDL_Renderer* Graphics::renderer() {
+  return g.renderer;
+}
+uint64_t Graphics::generation() {
+  return g.generation;
+}
+int Graphics::pixelWidth() {
+  return g.pw;
+}
+int Graphics::pixelHeight() {
+  return g.ph;
+}
 
 void Graphics::HandleResize() {
   if (!g.renderer || !g.window) return;
@@ -371,7 +389,8 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& png) {
   if (!s) return false;
   size_t row = size_t(px.width) * 4;
   for (int y = 0; y < px.height; ++y)
-    std::copy_n(&px.rgba[size_t(px.height - 1 - y) * row], row, static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    std::copy_n(&px.rgba[size_t(px.height - 1 - y) * row], row,
+                static_cast<uint8_t*>(s->pixels) + y * s->pitch);
   std::error_code ec;
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
   // Written beside the target and renamed over it, so a reader never sees half a picture.
@@ -411,8 +430,10 @@ void Graphics::DrawSliced(const Sprite& s, Rect dst, Color tint, float borderSca
   if (!t) return;
   Tint(t, tint);
   // Source borders in whole pixels, never wider than the region.
-  int sl = std::clamp(int(std::lround(s.border[0])), 0, s.w), sr = std::clamp(int(std::lround(s.border[2])), 0, s.w - sl);
-  int sb = std::clamp(int(std::lround(s.border[1])), 0, s.h), st = std::clamp(int(std::lround(s.border[3])), 0, s.h - sb);
+  int sl = std::clamp(int(std::lround(s.border[0])), 0, s.w),
+      sr = std::clamp(int(std::lround(s.border[2])), 0, s.w - sl);
+  int sb = std::clamp(int(std::lround(s.border[1])), 0, s.h),
+      st = std::clamp(int(std::lround(s.border[3])), 0, s.h - sb);
   float k = std::max(0.f, borderScale);
   float L = sl * k, R = sr * k, B = sb * k, T = st * k;
   if (L + R > dst.width) {
@@ -487,14 +508,17 @@ void Graphics::SetClip(std::optional<Rect> c) {
   SDL_RenderSetClipRect(g.renderer, &r);
 }
 
-std::optional<Rect> Graphics::clip() { return g.clip; }
+std::optional<Rect> Graphics::clip() {
+  return g.clip;
+}
 
 Vector2 Graphics::MeasureText(const std::string& utf8, const TextStyle& st) {
   const TextEntry* e = text.Get(utf8, st, 0);
   return e ? e->size : Vector2{};
 }
 
-Vector2 Graphics::DrawText(const std::string& utf8, Rect dst, const TextStyle& st, float alignX, float alignY) {
+Vector2 Graphics::DrawText(const std::string& utf8, Rect dst, const TextStyle& st, float alignX,
+                           float alignY) {
   const TextEntry* e = text.Get(utf8, st, alignX);
   if (!e) return {};
   if (!Drawable() || st.color.a <= 0) return e->size;
@@ -519,7 +543,11 @@ Vector2 Graphics::DrawText(const std::string& utf8, Rect dst, const TextStyle& s
   return e->size;
 }
 
-std::string Graphics::fontFile() { return text.Init() ? text.regular.file : std::string(); }
-size_t Graphics::textCacheSize() { return text.cache.size(); }
+std::string Graphics::fontFile() {
+  return text.Init() ? text.regular.file : std::string();
+}
+size_t Graphics::textCacheSize() {
+  return text.cache.size();
+}
 
 }  // namespace engine

@@ -20,8 +20,12 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-int RenderSystem::lastDrawn() { return g_drawn; }
-int RenderSystem::lastCulled() { return g_culled; }
+int RenderSystem::lastDrawn() {
+  return g_drawn;
+}
+int RenderSystem::lastCulled() {
+  return g_culled;
+}
 
 void RenderSystem::RenderWorld() {
   g_drawn = g_culled = 0;
@@ -39,15 +43,18 @@ void RenderSystem::RenderWorld() {
   std::vector<Item> items;
   World::Get().ForEachComponent([&](Component& c) {
     if (!c.isActiveAndEnabled()) return;
-    if (auto* r = dynamic_cast<Renderer*>(&c)) items.push_back({r->sortingOrder, r->GetInstanceID(), Ref<Renderer>(r)});
+    if (auto* r = dynamic_cast<Renderer*>(&c))
+      items.push_back({r->sortingOrder, r->GetInstanceID(), Ref<Renderer>(r)});
   });
-  std::sort(items.begin(), items.end(),
-            [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.order != b.order ? a.order < b.order : a.id < b.id;
+  });
   Rect view = cam->viewRect();
   Ref<Camera> camRef(cam);
   for (auto& it : items) {
     Renderer* r = it.r.get();
-    if (!r || !r->isActiveAndEnabled() || !camRef) continue;  // a renderer's draw may not destroy, but be safe
+    if (!r || !r->isActiveAndEnabled() || !camRef)
+      continue;  // a renderer's draw may not destroy, but be safe
     if (auto b = r->WorldBounds(); b && !Overlaps(*b, view)) {
       ++g_culled;
       continue;
@@ -67,8 +74,8 @@ void RenderSystem::DrawWorldSprite(const Camera& cam, const Sprite& s, Vector2 p
   Vector2 size = s.worldSize();
   Vector2 px{size.x * std::fabs(scale.x) * ppu, size.y * std::fabs(scale.y) * ppu};
   Vector2 at = cam.WorldToScreenPoint(position);
-  Graphics::DrawSprite(s, Rect{at.x - pivot.x * px.x, at.y - pivot.y * px.y, px.x, px.y}, tint, rotationDeg, pivot,
-                       fx, fy);
+  Graphics::DrawSprite(s, Rect{at.x - pivot.x * px.x, at.y - pivot.y * px.y, px.x, px.y}, tint, rotationDeg,
+                       pivot, fx, fy);
 }
 
 }  // namespace engine

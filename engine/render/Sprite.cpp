@@ -1,7 +1,6 @@
 #include "engine/render/Sprite.h"
 
 #include <nlohmann/json.hpp>
-
 #include <unordered_map>
 
 #include "engine/io/Debug.h"
@@ -41,7 +40,8 @@ void ApplySidecar(Sprite& s, const std::filesystem::path& file, std::string_view
   };
   if (auto* r = numbers("rect", 4)) {
     int rx = (*r)[0].get<int>(), ry = (*r)[1].get<int>(), rw = (*r)[2].get<int>(), rh = (*r)[3].get<int>();
-    if (rx >= 0 && ry >= 0 && rw > 0 && rh > 0 && rx + rw <= s.texture->width() && ry + rh <= s.texture->height()) {
+    if (rx >= 0 && ry >= 0 && rw > 0 && rh > 0 && rx + rw <= s.texture->width() &&
+        ry + rh <= s.texture->height()) {
       s.x = rx, s.y = ry, s.w = rw, s.h = rh;
     } else {
       Debug::LogError("Sprite: " + std::string(resPath) + ".sprite.json: \"rect\" outside the image");
@@ -83,6 +83,8 @@ std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(std::string_view resPath) {
   return sprite;
 }
 
-void ResourceLoader<Sprite>::ClearCache() { Cache().clear(); }
+void ResourceLoader<Sprite>::ClearCache() {
+  Cache().clear();
+}
 
 }  // namespace engine

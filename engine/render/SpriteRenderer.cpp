@@ -66,8 +66,8 @@ void SpriteRenderer::Render(const Camera& cam) {
     }
     case DrawMode::Tiled: {
       Vector2 tile = sprite->worldSize();
-      Graphics::DrawTiled(*sprite, dst, {tile.x * std::fabs(scale.x) * ppu, tile.y * std::fabs(scale.y) * ppu},
-                          color);
+      Graphics::DrawTiled(*sprite, dst,
+                          {tile.x * std::fabs(scale.x) * ppu, tile.y * std::fabs(scale.y) * ppu}, color);
       break;
     }
   }

@@ -16,7 +16,9 @@ float ClampAxis(float centre, float half, float lo, float size) {
 }
 }  // namespace
 
-void VirtualCamera::OnEnable() { _enableSerial = ++g_enableCounter; }
+void VirtualCamera::OnEnable() {
+  _enableSerial = ++g_enableCounter;
+}
 
 Vector2 VirtualCamera::Target() const {
   if (GameObject* f = follow.get()) return f->transform.position() + followOffset;
@@ -27,7 +29,8 @@ Vector2 VirtualCamera::ClampToBounds(Vector2 centre, float aspect) const {
   if (!bounds) return centre;
   float halfH = std::max(lensOrthoSize, 0.f);
   float halfW = halfH * aspect;
-  return {ClampAxis(centre.x, halfW, bounds->x, bounds->width), ClampAxis(centre.y, halfH, bounds->y, bounds->height)};
+  return {ClampAxis(centre.x, halfW, bounds->x, bounds->width),
+          ClampAxis(centre.y, halfH, bounds->y, bounds->height)};
 }
 
 void VirtualCamera::SnapToTarget() {

@@ -84,16 +84,31 @@ void Scheduler::Resume(Phase phase) {
     switch (phase) {
       case Phase::Update:
         switch (p.kind) {
-          case WaitKind::NextFrame: ready = frame > p.yieldFrame; break;
-          case WaitKind::GameSeconds: ready = frame > p.yieldFrame && Time::time >= p.until; break;
-          case WaitKind::RealSeconds: ready = frame > p.yieldFrame && Time::realtimeSinceStartup >= p.until; break;
-          case WaitKind::Predicate: ready = frame > p.yieldFrame && (!p.pred || p.pred()); break;
-          case WaitKind::Nested: ready = !p.nested || p.nested->done; break;
-          default: break;
+          case WaitKind::NextFrame:
+            ready = frame > p.yieldFrame;
+            break;
+          case WaitKind::GameSeconds:
+            ready = frame > p.yieldFrame && Time::time >= p.until;
+            break;
+          case WaitKind::RealSeconds:
+            ready = frame > p.yieldFrame && Time::realtimeSinceStartup >= p.until;
+            break;
+          case WaitKind::Predicate:
+            ready = frame > p.yieldFrame && (!p.pred || p.pred());
+            break;
+          case WaitKind::Nested:
+            ready = !p.nested || p.nested->done;
+            break;
+          default:
+            break;
         }
         break;
-      case Phase::FixedUpdate: ready = p.kind == WaitKind::FixedUpdate; break;
-      case Phase::EndOfFrame: ready = p.kind == WaitKind::EndOfFrame; break;
+      case Phase::FixedUpdate:
+        ready = p.kind == WaitKind::FixedUpdate;
+        break;
+      case Phase::EndOfFrame:
+        ready = p.kind == WaitKind::EndOfFrame;
+        break;
     }
     if (!ready) continue;
     p.pred = nullptr;
@@ -121,7 +136,8 @@ void Scheduler::Clear() {
 }
 
 size_t Scheduler::count() const {
-  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.h; }));
+  return static_cast<size_t>(
+      std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.h; }));
 }
 
 }  // namespace engine

@@ -20,7 +20,15 @@ struct RoutineState {
 };
 using Coroutine = std::shared_ptr<RoutineState>;
 
-enum class WaitKind : unsigned char { NextFrame, GameSeconds, RealSeconds, EndOfFrame, FixedUpdate, Predicate, Nested };
+enum class WaitKind : unsigned char {
+  NextFrame,
+  GameSeconds,
+  RealSeconds,
+  EndOfFrame,
+  FixedUpdate,
+  Predicate,
+  Nested
+};
 
 struct RoutinePromise;
 
@@ -34,7 +42,10 @@ class Routine {
   explicit Routine(Handle h) : _h(h) {}
   Routine(Routine&& o) noexcept : _h(std::exchange(o._h, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { Reset(); _h = std::exchange(o._h, {}); }
+    if (this != &o) {
+      Reset();
+      _h = std::exchange(o._h, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
@@ -144,9 +155,9 @@ inline WaitUntil operator co_await(const Coroutine& c) {
 }
 // Anything shared with an IsDone() (an HTTP request, an async scene load) can be awaited.
 template <class T>
-  requires requires(const T& t) {
-    { t.IsDone() } -> std::convertible_to<bool>;
-  }
+requires requires(const T& t) {
+  { t.IsDone() } -> std::convertible_to<bool>;
+}
 WaitUntil operator co_await(std::shared_ptr<T> op) {
   return WaitUntil([op] { return !op || op->IsDone(); });
 }

@@ -11,9 +11,9 @@ struct Time {
   static inline float fixedDeltaTime = 0.02f;
   static inline float maximumDeltaTime = 0.1f;
   static inline float timeScale = 1;
-  static inline double time = 0;           // game time, stands still at time scale 0
+  static inline double time = 0;  // game time, stands still at time scale 0
   static inline double fixedTime = 0;
-  static inline double unscaledTime = 0;   // real time since start, from the capped deltas
+  static inline double unscaledTime = 0;          // real time since start, from the capped deltas
   static inline double realtimeSinceStartup = 0;  // real clock, uncapped
   static inline int frameCount = 0;
   static inline bool inFixedStep = false;

@@ -69,9 +69,12 @@ void Timers::Run() {
       Debug::LogError(std::string("Timer action failed: ") + e.what());
     }
   }
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Timer& t) { return t.cancelled; }), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Timer& t) { return t.cancelled; }),
+             list.end());
 }
 
-void Timers::Clear() { List().clear(); }
+void Timers::Clear() {
+  List().clear();
+}
 
 }  // namespace engine

@@ -111,8 +111,8 @@ void EventSystem::PointerDown(int id, Vector2 pos) {
     d.pointerPress = HandlerObject<IPointerClickHandler>(hit);
   }
   d.pointerDrag = HandlerObject<IDragHandler>(hit);
-  Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(),
-                                           [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+  Execute<IInitializePotentialDragHandler>(
+      d.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
   gPressed[id] = {d, ++gSerial};
 }
 
@@ -148,8 +148,10 @@ void EventSystem::PointerUp(int id, Vector2 pos) {
   if (gPressed.count(id)) PointerMove(id, pos);
   auto it = gPressed.find(id);
   if (it == gPressed.end()) {
-    if (id > 0) gHover.erase(id);
-    else gHover[id] = pos;
+    if (id > 0)
+      gHover.erase(id);
+    else
+      gHover[id] = pos;
     return;
   }
   PointerEventData d = it->second.data;
@@ -161,7 +163,8 @@ void EventSystem::PointerUp(int id, Vector2 pos) {
   bool click = d.eligibleForClick && press && OverPressed(d, pos, d.pointerCurrentRaycast);
   Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
   if (click)
-    Execute<IPointerClickHandler>(d.pointerPress.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    Execute<IPointerClickHandler>(d.pointerPress.get(),
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
   if (d.dragging) Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
   if (id > 0)
     gHover.erase(id);
@@ -189,9 +192,13 @@ bool EventSystem::IsPointerOverUI(int id) {
   return !RaycastAll(it->second).empty();
 }
 
-bool EventSystem::IsPointerDown(int id) { return gPressed.count(id) > 0; }
+bool EventSystem::IsPointerDown(int id) {
+  return gPressed.count(id) > 0;
+}
 
-int EventSystem::pressedPointerCount() { return static_cast<int>(gPressed.size()); }
+int EventSystem::pressedPointerCount() {
+  return static_cast<int>(gPressed.size());
+}
 
 GameObject* EventSystem::PressedObject(int id) {
   auto it = gPressed.find(id);

@@ -10,7 +10,9 @@ Rect UIDrawContext::ToPixels(const Rect& r) const {
   return Screen::CanvasToPixel(Rect{lo.x, lo.y, r.width * scale, r.height * scale});
 }
 
-float UIDrawContext::pixelsPerUnit() const { return Screen::canvasScale() * scale; }
+float UIDrawContext::pixelsPerUnit() const {
+  return Screen::canvasScale() * scale;
+}
 
 UIDrawContext UIDrawContext::ScaledAbout(Vector2 center, float s) const {
   UIDrawContext c = *this;

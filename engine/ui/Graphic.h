@@ -9,7 +9,7 @@ namespace engine {
 // pressed control above it (a press shrinks the drawing, never the layout or the hit area).
 struct UIDrawContext {
   float alpha = 1;
-  float scale = 1;      // canvas point p draws at p * scale + offset
+  float scale = 1;  // canvas point p draws at p * scale + offset
   Vector2 offset;
   Vector2 Map(Vector2 p) const { return p * scale + offset; }
   // A canvas rect through the press scale, in output pixels.

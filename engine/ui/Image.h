@@ -19,7 +19,7 @@ class Image : public Graphic {
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = FillOrigin::Start;
-  float fillAmount = 1;  // 0..1, Filled only
+  float fillAmount = 1;         // 0..1, Filled only
   bool preserveAspect = false;  // Simple and Filled: fit the sprite's aspect inside the rect
   float pixelsPerUnitMultiplier = 1;
 

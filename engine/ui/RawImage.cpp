@@ -13,7 +13,8 @@ Sprite RawImage::SubRegion(const Sprite& s, const Rect& uv) {
   Sprite out = s;
   for (float& b : out.border) b = 0;
   int x0 = static_cast<int>(std::lround(s.w * u0)), x1 = static_cast<int>(std::lround(s.w * u1));
-  int top = static_cast<int>(std::lround(s.h * (1 - v1))), bottom = static_cast<int>(std::lround(s.h * (1 - v0)));
+  int top = static_cast<int>(std::lround(s.h * (1 - v1))),
+      bottom = static_cast<int>(std::lround(s.h * (1 - v0)));
   out.x = s.x + x0;
   out.w = std::max(0, x1 - x0);
   out.y = s.y + top;

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
 }  // namespace
 
 RectTransform* RectTransform::parentRectTransform() const {
@@ -123,8 +125,12 @@ Vector2 RectTransform::anchoredPosition() {
   return _anchored;
 }
 
-Vector2 RectTransform::offsetMin() { return anchoredPosition() - Mul(_sizeDelta, _pivot); }
-Vector2 RectTransform::offsetMax() { return anchoredPosition() + Mul(_sizeDelta, Vector2{1, 1} - _pivot); }
+Vector2 RectTransform::offsetMin() {
+  return anchoredPosition() - Mul(_sizeDelta, _pivot);
+}
+Vector2 RectTransform::offsetMax() {
+  return anchoredPosition() + Mul(_sizeDelta, Vector2{1, 1} - _pivot);
+}
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   Reshape([&] { _anchorMin = v; });

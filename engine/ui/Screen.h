@@ -16,8 +16,8 @@ class Screen {
   static int pixelWidth();
   static int pixelHeight();
 
-  static float width();   // canvas units
-  static float height();  // canvas units, always 1080
+  static float width();        // canvas units
+  static float height();       // canvas units, always 1080
   static float canvasScale();  // output pixels per canvas unit
   static Rect canvasRect() { return {0, 0, width(), height()}; }
 

@@ -56,7 +56,9 @@ void ScrollRect::MoveContentTo(Vector2 anchored) {
   ClampContent();
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+  velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   RectTransform* c = content.get();
@@ -76,7 +78,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   MoveContentTo(_dragStartContent + (e.position - _dragStartPointer));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  _dragging = false;
+}
 
 void ScrollRect::Update() {
   float dt = Time::unscaledDeltaTime;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }
+bool Selectable::IsInteractable() const {
+  return interactable && CanvasGroup::InteractableAt(gameObject());
+}
 
 Graphic* Selectable::lookGraphic() const {
   if (Graphic* g = targetGraphic.get()) return g;

@@ -14,16 +14,24 @@ float Slider::Clamp(float v) const {
   return v;
 }
 
-float Slider::value() const { return Clamp(_value); }
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+float Slider::value() const {
+  return Clamp(_value);
+}
+void Slider::SetValue(float v) {
+  Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+  Set(v, false);
+}
 
 float Slider::normalizedValue() const {
   if (maxValue == minValue) return 0;
   return std::clamp((value() - minValue) / (maxValue - minValue), 0.f, 1.f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.f, 1.f)); }
+void Slider::SetNormalizedValue(float n) {
+  SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.f, 1.f));
+}
 
 void Slider::Set(float v, bool notify) {
   float old = value();
@@ -32,7 +40,9 @@ void Slider::Set(float v, bool notify) {
   if (notify && _value != old) onValueChanged.Invoke(_value);
 }
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+  UpdateVisuals();
+}
 
 void Slider::UpdateVisuals() {
   float n = normalizedValue();

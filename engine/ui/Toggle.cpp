@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+  Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
   ToggleGroup* g = _group.get();
@@ -30,7 +34,9 @@ void Toggle::SetGroup(ToggleGroup* g) {
   }
 }
 
-void Toggle::Start() { RefreshLook(); }
+void Toggle::Start() {
+  RefreshLook();
+}
 
 void Toggle::OnDestroy() {
   if (ToggleGroup* g = _group.get()) g->Unregister(*this);

@@ -72,7 +72,8 @@ void Draw(GameObject& go, UIDrawContext ctx, std::optional<Rect> clip) {
   for (Selectable* s : go.GetComponents<Selectable>()) {
     s->RefreshLook();
     if (s->isPressed() && s->IsInteractable() && s->pressedScale != 1)
-      if (auto* rt = go.GetComponent<RectTransform>()) ctx = ctx.ScaledAbout(rt->WorldRect().center(), s->pressedScale);
+      if (auto* rt = go.GetComponent<RectTransform>())
+        ctx = ctx.ScaledAbout(rt->WorldRect().center(), s->pressedScale);
   }
   for (Graphic* g : go.GetComponents<Graphic>())
     if (g->enabled()) g->Draw(ctx);
@@ -91,7 +92,8 @@ std::vector<Canvas*> UISystem::RootCanvases() {
   std::vector<Canvas*> out;
   for (Canvas* c : FindObjectsOfType<Canvas>())
     if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

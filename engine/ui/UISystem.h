@@ -32,9 +32,9 @@ class UISystem {
   struct Visit {
     Graphic* graphic;
     Canvas* canvas;
-    int depth;             // running draw index within the canvas
+    int depth;                 // running draw index within the canvas
     std::optional<Rect> clip;  // canvas units
-    bool blocksRaycasts;   // every CanvasGroup above lets pointers hit it
+    bool blocksRaycasts;       // every CanvasGroup above lets pointers hit it
   };
   // Every enabled graphic in draw order (bottom first).
   static void ForEachGraphic(const std::function<void(const Visit&)>& fn);

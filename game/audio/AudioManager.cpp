@@ -7,7 +7,9 @@ namespace game {
 
 namespace {
 // Without a base model (a scene started on its own) both switches count as on.
-bool VoiceOn() { return !GameBaseModel::HasInstance() || GameBaseModel::Instance().voice; }
+bool VoiceOn() {
+  return !GameBaseModel::HasInstance() || GameBaseModel::Instance().voice;
+}
 void SetVoice(bool on) {
   if (GameBaseModel::HasInstance()) GameBaseModel::Instance().voice = on;
 }

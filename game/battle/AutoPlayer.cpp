@@ -52,7 +52,9 @@ constexpr float kThrowRange = 3.5f;
 // A thrown ball is called back after this long.
 constexpr float kRecallAfter = 0.6f;
 
-Vector2 Perp(Vector2 v, float side) { return Vector2{-v.y, v.x} * side; }
+Vector2 Perp(Vector2 v, float side) {
+  return Vector2{-v.y, v.x} * side;
+}
 
 int NearestIndex(const std::vector<Vector2>& pts, Vector2 from) {
   int best = -1;
@@ -171,7 +173,8 @@ bool AutoPlayer::ShouldThrow(Vector2 ballPos, Vector2 ballVel, const std::vector
 
 bool AutoPlayer::ShouldWhip(Vector2 me, Vector2 enemy, Vector2 ballPos, Vector2 ballVel, float orbit) {
   float ed = Vector2::Distance(me, enemy);
-  return ed < orbit + 1.f && Vector2::Distance(ballPos, enemy) > ed + 0.8f && ballVel.Magnitude() > kWhipSpeed;
+  return ed < orbit + 1.f && Vector2::Distance(ballPos, enemy) > ed + 0.8f &&
+         ballVel.Magnitude() > kWhipSpeed;
 }
 
 void AutoPlayer::PickSide(const View& v) {

@@ -14,8 +14,9 @@ class ChainBall;
 
 // The --autoplay bot. It plays as a thumb on the joystick and a finger on the fire button would:
 // it circles the nearest enemy a little wider than the chain, which flings the ball wide, and turns
-// round now and then so the ball whips back across the enemy; it sidesteps the others, missiles and walls, throws when a swing carries the ball straight at an
-// enemy, recalls shortly after, picks the first offered card and takes the revive offer.
+// round now and then so the ball whips back across the enemy; it sidesteps the others, missiles and walls,
+// throws when a swing carries the ball straight at an enemy, recalls shortly after, picks the first offered
+// card and takes the revive offer.
 class AutoPlayer : public engine::Component {
  public:
   // What the bot sees in one frame (world units).
@@ -23,7 +24,8 @@ class AutoPlayer : public engine::Component {
     engine::Vector2 me;
     std::vector<engine::Vector2> enemies;
     std::vector<engine::Vector2> missiles;
-    engine::Vector2 arenaHalf{ActorController::kMaxX, ActorController::kMaxY};  // where the character may walk
+    engine::Vector2 arenaHalf{ActorController::kMaxX,
+                              ActorController::kMaxY};  // where the character may walk
     engine::Vector2 heading;    // the way the character walks now (zero when standing)
     bool invulnerable = false;  // just hurt: contacts cannot cost a heart for a while
   };
@@ -43,12 +45,13 @@ class AutoPlayer : public engine::Component {
 
   // Whether a ball at `ballPos` moving at `ballVel` should be let go now: it must be swinging fast
   // and straight at an enemy close by.
-  static bool ShouldThrow(engine::Vector2 ballPos, engine::Vector2 ballVel, const std::vector<engine::Vector2>& enemies);
+  static bool ShouldThrow(engine::Vector2 ballPos, engine::Vector2 ballVel,
+                          const std::vector<engine::Vector2>& enemies);
 
   // Whether turning round now would swing the ball back across `enemy`: the character circles it
   // near `orbit`, and the ball flies wide, outside the character, and fast.
-  static bool ShouldWhip(engine::Vector2 me, engine::Vector2 enemy, engine::Vector2 ballPos, engine::Vector2 ballVel,
-                         float orbit = kOrbit);
+  static bool ShouldWhip(engine::Vector2 me, engine::Vector2 enemy, engine::Vector2 ballPos,
+                         engine::Vector2 ballVel, float orbit = kOrbit);
 
   void Start() override;
   void Update() override;

@@ -24,7 +24,9 @@ void FieldManager::BgColorRecover() {
     if (auto* r = bg->GetComponent<SpriteRenderer>()) r->color = _color;
 }
 
-void FieldManager::ShakeField() { StartCoroutine(Shake()); }
+void FieldManager::ShakeField() {
+  StartCoroutine(Shake());
+}
 
 engine::Routine FieldManager::Shake() {
   engine::Transform& t = transform();

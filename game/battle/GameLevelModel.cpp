@@ -7,7 +7,9 @@ namespace game {
 
 using engine::PlayerPrefs;
 
-int GameLevelModel::Lv() { return _lv = PlayerPrefs::GetInt(PrefKeys::GameLv); }
+int GameLevelModel::Lv() {
+  return _lv = PlayerPrefs::GetInt(PrefKeys::GameLv);
+}
 void GameLevelModel::SetLv(int value) {
   _lv = value;
   PlayerPrefs::SetInt(PrefKeys::GameLv, value);
@@ -15,14 +17,18 @@ void GameLevelModel::SetLv(int value) {
   StoreId();
 }
 
-int GameLevelModel::DifficultLv() { return _difficultLv = PlayerPrefs::GetInt(PrefKeys::GameDifficultLv); }
+int GameLevelModel::DifficultLv() {
+  return _difficultLv = PlayerPrefs::GetInt(PrefKeys::GameDifficultLv);
+}
 void GameLevelModel::SetDifficultLv(int value) {
   _difficultLv = value;
   PlayerPrefs::SetInt(PrefKeys::GameDifficultLv, value);
   PlayerPrefs::Save();
 }
 
-int GameLevelModel::Layer() { return _layer = PlayerPrefs::GetInt(PrefKeys::GameLayer); }
+int GameLevelModel::Layer() {
+  return _layer = PlayerPrefs::GetInt(PrefKeys::GameLayer);
+}
 void GameLevelModel::SetLayer(int value) {
   _layer = value;
   PlayerPrefs::SetInt(PrefKeys::GameLayer, value);
@@ -30,7 +36,9 @@ void GameLevelModel::SetLayer(int value) {
   StoreId();
 }
 
-int GameLevelModel::Id() { return _id = PlayerPrefs::GetInt(PrefKeys::GameLvId); }
+int GameLevelModel::Id() {
+  return _id = PlayerPrefs::GetInt(PrefKeys::GameLvId);
+}
 void GameLevelModel::SetId(int value) {
   _id = value;
   PlayerPrefs::SetInt(PrefKeys::GameLvId, value);
@@ -39,6 +47,8 @@ void GameLevelModel::SetId(int value) {
 
 // The identifier always follows the stored position, so a half-finished write of the three
 // numbers never leaves a stale id behind.
-void GameLevelModel::StoreId() { SetId(MakeId(DifficultLv(), Layer(), Lv())); }
+void GameLevelModel::StoreId() {
+  SetId(MakeId(DifficultLv(), Layer(), Lv()));
+}
 
 }  // namespace game

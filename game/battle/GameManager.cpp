@@ -17,7 +17,9 @@ using engine::Debug;
 using engine::GameObject;
 using engine::Time;
 
-GameManager& GameManager::Instance() { return *_registered; }
+GameManager& GameManager::Instance() {
+  return *_registered;
+}
 
 void GameManager::Awake() {
   if (_registered && _registered.get() != this) {
@@ -88,7 +90,8 @@ void GameManager::FindEnemy() {
 
 void GameManager::Init() {
   if (GameObject* line = GameObject::Find("DrawLine"))
-    if (engine::Transform* trail = line->transform.Find("trailrenderer")) trail->gameObject().SetActive(false);
+    if (engine::Transform* trail = line->transform.Find("trailrenderer"))
+      trail->gameObject().SetActive(false);
   Time::timeScale = 0;
   state = 0;
 }

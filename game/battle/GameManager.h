@@ -8,7 +8,7 @@ namespace game {
 // destroys its object. Starts the battle when it starts.
 class GameManager : public engine::Component {
  public:
-  bool isMove = false;     // scene setting; nothing writes it
+  bool isMove = false;      // scene setting; nothing writes it
   bool isUsedItem = false;  // the revive offer was shown in this battle
   int state = 0;            // 0 set up, 1 running, 2 stopped
 

@@ -64,9 +64,14 @@ void GameStateManager::GameStartState() {
 void GameStateManager::DiffRateSet() {
   switch (lvModel ? lvModel->DifficultLv() : GameBaseModel::Instance().currentDiff) {
     case 0:
-    case 1: diffRate = 1; break;
-    case 2: diffRate = 2; break;
-    default: break;
+    case 1:
+      diffRate = 1;
+      break;
+    case 2:
+      diffRate = 2;
+      break;
+    default:
+      break;
   }
 }
 
@@ -81,9 +86,14 @@ void GameStateManager::CheckType() {
       BattleServices::PlayEffect(_warningClip);
       Invoke("CreateMonster", 3);
       break;
-    case 2: ChooseCard(); break;
-    case 1: CreateMonster(); break;
-    default: break;
+    case 2:
+      ChooseCard();
+      break;
+    case 1:
+      CreateMonster();
+      break;
+    default:
+      break;
   }
 }
 
@@ -96,7 +106,9 @@ void GameStateManager::CreateMonster() {
     Debug::LogError("没有找到MonsterCreateManager");
 }
 
-void GameStateManager::ChooseCard() { BattleServices::LoadPop("ChooseCardPop"); }
+void GameStateManager::ChooseCard() {
+  BattleServices::LoadPop("ChooseCardPop");
+}
 
 void GameStateManager::CurrentLvEnd() {
   int lvMax = CalculateCurrentLvMax();

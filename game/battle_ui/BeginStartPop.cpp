@@ -10,7 +10,9 @@ namespace game {
 
 using engine::Time;
 
-void BeginStartPop::Start() { Show(); }
+void BeginStartPop::Start() {
+  Show();
+}
 
 void BeginStartPop::Show() {
   if (text) text->text = std::to_string(_countdownTime);

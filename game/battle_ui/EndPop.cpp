@@ -40,7 +40,9 @@ void EndPop::Start() {
 }
 
 // The death froze the game; leaving this window lets time run again.
-void EndPop::OnDestroy() { engine::Time::timeScale = 1; }
+void EndPop::OnDestroy() {
+  engine::Time::timeScale = 1;
+}
 
 void EndPop::GetGoldReward() {
   _coinsPaid = BattleReward::PayCoins(kDefaultReward, equipRate, true);

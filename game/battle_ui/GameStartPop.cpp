@@ -4,6 +4,8 @@
 
 namespace game {
 
-void GameStartPop::Start() { engine::Destroy(gameObject(), destroyTime); }
+void GameStartPop::Start() {
+  engine::Destroy(gameObject(), destroyTime);
+}
 
 }  // namespace game

@@ -36,7 +36,8 @@ void HudManager::Awake() {
 // stays as it is.
 void HudManager::PauseForBackground() {
   if (engine::Time::timeScale <= 0) return;
-  for (const char* open : {"Canvas/Pop/PausePop(Clone)", "Canvas/Pop/BeginStartPop(Clone)", "Canvas/Pop/WinPop(Clone)"})
+  for (const char* open :
+       {"Canvas/Pop/PausePop(Clone)", "Canvas/Pop/BeginStartPop(Clone)", "Canvas/Pop/WinPop(Clone)"})
     if (GameObject::Find(open)) return;
   Pause();
 }
@@ -59,7 +60,6 @@ engine::Routine HudManager::StartWhenPlayerReady() {
 }
 
 void HudManager::StartUp() {
-
   if (fireBtn) fireBtn->onClick.AddListener([this] { Fire(); });
   if (pauseBtn) pauseBtn->onClick.AddListener([this] { Pause(); });
 

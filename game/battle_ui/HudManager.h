@@ -28,7 +28,7 @@ class HudManager : public engine::Component {
   engine::Ref<engine::GameObject> nextLvInfo;
   engine::Ref<engine::GameObject> guideObj;  // children "Left" and "Right"
   engine::Ref<engine::Button> pauseBtn;
-  engine::Ref<engine::GameObject> bossHp;    // child "Slider"
+  engine::Ref<engine::GameObject> bossHp;      // child "Slider"
   engine::Ref<engine::GameObject> inputPanel;  // child "BG"
 
   void Awake() override;

@@ -31,8 +31,12 @@ void PausePop::GoOn() {
   engine::Destroy(gameObject());
 }
 
-void PausePop::Return() { BattleServices::LoadPop("SmallInfoPop"); }
+void PausePop::Return() {
+  BattleServices::LoadPop("SmallInfoPop");
+}
 
-void PausePop::Shop() { BattleServices::LoadPop("ShopPop"); }
+void PausePop::Shop() {
+  BattleServices::LoadPop("ShopPop");
+}
 
 }  // namespace game

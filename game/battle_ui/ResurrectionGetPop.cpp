@@ -24,6 +24,8 @@ void ResurrectionGetPop::StartGame() {
   engine::Destroy(gameObject());
 }
 
-void ResurrectionGetPop::Close() { engine::Destroy(gameObject()); }
+void ResurrectionGetPop::Close() {
+  engine::Destroy(gameObject());
+}
 
 }  // namespace game

@@ -19,6 +19,8 @@ void SmallInfoPop::Yes() {
   engine::Destroy(gameObject());
 }
 
-void SmallInfoPop::No() { engine::Destroy(gameObject()); }
+void SmallInfoPop::No() {
+  engine::Destroy(gameObject());
+}
 
 }  // namespace game

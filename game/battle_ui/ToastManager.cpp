@@ -6,7 +6,9 @@
 
 namespace game {
 
-void ToastManager::Awake() { _toastObj = engine::Resources::Load<engine::GameObject>(kTemplate); }
+void ToastManager::Awake() {
+  _toastObj = engine::Resources::Load<engine::GameObject>(kTemplate);
+}
 
 engine::GameObject* ToastManager::Make(engine::GameObject* parent, const char* parentName) {
   if (!_toastObj) {
@@ -37,7 +39,8 @@ void ToastManager::SetText(engine::GameObject& toast, const std::string& text) {
 }
 
 void ToastManager::Show(const std::string& text) {
-  if (engine::GameObject* toast = Make(engine::GameObject::Find("Canvas/Pop"), "Canvas/Pop")) SetText(*toast, text);
+  if (engine::GameObject* toast = Make(engine::GameObject::Find("Canvas/Pop"), "Canvas/Pop"))
+    SetText(*toast, text);
 }
 
 void ToastManager::ShowDragToast(const std::string& text) {

@@ -55,20 +55,41 @@ engine::Prefab LoadTemplate(const char* path) {
 }  // namespace
 
 const char* const UIManager::kTemplatePaths[29] = {
-    kLose,     kShare,      kAim,        kWin,      kGuide,     kAds,       kLevelInfo, kLevelSelect,
-    kPause,    kSet,        kShop,       kSkill,    kItemUse,   kItemGet,   kEnd,       kGameStart,
-    kNextLayer, kHud,       kChooseCard, kWarning,  kSkin,      kBeginStart, kSmallInfo, kHang,
-    kResurrection, kEvaluate, kEquip,    kChest,    kSevenDay};
+    kLose,         kShare,    kAim,        kWin,     kGuide,   kAds,        kLevelInfo, kLevelSelect,
+    kPause,        kSet,      kShop,       kSkill,   kItemUse, kItemGet,    kEnd,       kGameStart,
+    kNextLayer,    kHud,      kChooseCard, kWarning, kSkin,    kBeginStart, kSmallInfo, kHang,
+    kResurrection, kEvaluate, kEquip,      kChest,   kSevenDay};
 
 void UIManager::Init() {
   if (!gameObject().transform.parent()) engine::DontDestroyOnLoad(gameObject());
-  engine::Prefab* slots[29] = {&_losePop,     &_sharePop,          &_aimPop,        &_winPop,
-                               &_guidePop,    &_adsPop,            &_levelInfoPop,  &_levelSelectDlg,
-                               &_pausePop,    &_setPop,            &_shopPop,       &_skillPop,
-                               &_itemUsePop,  &_itemGetPop,        &_endPop,        &_gameStartPop,
-                               &_nextLayerStartPop, &_hud,         &_chooseCardPop, &_warningPop,
-                               &_skinPop,     &_beginStartPop,     &_smallInfoPop,  &_hangPop,
-                               &_resurrectionGetPop, &_evaluatePop, &_equipPop,     &_chestPop,
+  engine::Prefab* slots[29] = {&_losePop,
+                               &_sharePop,
+                               &_aimPop,
+                               &_winPop,
+                               &_guidePop,
+                               &_adsPop,
+                               &_levelInfoPop,
+                               &_levelSelectDlg,
+                               &_pausePop,
+                               &_setPop,
+                               &_shopPop,
+                               &_skillPop,
+                               &_itemUsePop,
+                               &_itemGetPop,
+                               &_endPop,
+                               &_gameStartPop,
+                               &_nextLayerStartPop,
+                               &_hud,
+                               &_chooseCardPop,
+                               &_warningPop,
+                               &_skinPop,
+                               &_beginStartPop,
+                               &_smallInfoPop,
+                               &_hangPop,
+                               &_resurrectionGetPop,
+                               &_evaluatePop,
+                               &_equipPop,
+                               &_chestPop,
                                &_sevenDayPop};
   for (int i = 0; i < 29; ++i) *slots[i] = LoadTemplate(kTemplatePaths[i]);
   _initialized = true;
@@ -104,22 +125,54 @@ engine::GameObject* UIManager::Show(const engine::Prefab& prefab, const char* pa
   return &copy;
 }
 
-void UIManager::HangPopShow() { Show(_hangPop, kHang, _canvasPop0, kHome); }
-void UIManager::SharePopShow() { Show(_sharePop, kShare, _canvasPop, kBattle); }
-void UIManager::WinPopShow() { Show(_winPop, kWin, _canvasPop, kBattle); }
-void UIManager::GuidePopShow() { Show(_guidePop, kGuide, _canvasPop, kBattle); }
-void UIManager::AdsPopShow() { Show(_adsPop, kAds, _canvasPop, kBattle); }
-void UIManager::LevelInfoPopShow() { Show(_levelInfoPop, kLevelInfo, _canvasPop0, kHome); }
-void UIManager::LevelSelectDlgShow() { Show(_levelSelectDlg, kLevelSelect, _canvasDlg0, kHomeDlg); }
-void UIManager::PausePopShow() { Show(_pausePop, kPause, _canvasPop, kBattle); }
-void UIManager::SetPopShow() { Show(_setPop, kSet, _canvasPop0, kHome); }
-void UIManager::ShopPopShow() { Show(_shopPop, kShop, _canvasPop0, kHome); }
-void UIManager::ShopPopShow2() { Show(_shopPop, kShop, _canvasPop, kBattle); }
-void UIManager::SkillPopShow() { Show(_skillPop, kSkill, _canvasPop0, kHome); }
-void UIManager::ItemUsePopShow() { Show(_itemUsePop, kItemUse, _canvasPop, kBattle); }
-void UIManager::EndPopShow() { Show(_endPop, kEnd, _canvasPop, kBattle); }
-void UIManager::SkinPopShow() { Show(_skinPop, kSkin, _canvasPop0, kHome); }
-void UIManager::LoadHud() { Show(_hud, kHud, _canvasHud, kBattleHud); }
+void UIManager::HangPopShow() {
+  Show(_hangPop, kHang, _canvasPop0, kHome);
+}
+void UIManager::SharePopShow() {
+  Show(_sharePop, kShare, _canvasPop, kBattle);
+}
+void UIManager::WinPopShow() {
+  Show(_winPop, kWin, _canvasPop, kBattle);
+}
+void UIManager::GuidePopShow() {
+  Show(_guidePop, kGuide, _canvasPop, kBattle);
+}
+void UIManager::AdsPopShow() {
+  Show(_adsPop, kAds, _canvasPop, kBattle);
+}
+void UIManager::LevelInfoPopShow() {
+  Show(_levelInfoPop, kLevelInfo, _canvasPop0, kHome);
+}
+void UIManager::LevelSelectDlgShow() {
+  Show(_levelSelectDlg, kLevelSelect, _canvasDlg0, kHomeDlg);
+}
+void UIManager::PausePopShow() {
+  Show(_pausePop, kPause, _canvasPop, kBattle);
+}
+void UIManager::SetPopShow() {
+  Show(_setPop, kSet, _canvasPop0, kHome);
+}
+void UIManager::ShopPopShow() {
+  Show(_shopPop, kShop, _canvasPop0, kHome);
+}
+void UIManager::ShopPopShow2() {
+  Show(_shopPop, kShop, _canvasPop, kBattle);
+}
+void UIManager::SkillPopShow() {
+  Show(_skillPop, kSkill, _canvasPop0, kHome);
+}
+void UIManager::ItemUsePopShow() {
+  Show(_itemUsePop, kItemUse, _canvasPop, kBattle);
+}
+void UIManager::EndPopShow() {
+  Show(_endPop, kEnd, _canvasPop, kBattle);
+}
+void UIManager::SkinPopShow() {
+  Show(_skinPop, kSkin, _canvasPop0, kHome);
+}
+void UIManager::LoadHud() {
+  Show(_hud, kHud, _canvasHud, kBattleHud);
+}
 
 void UIManager::ItemUseGetShow(const std::string& itemName, LvSlot& script) {
   engine::GameObject* copy = Show(_itemGetPop, kItemGet, _canvasPop0, kHome);

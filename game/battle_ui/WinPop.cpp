@@ -43,7 +43,8 @@ void WinPop::UnlockInfo() {
       unlockInfoText->gameObject().SetActive(true);
       unlockInfoText->text = "解锁关卡：难度二";
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -19,7 +19,8 @@ void EnemyHaveReady::Start() {
 void EnemyHaveReady::FixedUpdate() {
   EnemyManager::FixedUpdate();
   _sprintTime += engine::Time::fixedDeltaTime;
-  if (engine::Vector2::Distance(Position, PlayerPosition) < disTrigger && !isAttack && _sprintTime > attackCdTime) {
+  if (engine::Vector2::Distance(Position, PlayerPosition) < disTrigger && !isAttack &&
+      _sprintTime > attackCdTime) {
     engine::Debug::Log(fmt::format("{}", attackCdTime));
     isAttack = true;
     Attack();

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Debug.h"
 #include "engine/core/Prefabs.h"
+#include "engine/io/Debug.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -71,7 +71,9 @@ void EnemyManager::HealthCheck() {
     BeatBack();
 }
 
-void EnemyManager::BeatBack() { StartCoroutine(IeBeatBack()); }
+void EnemyManager::BeatBack() {
+  StartCoroutine(IeBeatBack());
+}
 
 engine::Routine EnemyManager::IeBeatBack() {
   const engine::Bounds bounds = ArenaBounds();
@@ -126,6 +128,8 @@ void EnemyManager::OnTriggerEnter2D(engine::Collider2D& other) {
   }
 }
 
-void EnemyManager::OnDestroy() { BattleCalls::ChangeMonsterNum(-1); }
+void EnemyManager::OnDestroy() {
+  BattleCalls::ChangeMonsterNum(-1);
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DontDestroy::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+void DontDestroy::Awake() {
+  engine::DontDestroyOnLoad(gameObject());
+}
 
 }  // namespace game

@@ -18,6 +18,8 @@ void GameStart::Inti() {
   DataCache();
 }
 
-void GameStart::DataCache() { SaveFiles::ReadAll(); }
+void GameStart::DataCache() {
+  SaveFiles::ReadAll();
+}
 
 }  // namespace game

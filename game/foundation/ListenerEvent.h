@@ -88,9 +88,15 @@ class ListenerEvent {
     changes.swap(_pending);
     for (Change& c : changes) {
       switch (c.op) {
-        case Op::Add: _listeners.push_back({c.id, std::move(c.fn)}); break;
-        case Op::Remove: Erase(c.id); break;
-        case Op::RemoveAll: _listeners.clear(); break;
+        case Op::Add:
+          _listeners.push_back({c.id, std::move(c.fn)});
+          break;
+        case Op::Remove:
+          Erase(c.id);
+          break;
+        case Op::RemoveAll:
+          _listeners.clear();
+          break;
       }
     }
   }

@@ -41,7 +41,9 @@ engine::Routine LoadingManager::StartLoading_1() {
   co_await engine::WaitForEndOfFrame();
 }
 
-void LoadingManager::LoadGame() { StartCoroutine(StartLoading_1()); }
+void LoadingManager::LoadGame() {
+  StartCoroutine(StartLoading_1());
+}
 
 void LoadingManager::SetLoadingPercentage(int displayProgress) {
   if (slider) slider->SetValue(displayProgress * 0.01f);

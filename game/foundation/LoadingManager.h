@@ -21,7 +21,7 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::Text> proText;
   engine::Ref<engine::GameObject> loadingObj;  // the bar and its label
-  engine::Ref<engine::Text> startText;          // "tap to start", hidden while loading
+  engine::Ref<engine::Text> startText;         // "tap to start", hidden while loading
   std::shared_ptr<engine::AsyncOperation> op;
 
   void Start() override;

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "game/foundation/AssistMethods.h"
+#include "game/foundation/MonsterDataModel.h"
 #include "game/foundation/OrderedMap.h"
 #include "game/foundation/Singleton.h"
-#include "game/foundation/MonsterDataModel.h"
 
 namespace game {
 

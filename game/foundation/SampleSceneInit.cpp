@@ -4,6 +4,8 @@
 
 namespace game {
 
-void SampleSceneInit::Awake() { UIManager::Instance().InitSimpleScene(); }
+void SampleSceneInit::Awake() {
+  UIManager::Instance().InitSimpleScene();
+}
 
 }  // namespace game

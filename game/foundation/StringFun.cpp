@@ -5,7 +5,9 @@
 namespace game {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::string StringFun::StringGetStringPart(std::string_view info) {

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void LocalizationText::Start() { OnModifiedProperties(); }
+void LocalizationText::Start() {
+  OnModifiedProperties();
+}
 
 void LocalizationText::OnModifiedProperties() {
   if (!Text) Text = GetComponent<engine::Text>();

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void ActorController::Start() { _rb = GetComponent<engine::Rigidbody2D>(); }
+void ActorController::Start() {
+  _rb = GetComponent<engine::Rigidbody2D>();
+}
 
 void ActorController::Update() {
   engine::Vector2 p = transform().position();

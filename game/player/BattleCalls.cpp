@@ -5,7 +5,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
-
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterCreateManager.h"
@@ -24,7 +23,9 @@ void BattleCalls::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
   if (clip) BattleServices::PlayEffect(clip);
 }
 
-void BattleCalls::ShowToast(const std::string& text) { BattleServices::Toast(text); }
+void BattleCalls::ShowToast(const std::string& text) {
+  BattleServices::Toast(text);
+}
 
 void BattleCalls::PlayerDead() {
   if (GameManager::HasInstance()) GameManager::Instance().PlayerDead();
@@ -34,7 +35,9 @@ void BattleCalls::ChangeMonsterNum(int delta) {
   if (auto* m = engine::FindObjectOfType<MonsterCreateManager>()) m->ChangeMonsterNum(delta);
 }
 
-bool BattleCalls::IsMove() { return GameManager::HasInstance() && GameManager::Instance().isMove; }
+bool BattleCalls::IsMove() {
+  return GameManager::HasInstance() && GameManager::Instance().isMove;
+}
 
 bool BattleCalls::MissileDamage(engine::GameObject& missile) {
 #ifdef FLAIL_HAVE_MISSILES

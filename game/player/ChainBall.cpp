@@ -49,7 +49,9 @@ void ChainBall::SkinSet() {
   if (engine::Prefabs::Has(effect)) engine::Instantiate(engine::Prefabs::Get(effect), &transform());
 }
 
-engine::Rigidbody2D* ChainBall::Body() const { return GetComponent<engine::Rigidbody2D>(); }
+engine::Rigidbody2D* ChainBall::Body() const {
+  return GetComponent<engine::Rigidbody2D>();
+}
 
 void ChainBall::SetFarAttachment(bool on) {
   engine::Rope* r = rope.get();
@@ -91,7 +93,8 @@ engine::Routine ChainBall::BallReturn() {
     engine::Vector2 me = transform().position();
     if (engine::Vector2::Distance(me, target) > kReattachDistance) {
       // Closes a fixed share of the remaining distance each frame: quick from afar, gentle near.
-      engine::Vector2 next = engine::Vector2::Lerp(me, target, engine::Mathf::Clamp01(5 * engine::Time::deltaTime));
+      engine::Vector2 next =
+          engine::Vector2::Lerp(me, target, engine::Mathf::Clamp01(5 * engine::Time::deltaTime));
       if (auto* b = Body()) {
         b->SetPosition(next);
         b->SetVelocity({0, 0});
@@ -173,7 +176,8 @@ void ChainBall::OnTriggerEnter2D(engine::Collider2D& other) {
       engine::Instantiate(ballBomb, transform().position(), setParent);
     }
     engine::Vector2 otherPos = other.transform().position();
-    if (auto* enemy = other.gameObject().GetComponentInParent<EnemyManager>()) enemy->TakeDamage(model.Damage);
+    if (auto* enemy = other.gameObject().GetComponentInParent<EnemyManager>())
+      enemy->TakeDamage(model.Damage);
     BattleCalls::PlayClip(attackClip);
     float angle = UnsignedAngle(transform().position() - otherPos, transform().right());
     if (attackEffect) {

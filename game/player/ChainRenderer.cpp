@@ -19,8 +19,8 @@ void ChainRenderer::Render(const engine::Camera& cam) {
     // Alternate links are seen edge-on: narrower and a touch darker, which reads as a chain.
     engine::Vector2 size = edge ? engine::Vector2{full.x, full.y * 0.45f} : full;
     engine::Color tint = edge ? engine::Color{0.78f, 0.78f, 0.82f, 1} : engine::Color::White();
-    engine::Graphics::DrawSprite(*linkSprite, engine::Rect{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, tint,
-                                 link.angle);
+    engine::Graphics::DrawSprite(
+        *linkSprite, engine::Rect{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, tint, link.angle);
     edge = !edge;
   }
 }

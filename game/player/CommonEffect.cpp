@@ -11,7 +11,9 @@ void CommonEffect::Awake() {
   RegisterMethod("Damage", [this] { Damage(); });
 }
 
-void CommonEffect::Start() { _anim = GetComponent<engine::Animator>(); }
+void CommonEffect::Start() {
+  _anim = GetComponent<engine::Animator>();
+}
 
 // No guard of its own: an invulnerable player has its collider off, so there is no contact.
 void CommonEffect::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -19,6 +21,8 @@ void CommonEffect::OnTriggerEnter2D(engine::Collider2D& other) {
   if (auto* player = other.gameObject().GetComponentInParent<PlayerManager>()) player->TakeDamage(1);
 }
 
-void CommonEffect::Damage() { engine::Destroy(gameObject()); }
+void CommonEffect::Damage() {
+  engine::Destroy(gameObject());
+}
 
 }  // namespace game

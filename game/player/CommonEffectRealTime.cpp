@@ -14,6 +14,8 @@ void CommonEffectRealTime::Start() {
   if (engine::Animator* a = _anim.get()) a->updateMode = engine::Animator::UpdateMode::UnscaledTime;
 }
 
-void CommonEffectRealTime::Damage() { engine::Destroy(gameObject()); }
+void CommonEffectRealTime::Damage() {
+  engine::Destroy(gameObject());
+}
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void EffectSound::Start() { BattleCalls::PlayClip(clip); }
+void EffectSound::Start() {
+  BattleCalls::PlayClip(clip);
+}
 
 }  // namespace game

@@ -69,7 +69,8 @@ void EquipManager::SaveChipOrEquip(const std::string& chipId) {
     EquipDataSave equip;
     equip.Id = chipId + "1";
     equip.IsUse = false;
-    if (const EquipData* row = EquipDataManager::Instance().EquipDataDic.Find(chipId + "1")) equip.Data = *row;
+    if (const EquipData* row = EquipDataManager::Instance().EquipDataDic.Find(chipId + "1"))
+      equip.Data = *row;
     EquipDataContainer::Instance().DataSavesDic.Set(chipId + "1", equip);
     EquipDataSaveManager::Instance().SaveDataJson();
     EquipChipDataSave rec;

@@ -8,8 +8,12 @@ void FirePathEffect::Awake() {
   RegisterMethod("Destroy", [this] { Destroy(); });
 }
 
-void FirePathEffect::Start() { Invoke("Destroy", 3); }
+void FirePathEffect::Start() {
+  Invoke("Destroy", 3);
+}
 
-void FirePathEffect::Destroy() { engine::Destroy(gameObject()); }
+void FirePathEffect::Destroy() {
+  engine::Destroy(gameObject());
+}
 
 }  // namespace game

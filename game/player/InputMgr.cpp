@@ -14,7 +14,8 @@ void InputMgr::Init() {
     _dirId = j->SetDirEvent.AddListener([this](engine::Vector2 d) { OnSetMoveDir(d); });
     _stopId = j->StopSetDirEvent.AddListener([this] { OnStopSetDir(); });
   }
-  if (engine::GameObject* p = engine::GameObject::Find("Player")) _player = p->GetComponent<ActorController>();
+  if (engine::GameObject* p = engine::GameObject::Find("Player"))
+    _player = p->GetComponent<ActorController>();
 }
 
 void InputMgr::Destroy() {

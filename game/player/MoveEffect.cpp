@@ -13,6 +13,8 @@ void MoveEffect::Start() {
   if (!anim) anim = GetComponent<engine::Animator>();
 }
 
-void MoveEffect::Damage() { engine::Destroy(gameObject()); }
+void MoveEffect::Damage() {
+  engine::Destroy(gameObject());
+}
 
 }  // namespace game

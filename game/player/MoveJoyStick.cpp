@@ -6,7 +6,8 @@
 namespace game {
 
 void MoveJoyStick::Start() {
-  if (engine::GameObject* p = engine::GameObject::Find("Player")) actorController = p->GetComponent<ActorController>();
+  if (engine::GameObject* p = engine::GameObject::Find("Player"))
+    actorController = p->GetComponent<ActorController>();
 }
 
 void MoveJoyStick::onJoystickDown(engine::Vector2 dir, float /*r*/) {

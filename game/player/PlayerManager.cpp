@@ -27,9 +27,13 @@
 
 namespace game {
 
-PlayerManager::PlayerManager() { RegisterMethod("OpenCollider", [this] { OpenCollider(); }); }
+PlayerManager::PlayerManager() {
+  RegisterMethod("OpenCollider", [this] { OpenCollider(); });
+}
 
-engine::CircleCollider2D* PlayerManager::Collider() const { return GetComponent<engine::CircleCollider2D>(); }
+engine::CircleCollider2D* PlayerManager::Collider() const {
+  return GetComponent<engine::CircleCollider2D>();
+}
 
 engine::SpriteRenderer* PlayerManager::Renderer() const {
   if (auto* r = GetComponent<engine::SpriteRenderer>()) return r;
@@ -209,13 +213,20 @@ void PlayerManager::CheckCardState() {
     if (!e.second) continue;
     engine::Debug::Log(e.first);
     const std::string& id = e.first;
-    if (id == "DamageAdd") second->ChainBallDamageUp();
-    else if (id == "ChainAdd") second->ChainAdd();
-    else if (id == "BallBigger") second->ChangeBallSize();
-    else if (id == "FirePath") second->FirePath();
-    else if (id == "FireBallDamageUp") second->CardFireBallDamageUp();
-    else if (id == "BallRebound") second->BallRebound();
-    else if (id == "BombBall") second->BombBall();
+    if (id == "DamageAdd")
+      second->ChainBallDamageUp();
+    else if (id == "ChainAdd")
+      second->ChainAdd();
+    else if (id == "BallBigger")
+      second->ChangeBallSize();
+    else if (id == "FirePath")
+      second->FirePath();
+    else if (id == "FireBallDamageUp")
+      second->CardFireBallDamageUp();
+    else if (id == "BallRebound")
+      second->BallRebound();
+    else if (id == "BombBall")
+      second->BombBall();
   }
 }
 

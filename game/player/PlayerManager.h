@@ -25,7 +25,7 @@ class ChainBall;
 // and revival, the character skin, and the list of chain-ball sets that make the weapon.
 class PlayerManager : public engine::Component {
  public:
-  engine::Prefab magicMissile;  // "FireBullet" card projectile
+  engine::Prefab magicMissile;           // "FireBullet" card projectile
   std::shared_ptr<RoleModel> roleModel;  // created at Start
   engine::Prefab injuredEffect;
   std::shared_ptr<engine::AudioClip> injuredClip;

@@ -36,7 +36,9 @@ void VirtualJoystick::InitLimits() {
   _hasInited = true;
 }
 
-void VirtualJoystick::OnInitializePotentialDrag(engine::PointerEventData& e) { e.useDragThreshold = false; }
+void VirtualJoystick::OnInitializePotentialDrag(engine::PointerEventData& e) {
+  e.useDragThreshold = false;
+}
 
 void VirtualJoystick::OnPointerDown(engine::PointerEventData& e) {
   if (_pointerId != -1 && _pointerId != e.pointerId) return;  // one thumb steers

@@ -25,7 +25,8 @@ void VirtualJoystickAppearance::Init() {
   ResetPos();
   if (_virtualJoystick && !_inited) {
     VirtualJoystick& j = *_virtualJoystick;
-    _downId = j.PointerDownEvent.AddListener([this](engine::Vector2 bg, engine::Vector2 h) { OnPointerDown(bg, h); });
+    _downId = j.PointerDownEvent.AddListener(
+        [this](engine::Vector2 bg, engine::Vector2 h) { OnPointerDown(bg, h); });
     _dirId = j.SetDirEvent.AddListener([this](engine::Vector2 d) { OnSetDir(d); });
     _stopId = j.StopSetDirEvent.AddListener([this] { OnStopSetDir(); });
     _dragId = j.DragEvent.AddListener([this](engine::Vector2 h) { OnDrag(h); });
@@ -79,7 +80,9 @@ void VirtualJoystickAppearance::OnSetDir(engine::Vector2 /*dir*/) {
 
 void VirtualJoystickAppearance::OnStopSetDir() {}
 
-void VirtualJoystickAppearance::OnDrag(engine::Vector2 handlePos) { LimitHandlePos(handlePos); }
+void VirtualJoystickAppearance::OnDrag(engine::Vector2 handlePos) {
+  LimitHandlePos(handlePos);
+}
 
 void VirtualJoystickAppearance::OnPointerUp() {
   Hide();

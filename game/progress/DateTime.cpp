@@ -37,7 +37,9 @@ DateTime DateTime::Now() {
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void DateTime::SetClock(std::function<DateTime()> clock) { Clock() = std::move(clock); }
+void DateTime::SetClock(std::function<DateTime()> clock) {
+  Clock() = std::move(clock);
+}
 
 std::optional<DateTime> DateTime::Make(int year, int month, int day, int hour, int minute, int second) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
@@ -62,12 +64,17 @@ DateTime DateTime::FromSeconds(int64_t s) {
     --days;
   }
   year_month_day ymd{sys_days{std::chrono::days{days}}};
-  return DateTime{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                  static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(rest / 3600),
-                  static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60)};
+  return DateTime{static_cast<int>(ymd.year()),
+                  static_cast<int>(static_cast<unsigned>(ymd.month())),
+                  static_cast<int>(static_cast<unsigned>(ymd.day())),
+                  static_cast<int>(rest / 3600),
+                  static_cast<int>(rest % 3600 / 60),
+                  static_cast<int>(rest % 60)};
 }
 
-DateTime DateTime::AddSeconds(int64_t s) const { return FromSeconds(ToSeconds() + s); }
+DateTime DateTime::AddSeconds(int64_t s) const {
+  return FromSeconds(ToSeconds() + s);
+}
 
 std::string DateTime::ToInvariantString() const {
   char buf[40];

@@ -18,7 +18,9 @@ std::optional<DateTime> ReadDate(const char* key) {
 }
 }  // namespace
 
-GameBaseModel& GameBaseModel::Instance() { return *_registered; }
+GameBaseModel& GameBaseModel::Instance() {
+  return *_registered;
+}
 
 void GameBaseModel::Awake() {
   if (_registered && _registered.get() != this) {
@@ -33,7 +35,9 @@ void GameBaseModel::OnDestroy() {
   if (_registered.get() == this) _registered.reset();
 }
 
-int GameBaseModel::Cion() const { return PlayerPrefs::GetInt(PrefKeys::PlayerCoin); }
+int GameBaseModel::Cion() const {
+  return PlayerPrefs::GetInt(PrefKeys::PlayerCoin);
+}
 
 void GameBaseModel::SetCion(int coins) {
   _cion = coins;
@@ -42,7 +46,9 @@ void GameBaseModel::SetCion(int coins) {
   CoinEvent.Invoke();
 }
 
-int GameBaseModel::DiffMax() const { return PlayerPrefs::GetInt(PrefKeys::DiffMax); }
+int GameBaseModel::DiffMax() const {
+  return PlayerPrefs::GetInt(PrefKeys::DiffMax);
+}
 
 void GameBaseModel::SetDiffMax(int value) {
   _diffMax = value;
@@ -62,7 +68,9 @@ void GameBaseModel::SetRestartTime(const DateTime& t) {
   PlayerPrefs::Save();
 }
 
-std::optional<DateTime> GameBaseModel::HungTime() const { return ReadDate(PrefKeys::HungTime); }
+std::optional<DateTime> GameBaseModel::HungTime() const {
+  return ReadDate(PrefKeys::HungTime);
+}
 
 void GameBaseModel::SetHungTime(const DateTime& t) {
   _hungTime = t;
@@ -70,7 +78,9 @@ void GameBaseModel::SetHungTime(const DateTime& t) {
   PlayerPrefs::Save();
 }
 
-bool GameBaseModel::IsRestartTime() const { return PlayerPrefs::GetInt(PrefKeys::IsRestartTime) == 1; }
+bool GameBaseModel::IsRestartTime() const {
+  return PlayerPrefs::GetInt(PrefKeys::IsRestartTime) == 1;
+}
 
 void GameBaseModel::SetIsRestartTime(bool on) {
   _isRestartTime = on;
@@ -78,7 +88,9 @@ void GameBaseModel::SetIsRestartTime(bool on) {
   PlayerPrefs::Save();
 }
 
-int GameBaseModel::HungCoin() const { return PlayerPrefs::GetInt(PrefKeys::HangCoin); }
+int GameBaseModel::HungCoin() const {
+  return PlayerPrefs::GetInt(PrefKeys::HangCoin);
+}
 
 void GameBaseModel::SetHungCoin(int value) {
   _hungCoin = value;
@@ -86,7 +98,9 @@ void GameBaseModel::SetHungCoin(int value) {
   PlayerPrefs::Save();
 }
 
-int GameBaseModel::HungMaxTime() const { return PlayerPrefs::GetInt(PrefKeys::HangMaxTime); }
+int GameBaseModel::HungMaxTime() const {
+  return PlayerPrefs::GetInt(PrefKeys::HangMaxTime);
+}
 
 void GameBaseModel::SetHungMaxTime(int value) {
   _hungMaxTime = value;

@@ -23,9 +23,9 @@ class GameBaseModel : public engine::Component {
 
   // The level rows of the difficulty chosen for the next battle (filled by the level select).
   OrderedMap<std::string, GameLvDataModel> currentDiffDic;
-  bool voice = true;     // background music on; every start begins with it on
-  bool sound = true;     // sound effects on
-  int currentDiff = 0;   // 0 guided, 1 normal, 2 hard
+  bool voice = true;    // background music on; every start begins with it on
+  bool sound = true;    // sound effects on
+  int currentDiff = 0;  // 0 guided, 1 normal, 2 hard
 
   // The registered model; throws engine::NullRefError when none is alive.
   static GameBaseModel& Instance();

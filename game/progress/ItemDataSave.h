@@ -14,7 +14,11 @@ struct ItemDataSave {
   int32_t Num = 0;
 };
 
-inline void to_json(JsonData& j, const ItemDataSave& r) { WriteIdNum(j, r); }
-inline void from_json(const JsonData& j, ItemDataSave& r) { ReadIdNum(j, r); }
+inline void to_json(JsonData& j, const ItemDataSave& r) {
+  WriteIdNum(j, r);
+}
+inline void from_json(const JsonData& j, ItemDataSave& r) {
+  ReadIdNum(j, r);
+}
 
 }  // namespace game

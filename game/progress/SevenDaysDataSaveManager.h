@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/progress/SevenDaysDataContainer.h"
 #include "game/progress/SaveManagerBase.h"
+#include "game/progress/SevenDaysDataContainer.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/progress/SkinDataContainer.h"
 #include "game/progress/SaveManagerBase.h"
+#include "game/progress/SkinDataContainer.h"
 
 namespace game {
 

@@ -9,21 +9,25 @@ namespace game {
 
 void HudOpenScene::Start() {
   engine::Ref<HudOpenScene> self(this);
-  if (shopBtn) shopBtn->onClick.AddListener([self] {
-    if (self) self->Shop();
-  });
-  if (setBtn) setBtn->onClick.AddListener([self] {
-    if (self) self->SetPop();
-  });
-  if (skillBtn) skillBtn->onClick.AddListener([self] {
-    if (self) self->Skill();
-  });
+  if (shopBtn)
+    shopBtn->onClick.AddListener([self] {
+      if (self) self->Shop();
+    });
+  if (setBtn)
+    setBtn->onClick.AddListener([self] {
+      if (self) self->SetPop();
+    });
+  if (skillBtn)
+    skillBtn->onClick.AddListener([self] {
+      if (self) self->Skill();
+    });
   CoinShow();
   Init();
 }
 
 void HudOpenScene::OnDestroy() {
-  if (_coinListener && GameBaseModel::HasInstance()) GameBaseModel::Instance().CoinEvent.RemoveListener(_coinListener);
+  if (_coinListener && GameBaseModel::HasInstance())
+    GameBaseModel::Instance().CoinEvent.RemoveListener(_coinListener);
   _coinListener = 0;
 }
 
@@ -38,8 +42,14 @@ void HudOpenScene::CoinShow() {
   if (coinText) coinText->text = std::to_string(GameBaseModel::Instance().Cion());
 }
 
-void HudOpenScene::Shop() { UIManager::Instance().ShopPopShow(); }
-void HudOpenScene::SetPop() { UIManager::Instance().SetPopShow(); }
-void HudOpenScene::Skill() { UIManager::Instance().SkillPopShow(); }
+void HudOpenScene::Shop() {
+  UIManager::Instance().ShopPopShow();
+}
+void HudOpenScene::SetPop() {
+  UIManager::Instance().SetPopShow();
+}
+void HudOpenScene::Skill() {
+  UIManager::Instance().SkillPopShow();
+}
 
 }  // namespace game

@@ -19,19 +19,24 @@ void ItemGetPop::Init(const std::string& itemName, LvSlot& script) {
   _slot = &script;
 }
 
-LvSlot* ItemGetPop::slot() const { return _slot.get(); }
+LvSlot* ItemGetPop::slot() const {
+  return _slot.get();
+}
 
 void ItemGetPop::Start() {
   engine::Ref<ItemGetPop> self(this);
-  if (get) get->onClick.AddListener([self] {
-    if (self) self->Get();
-  });
-  if (start) start->onClick.AddListener([self] {
-    if (self) self->StartGame();
-  });
-  if (close) close->onClick.AddListener([self] {
-    if (self) self->Close();
-  });
+  if (get)
+    get->onClick.AddListener([self] {
+      if (self) self->Get();
+    });
+  if (start)
+    start->onClick.AddListener([self] {
+      if (self) self->StartGame();
+    });
+  if (close)
+    close->onClick.AddListener([self] {
+      if (self) self->Close();
+    });
 }
 
 void ItemGetPop::Get() {
@@ -48,6 +53,8 @@ void ItemGetPop::StartGame() {
   }
 }
 
-void ItemGetPop::Close() { engine::Destroy(gameObject()); }
+void ItemGetPop::Close() {
+  engine::Destroy(gameObject());
+}
 
 }  // namespace game

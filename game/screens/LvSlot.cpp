@@ -13,10 +13,14 @@ namespace game {
 
 std::string LvSlot::TitleOf(int d) {
   switch (d) {
-    case 0: return "教学";
-    case 1: return "普通";
-    case 2: return "困难";
-    default: return {};
+    case 0:
+      return "教学";
+    case 1:
+      return "普通";
+    case 2:
+      return "困难";
+    default:
+      return {};
   }
 }
 

@@ -39,7 +39,8 @@ void OpenDlg::Start() {
 }
 
 void OpenDlg::OnDestroy() {
-  if (_coinListener && GameBaseModel::HasInstance()) GameBaseModel::Instance().CoinEvent.RemoveListener(_coinListener);
+  if (_coinListener && GameBaseModel::HasInstance())
+    GameBaseModel::Instance().CoinEvent.RemoveListener(_coinListener);
   _coinListener = 0;
 }
 
@@ -92,12 +93,26 @@ void OpenDlg::RedPointCheck() {
   point->gameObject().SetActive(hung && RedPointShown(DateTime::Now(), *hung));
 }
 
-void OpenDlg::Shop() { UIManager::Instance().ShopPopShow(); }
-void OpenDlg::Set() { UIManager::Instance().SetPopShow(); }
-void OpenDlg::Skill() { UIManager::Instance().SkillPopShow(); }
-void OpenDlg::Skin() { UIManager::Instance().SkinPopShow(); }
-void OpenDlg::Hung() { UIManager::Instance().HangPopShow(); }
-void OpenDlg::Equip() { UIManager::Instance().LoadPopOnCanvas0("EquipPop"); }
-void OpenDlg::SevenDay() { UIManager::Instance().LoadPopOnCanvas0("SevenDayPop"); }
+void OpenDlg::Shop() {
+  UIManager::Instance().ShopPopShow();
+}
+void OpenDlg::Set() {
+  UIManager::Instance().SetPopShow();
+}
+void OpenDlg::Skill() {
+  UIManager::Instance().SkillPopShow();
+}
+void OpenDlg::Skin() {
+  UIManager::Instance().SkinPopShow();
+}
+void OpenDlg::Hung() {
+  UIManager::Instance().HangPopShow();
+}
+void OpenDlg::Equip() {
+  UIManager::Instance().LoadPopOnCanvas0("EquipPop");
+}
+void OpenDlg::SevenDay() {
+  UIManager::Instance().LoadPopOnCanvas0("SevenDayPop");
+}
 
 }  // namespace game

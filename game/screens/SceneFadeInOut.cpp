@@ -19,7 +19,9 @@ engine::Color LerpColor(engine::Color a, engine::Color b, float t) {
 }
 }  // namespace
 
-void SceneFadeInOut::Awake() { rawImage = GetComponent<engine::RawImage>(); }
+void SceneFadeInOut::Awake() {
+  rawImage = GetComponent<engine::RawImage>();
+}
 
 void SceneFadeInOut::Update() {
   if (sceneStarting) {
@@ -29,17 +31,20 @@ void SceneFadeInOut::Update() {
   }
 }
 
-SceneFadeInOut* SceneFadeInOut::Find() { return engine::FindObjectOfType<SceneFadeInOut>(); }
+SceneFadeInOut* SceneFadeInOut::Find() {
+  return engine::FindObjectOfType<SceneFadeInOut>();
+}
 
 void SceneFadeInOut::FadeToClear() {
   if (!rawImage) return;
-  rawImage->color = LerpColor(rawImage->color, engine::Color::Clear(),
-                              fadeSpeed * engine::Time::unscaledDeltaTime * 0.8f);
+  rawImage->color =
+      LerpColor(rawImage->color, engine::Color::Clear(), fadeSpeed * engine::Time::unscaledDeltaTime * 0.8f);
 }
 
 void SceneFadeInOut::FadeToBlack() {
   if (!rawImage) return;
-  rawImage->color = LerpColor(rawImage->color, engine::Color::Black(), fadeSpeed * engine::Time::unscaledDeltaTime);
+  rawImage->color =
+      LerpColor(rawImage->color, engine::Color::Black(), fadeSpeed * engine::Time::unscaledDeltaTime);
 }
 
 void SceneFadeInOut::StartScene() {

@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace flows {
 
@@ -18,7 +17,8 @@ struct TempDir {
   std::filesystem::path path;
   TempDir() {
     std::random_device rd;
-    path = std::filesystem::temp_directory_path() / ("flail-flow-" + std::to_string(rd()) + std::to_string(rd()));
+    path = std::filesystem::temp_directory_path() /
+           ("flail-flow-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path);
   }
   ~TempDir() {
@@ -45,7 +45,8 @@ struct RunResult {
 
 // Runs flail with the given arguments; output goes to a file in `dir`.
 // `env` goes before the command (e.g. sanitizer options).
-inline RunResult RunGame(const std::filesystem::path& dir, const std::string& args, const std::string& env = "") {
+inline RunResult RunGame(const std::filesystem::path& dir, const std::string& args,
+                         const std::string& env = "") {
   std::filesystem::path out = dir / "output.txt";
   std::string cmd = env + " '" + FLAIL_EXE + "' " + args + " > '" + out.string() + "' 2>&1";
   int rc = std::system(cmd.c_str());

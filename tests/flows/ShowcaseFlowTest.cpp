@@ -18,10 +18,11 @@ TEST(ShowcaseFlow, ScriptedTapChangesTheLabelAndTheDumpShowsIt) {
             "tap Canvas/Panel/PressButton\n"
             "frames 2\n"
             "expect-text Canvas/Panel/Counter 按下次数 Presses: 2\n"
-            "dump " + (t.path / "mid.json").string() + "\n");
-  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() + "' --script '" +
-                               (t.path / "s.txt").string() + "' --dump-state '" + (t.path / "end.json").string() +
-                               "'");
+            "dump " +
+                (t.path / "mid.json").string() + "\n");
+  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() +
+                               "' --script '" + (t.path / "s.txt").string() + "' --dump-state '" +
+                               (t.path / "end.json").string() + "'");
   ASSERT_EQ(r.status, 0) << r.output;
   for (const char* f : {"mid.json", "end.json"}) {
     auto dump = ReadJson(t.path / f);
@@ -40,10 +41,11 @@ TEST(ShowcaseFlow, ScriptedTapChangesTheLabelAndTheDumpShowsIt) {
 TEST(ShowcaseFlow, AFailedExpectEndsTheRunWithStatusThreeAndSaysWhy) {
   TempDir t;
   WriteFile(t.path / "s.txt", "frames 2\nexpect Canvas/Nowhere\nquit\n");
-  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() + "' --script '" +
-                               (t.path / "s.txt").string() + "'");
+  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() +
+                               "' --script '" + (t.path / "s.txt").string() + "'");
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.output.find("script line 2: expect Canvas/Nowhere: no active object at that path"), std::string::npos)
+  EXPECT_NE(r.output.find("script line 2: expect Canvas/Nowhere: no active object at that path"),
+            std::string::npos)
       << r.output;
 }
 
@@ -55,8 +57,9 @@ TEST(ShowcaseFlow, RealWindowScreenshotIsNotBlank) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   TempDir t;
   auto shot = t.path / "window.png";
-  auto r = RunGame(t.path, "--scene 100 --mute --window 1280x720 --frames 40 --screenshot-frames 30 --screenshot '" +
-                               shot.string() + "' --data-dir '" + (t.path / "data").string() + "'",
+  auto r = RunGame(t.path,
+                   "--scene 100 --mute --window 1280x720 --frames 40 --screenshot-frames 30 --screenshot '" +
+                       shot.string() + "' --data-dir '" + (t.path / "data").string() + "'",
                    "ASAN_OPTIONS=detect_leaks=0");
   ASSERT_EQ(r.status, 0) << r.output;
   SDL_Surface* s = IMG_Load(shot.string().c_str());
@@ -77,8 +80,8 @@ TEST(ShowcaseFlow, AScreenshotRightBeforeQuitIsStillTaken) {
   TempDir t;
   auto shot = t.path / "last.png";
   WriteFile(t.path / "s.txt", "frames 3\nscreenshot " + shot.string() + "\nquit\n");
-  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() + "' --script '" +
-                               (t.path / "s.txt").string() + "'");
+  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() +
+                               "' --script '" + (t.path / "s.txt").string() + "'");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(shot));
   EXPECT_GT(std::filesystem::file_size(shot), 1000u);

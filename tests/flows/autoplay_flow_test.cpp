@@ -26,24 +26,26 @@ TEST_P(AutoplayFlow, BotClearsTheTutorialFightsFromAFreshInstall) {
   TempDir t;
   std::string data = (t.path / "data").string();
   std::string mid = (t.path / "mid.json").string();
-  WriteFile(t.path / "s.txt", std::string("wait 4\n"
-                                          "tapxy 960 540\n"
-                                          "wait 2\n"
-                                          "expect Canvas/OpenDlg\n"
-                                          "tapxy 960 1000\n"
-                                          "tap ") +
-                                  kTutorialSlot +
-                                  "\n"
-                                  "wait 2\n"
-                                  "expect Field/EnemyArea\n"
-                                  "expect Canvas/Hud/Hud(Clone)\n"
-                                  // Two fights of about 15 s each, with banners and pauses between; a look in the first.
-                                  "wait 10\n"
-                                  "dump " + mid +
-                                  "\n"
-                                  "wait 50\n");
-  auto r = RunGame(t.path, "--headless --autoplay --seed " + std::to_string(GetParam()) + " --data-dir '" + data +
-                               "' --script '" + (t.path / "s.txt").string() + "' --dump-state '" +
+  WriteFile(t.path / "s.txt",
+            std::string("wait 4\n"
+                        "tapxy 960 540\n"
+                        "wait 2\n"
+                        "expect Canvas/OpenDlg\n"
+                        "tapxy 960 1000\n"
+                        "tap ") +
+                kTutorialSlot +
+                "\n"
+                "wait 2\n"
+                "expect Field/EnemyArea\n"
+                "expect Canvas/Hud/Hud(Clone)\n"
+                // Two fights of about 15 s each, with banners and pauses between; a look in the first.
+                "wait 10\n"
+                "dump " +
+                mid +
+                "\n"
+                "wait 50\n");
+  auto r = RunGame(t.path, "--headless --autoplay --seed " + std::to_string(GetParam()) + " --data-dir '" +
+                               data + "' --script '" + (t.path / "s.txt").string() + "' --dump-state '" +
                                (t.path / "end.json").string() + "'");
   ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
 

@@ -48,8 +48,8 @@ TEST(BattleFlow, TutorialBattleEndsInAResultWindowThatPaysAndLeadsHome) {
                                   "wait 3\n"
                                   "expect Canvas/OpenDlg\n");
   auto r = RunGame(t.path, "--headless --seed 7 --data-dir '" + data + "' --script '" +
-                               (t.path / "s.txt").string() + "' --dump-state '" + (t.path / "end.json").string() +
-                               "'");
+                               (t.path / "s.txt").string() + "' --dump-state '" +
+                               (t.path / "end.json").string() + "'");
   ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
 
   auto result = ReadJson(t.path / "result.json");

@@ -21,12 +21,14 @@ TEST(BootFlow, FreshInstallLoadsTapsHomeAndStartsTheTutorialBattle) {
                    "wait 1.5\n"
                    "expect Canvas/OpenDlg\n"
                    "expect-text Canvas/OpenDlg/Levels/LvSlot(Clone)/Title/Text 教学\n"
-                   "dump " + homeDump.string() + "\n"
-                   // A tap on an empty spot first: without a renderer the UI rows are laid out only
-                   // by a pointer going down, and "tap" reads the slot's place before its own down.
-                   "tapxy 960 1000\n"
-                   "tap Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn\n"
-                   "wait 1.5\n");
+                   "dump " +
+                       homeDump.string() +
+                       "\n"
+                       // A tap on an empty spot first: without a renderer the UI rows are laid out only
+                       // by a pointer going down, and "tap" reads the slot's place before its own down.
+                       "tapxy 960 1000\n"
+                       "tap Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn\n"
+                       "wait 1.5\n");
   auto r = flows::RunGame(t.path, "--headless --data-dir '" + (t.path / "data").string() + "' --script '" +
                                       script.string() + "' --dump-state '" + dump.string() + "'");
   ASSERT_EQ(r.status, 0) << r.output;
@@ -76,8 +78,9 @@ TEST(BootFlow, TheGameStartsInTheLoadingScene) {
   flows::TempDir t;
   const auto dump = t.path / "dump.json";
   flows::WriteFile(t.path / "script.txt", "frames 2\n");
-  auto r = flows::RunGame(t.path, "--headless --data-dir '" + (t.path / "data").string() + "' --script '" +
-                                      (t.path / "script.txt").string() + "' --dump-state '" + dump.string() + "'");
+  auto r =
+      flows::RunGame(t.path, "--headless --data-dir '" + (t.path / "data").string() + "' --script '" +
+                                 (t.path / "script.txt").string() + "' --dump-state '" + dump.string() + "'");
   ASSERT_EQ(r.status, 0) << r.output;
   auto d = flows::ReadJson(dump);
   EXPECT_EQ(d["scene"]["buildIndex"], 0);

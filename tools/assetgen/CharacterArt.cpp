@@ -15,10 +15,14 @@ struct SkinLook {
 
 SkinLook skinLook(int skin) {
   switch (skin) {
-    case 22: return {hex(0xff6f7d), hex(0xffd0c8), hex(0xc43e52), hex(0xb8c3d4), 1};
-    case 23: return {hex(0xffd23f), hex(0xfff2b8), hex(0xd99a1e), hex(0x7a4ee0), 2};
-    case 24: return {hex(0x5fd35a), hex(0xd9f7c4), hex(0x2f9a3a), hex(0xffc62e), 3};
-    default: return {hex(0x4aa8ff), hex(0xd4ecff), hex(0x2a6fc9), hex(0xf04b3f), 0};
+    case 22:
+      return {hex(0xff6f7d), hex(0xffd0c8), hex(0xc43e52), hex(0xb8c3d4), 1};
+    case 23:
+      return {hex(0xffd23f), hex(0xfff2b8), hex(0xd99a1e), hex(0x7a4ee0), 2};
+    case 24:
+      return {hex(0x5fd35a), hex(0xd9f7c4), hex(0x2f9a3a), hex(0xffc62e), 3};
+    default:
+      return {hex(0x4aa8ff), hex(0xd4ecff), hex(0x2a6fc9), hex(0xf04b3f), 0};
   }
 }
 
@@ -62,7 +66,9 @@ void drawCharacter(Canvas& cv, int skin, Pose pose, int frame, float k) {
   float ey = cy - 8;
   if (pose == Pose::Hurt) {
     for (float ex : {cx + 8, cx + 28}) {
-      cv.fill(capsule(P(ex - 6, ey - 6), P(ex + 6, ey + 6), 3 * k) | capsule(P(ex + 6, ey - 6), P(ex - 6, ey + 6), 3 * k), pal::ink);
+      cv.fill(capsule(P(ex - 6, ey - 6), P(ex + 6, ey + 6), 3 * k) |
+                  capsule(P(ex + 6, ey - 6), P(ex - 6, ey + 6), 3 * k),
+              pal::ink);
     }
     cv.fill(ellipse(P(cx + 20, cy + 14), P(7, 5)), pal::ink);
   } else {
@@ -108,8 +114,8 @@ void drawCharacter(Canvas& cv, int skin, Pose pose, int frame, float k) {
       break;
     }
     default: {
-      Shape cr = polygon({P(cx - 24, top + 8), P(cx - 27, top - 16), P(cx - 12, top - 4), P(cx, top - 22), P(cx + 12, top - 4),
-                          P(cx + 27, top - 16), P(cx + 24, top + 8)})
+      Shape cr = polygon({P(cx - 24, top + 8), P(cx - 27, top - 16), P(cx - 12, top - 4), P(cx, top - 22),
+                          P(cx + 12, top - 4), P(cx + 27, top - 16), P(cx + 24, top + 8)})
                      .offset(2 * k);
       cv.fill(cr, vgrad(cr.bounds, hex(0xffe46a), pal::goldDark));
       cv.fill(circle(P(cx, top - 2), 3.5f * k), hex(0xff4a6a));
@@ -124,13 +130,20 @@ struct BallLook {
 };
 BallLook ballLook(int id) {
   switch (id) {
-    case 12: return {hex(0x59606e), 1};
-    case 13: return {hex(0xff5a1e), 2};
-    case 14: return {hex(0x7fd6ff), 3};
-    case 15: return {hex(0xffc62e), 4};
-    case 16: return {hex(0x9a5cf0), 5};
-    case 17: return {hex(0x2f4fa8), 6};
-    default: return {hex(0x6f7a8e), 0};
+    case 12:
+      return {hex(0x59606e), 1};
+    case 13:
+      return {hex(0xff5a1e), 2};
+    case 14:
+      return {hex(0x7fd6ff), 3};
+    case 15:
+      return {hex(0xffc62e), 4};
+    case 16:
+      return {hex(0x9a5cf0), 5};
+    case 17:
+      return {hex(0x2f4fa8), 6};
+    default:
+      return {hex(0x6f7a8e), 0};
   }
 }
 
@@ -143,8 +156,10 @@ void drawBall(Canvas& cv, int id, V2 c, float r) {
       float a = i * 2 * kPi / n + 0.2f;
       float len = L.motif == 3 ? 1.32f : 1.28f;
       Col sc = L.motif == 4 ? hex(0xffe9a0) : (L.motif == 3 ? hex(0xe2f7ff) : hex(0xd5dbe6));
-      Shape sp = polygon({c + polar(a - 0.28f, r * 0.85f), c + polar(a, r * len), c + polar(a + 0.28f, r * 0.85f)});
-      cv.fill(sp, linear(c + polar(a + kPi / 2, r * 0.3f), c + polar(a - kPi / 2, r * 0.3f), sc, darken(sc, 0.3f)));
+      Shape sp =
+          polygon({c + polar(a - 0.28f, r * 0.85f), c + polar(a, r * len), c + polar(a + 0.28f, r * 0.85f)});
+      cv.fill(sp, linear(c + polar(a + kPi / 2, r * 0.3f), c + polar(a - kPi / 2, r * 0.3f), sc,
+                         darken(sc, 0.3f)));
     }
   }
   Shape b = circle(c, r);
@@ -160,14 +175,16 @@ void drawBall(Canvas& cv, int id, V2 c, float r) {
     case 2:
       for (int i = 0; i < 3; ++i) {
         float a = i * 2 * kPi / 3;
-        cv.fill(b & arcBand(c + polar(a, r * 0.3f), r * 0.55f, r * 0.18f, a + 0.3f, a + 2.2f), withA(hex(0xffe05a), 0.9f));
+        cv.fill(b & arcBand(c + polar(a, r * 0.3f), r * 0.55f, r * 0.18f, a + 0.3f, a + 2.2f),
+                withA(hex(0xffe05a), 0.9f));
       }
       cv.fill(circle(c, r * 0.28f), withA(hex(0xfff3a0), 0.9f));
       break;
     case 3:
       for (int i = 0; i < 5; ++i) {
         float a = i * 2 * kPi / 5;
-        cv.fill(b & polygon({c, c + polar(a, r * 1.2f), c + polar(a + 0.6f, r * 1.2f)}), withA(pal::white, 0.18f + 0.08f * (i % 2)));
+        cv.fill(b & polygon({c, c + polar(a, r * 1.2f), c + polar(a + 0.6f, r * 1.2f)}),
+                withA(pal::white, 0.18f + 0.08f * (i % 2)));
       }
       break;
     case 4:
@@ -180,21 +197,26 @@ void drawBall(Canvas& cv, int id, V2 c, float r) {
       cv.fill(star(c, 4, r * 0.34f, r * 0.1f), hex(0xffffff));
       break;
     case 6: {
-      Shape bolt = polygon({c + V2{r * 0.1f, -r * 0.75f}, c + V2{-r * 0.35f, r * 0.08f}, c + V2{-r * 0.02f, r * 0.08f},
-                            c + V2{-r * 0.15f, r * 0.75f}, c + V2{r * 0.4f, -r * 0.15f}, c + V2{r * 0.05f, -r * 0.15f}});
+      Shape bolt = polygon({c + V2{r * 0.1f, -r * 0.75f}, c + V2{-r * 0.35f, r * 0.08f},
+                            c + V2{-r * 0.02f, r * 0.08f}, c + V2{-r * 0.15f, r * 0.75f},
+                            c + V2{r * 0.4f, -r * 0.15f}, c + V2{r * 0.05f, -r * 0.15f}});
       cv.fill(bolt, hex(0xffe94a));
       break;
     }
-    default: break;
+    default:
+      break;
   }
-  Shape hl = ellipse(c + V2{-r * 0.34f, -r * 0.42f}, {r * 0.3f, r * 0.17f}).rotated(-0.6f, c + V2{-r * 0.34f, -r * 0.42f});
+  Shape hl = ellipse(c + V2{-r * 0.34f, -r * 0.42f}, {r * 0.3f, r * 0.17f})
+                 .rotated(-0.6f, c + V2{-r * 0.34f, -r * 0.42f});
   cv.fill(hl, withA(pal::white, 0.75f));
   (void)rng;
 }
 
 void players(Output& out, int skin) {
   std::string dir = "Art/Player/Skin" + std::to_string(skin) + "/";
-  auto save = [&](const std::string& name, Pose p, int f) { out.png(dir + name, playerFrame(skin, p, f, 128)); };
+  auto save = [&](const std::string& name, Pose p, int f) {
+    out.png(dir + name, playerFrame(skin, p, f, 128));
+  };
   for (int i = 0; i < 4; ++i) save("idle_" + std::to_string(i), Pose::Idle, i);
   for (int i = 0; i < 6; ++i) save("walk_" + std::to_string(i), Pose::Walk, i);
   for (int i = 0; i < 2; ++i) save("hurt_" + std::to_string(i), Pose::Hurt, i);
@@ -206,7 +228,8 @@ void balls(Output& out, int id) {
   out.png("Art/Skin/Skin" + std::to_string(id), ballSprite(id, 160));
   // the glow that follows the ball
   BallLook L = ballLook(id);
-  Col g = L.motif == 1 || L.motif == 0 ? hex(0xdfe8ff) : (L.motif == 6 ? hex(0x6ab8ff) : lighten(L.base, 0.25f));
+  Col g =
+      L.motif == 1 || L.motif == 0 ? hex(0xdfe8ff) : (L.motif == 6 ? hex(0x6ab8ff) : lighten(L.base, 0.25f));
   Canvas cv(160, 160);
   V2 c{80, 80};
   cv.glow(circle(c, 30), withA(g, 0.55f), 48);

@@ -10,7 +10,23 @@
 namespace art {
 namespace {
 
-enum class Body { Slime, Dummy, Tank, Hedgehog, Bull, Beetle, Ninja, Factory, Soldier, BombGuy, Cannon, Golem, Gun, BigBoar, BombKing };
+enum class Body {
+  Slime,
+  Dummy,
+  Tank,
+  Hedgehog,
+  Bull,
+  Beetle,
+  Ninja,
+  Factory,
+  Soldier,
+  BombGuy,
+  Cannon,
+  Golem,
+  Gun,
+  BigBoar,
+  BombKing
+};
 
 struct Look {
   Body body;
@@ -56,8 +72,10 @@ void eyes(const Pen& p, V2 a, V2 b, float r, bool angry, float look = 0.35f) {
     p.cv.fill(circle(p.P(e.x + r * look + r * 0.2f, e.y - r * 0.15f), p.S(r * 0.18f)), pal::white);
   }
   if (angry) {
-    p.cv.fill(capsule(p.P(a.x - r, a.y - r * 1.5f), p.P(a.x + r * 0.9f, a.y - r * 0.9f), p.S(r * 0.28f)), pal::ink);
-    p.cv.fill(capsule(p.P(b.x - r * 0.9f, b.y - r * 0.9f), p.P(b.x + r, b.y - r * 1.5f), p.S(r * 0.28f)), pal::ink);
+    p.cv.fill(capsule(p.P(a.x - r, a.y - r * 1.5f), p.P(a.x + r * 0.9f, a.y - r * 0.9f), p.S(r * 0.28f)),
+              pal::ink);
+    p.cv.fill(capsule(p.P(b.x - r * 0.9f, b.y - r * 0.9f), p.P(b.x + r, b.y - r * 1.5f), p.S(r * 0.28f)),
+              pal::ink);
   }
 }
 
@@ -86,12 +104,17 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
   if (attack) {
     // speed lines behind
     for (int i = 0; i < 3; ++i)
-      cv.fill(capsule(p.P(-1.25f, -0.4f + i * 0.4f), p.P(-0.75f + (i % 2) * 0.1f, -0.4f + i * 0.4f), p.S(0.05f)), withA(pal::white, 0.9f));
+      cv.fill(
+          capsule(p.P(-1.25f, -0.4f + i * 0.4f), p.P(-0.75f + (i % 2) * 0.1f, -0.4f + i * 0.4f), p.S(0.05f)),
+          withA(pal::white, 0.9f));
   }
-  auto blob = [&](V2 cc, V2 r) { return ellipse(p.P(cc.x, cc.y), {p.S(r.x / std::sqrt(sq)), p.S(r.y * sq)}); };
+  auto blob = [&](V2 cc, V2 r) {
+    return ellipse(p.P(cc.x, cc.y), {p.S(r.x / std::sqrt(sq)), p.S(r.y * sq)});
+  };
   switch (L.body) {
     case Body::Slime: {
-      Shape b = blob({0, 0.15f}, {0.95f, 0.8f}) | rrect(p.P(0, 0.62f), {p.S(0.95f / std::sqrt(sq)), p.S(0.3f)}, p.S(0.3f));
+      Shape b = blob({0, 0.15f}, {0.95f, 0.8f}) |
+                rrect(p.P(0, 0.62f), {p.S(0.95f / std::sqrt(sq)), p.S(0.3f)}, p.S(0.3f));
       cv.fill(b, bodyPaint(p, c));
       cv.fill(circle(p.P(-0.45f, -0.3f), p.S(0.12f)), withA(pal::white, 0.6f));
       eyes(p, {0.05f, 0.05f}, {0.5f, 0.05f}, 0.2f, false);
@@ -103,10 +126,16 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       cv.fill(rrect(p.P(0, 1.05f), {p.S(0.45f), p.S(0.08f)}, p.S(0.06f)), hex(0x8a5a2e));
       Shape b = blob({0, 0.05f}, {0.7f, 0.8f});
       cv.fill(b, bodyPaint(p, c));
-      cv.fill(capsule(p.P(-1.0f, -0.05f + phase * 0.3f), p.P(1.0f, -0.05f - phase * 0.3f), p.S(0.13f)), hex(0xc8985a));
-      cv.fill(ring(p.P(0.05f, 0.25f), p.S(0.28f), p.S(0.09f)) | circle(p.P(0.05f, 0.25f), p.S(0.09f)), pal::red);
-      cv.fill(capsule(p.P(0.0f, -0.5f), p.P(0.35f, -0.3f), p.S(0.04f)) | capsule(p.P(0.35f, -0.5f), p.P(0.0f, -0.3f), p.S(0.04f)), pal::ink);
-      cv.fill(capsule(p.P(0.45f, -0.5f), p.P(0.75f, -0.3f), p.S(0.035f)) | capsule(p.P(0.75f, -0.5f), p.P(0.45f, -0.3f), p.S(0.035f)), pal::ink);
+      cv.fill(capsule(p.P(-1.0f, -0.05f + phase * 0.3f), p.P(1.0f, -0.05f - phase * 0.3f), p.S(0.13f)),
+              hex(0xc8985a));
+      cv.fill(ring(p.P(0.05f, 0.25f), p.S(0.28f), p.S(0.09f)) | circle(p.P(0.05f, 0.25f), p.S(0.09f)),
+              pal::red);
+      cv.fill(capsule(p.P(0.0f, -0.5f), p.P(0.35f, -0.3f), p.S(0.04f)) |
+                  capsule(p.P(0.35f, -0.5f), p.P(0.0f, -0.3f), p.S(0.04f)),
+              pal::ink);
+      cv.fill(capsule(p.P(0.45f, -0.5f), p.P(0.75f, -0.3f), p.S(0.035f)) |
+                  capsule(p.P(0.75f, -0.5f), p.P(0.45f, -0.3f), p.S(0.035f)),
+              pal::ink);
       break;
     }
     case Body::Tank: {
@@ -116,11 +145,15 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       for (int i = 0; i < 5; ++i) {
         float a = -kPi + 0.35f + i * 0.6f;
         V2 b = p.o + polar(a, p.S(0.8f));
-        cv.fill(polygon({b + polar(a - 1.2f, p.S(0.16f)), b + polar(a, p.S(0.38f)), b + polar(a + 1.2f, p.S(0.16f))}), hex(0xd8dde8));
+        cv.fill(polygon({b + polar(a - 1.2f, p.S(0.16f)), b + polar(a, p.S(0.38f)),
+                         b + polar(a + 1.2f, p.S(0.16f))}),
+                hex(0xd8dde8));
       }
       cv.fill(ring(p.P(0, 0), p.S(0.55f), p.S(0.09f)) & shell, withA(darken(c, 0.35f), 0.8f));
       for (int i = 0; i < 3; ++i)
-        cv.fill(rrect(p.P(-0.5f + i * 0.5f, 0.55f), {p.S(0.16f), p.S(0.09f)}, p.S(0.09f)) - rrect(p.P(-0.5f + i * 0.5f, 0.55f), {p.S(0.08f), p.S(0.02f)}, p.S(0.02f)), hex(0xb8c0cf));
+        cv.fill(rrect(p.P(-0.5f + i * 0.5f, 0.55f), {p.S(0.16f), p.S(0.09f)}, p.S(0.09f)) -
+                    rrect(p.P(-0.5f + i * 0.5f, 0.55f), {p.S(0.08f), p.S(0.02f)}, p.S(0.02f)),
+                hex(0xb8c0cf));
       eyes(p, {0.25f, -0.1f}, {0.62f, -0.1f}, 0.15f, true);
       break;
     }
@@ -131,7 +164,9 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       for (int i = 0; i < n; ++i) {
         float a = curled ? i * 2 * kPi / n + rot : -kPi - 0.3f + i * (kPi + 0.6f) / (n - 1);
         V2 b = p.o + polar(a, p.S(0.7f));
-        cv.fill(polygon({b + polar(a - 1.3f, p.S(0.2f)), b + polar(a, p.S(0.5f)), b + polar(a + 1.3f, p.S(0.2f))}), darken(c, 0.35f));
+        cv.fill(polygon({b + polar(a - 1.3f, p.S(0.2f)), b + polar(a, p.S(0.5f)),
+                         b + polar(a + 1.3f, p.S(0.2f))}),
+                darken(c, 0.35f));
       }
       if (!curled) feet(p, 0.72f, 0.4f, phase, hex(0xf0c8a0), 0.2f);
       Shape b = blob({0, 0.05f}, {0.85f, 0.78f});
@@ -156,15 +191,22 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       cv.fill(b, bodyPaint(p, c));
       if (beetle) {
         cv.fill(b & capsule(p.P(-0.1f, -0.9f), p.P(-0.1f, 0.9f), p.S(0.035f)), withA(darken(c, 0.4f), 0.8f));
-        cv.fill(taper(p.P(0.7f, -0.2f), p.P(1.15f, -0.85f), p.S(0.16f), p.S(0.04f)) | taper(p.P(0.5f, -0.45f), p.P(0.65f, -1.0f), p.S(0.12f), p.S(0.03f)), hex(0x5a3a2a));
+        cv.fill(taper(p.P(0.7f, -0.2f), p.P(1.15f, -0.85f), p.S(0.16f), p.S(0.04f)) |
+                    taper(p.P(0.5f, -0.45f), p.P(0.65f, -1.0f), p.S(0.12f), p.S(0.03f)),
+                hex(0x5a3a2a));
         eyes(p, {0.4f, -0.05f}, {0.72f, 0.0f}, 0.13f, true);
       } else {
         Col horn = boar ? hex(0xfff4d8) : hex(0xfff0cc);
         if (boar) {
           cv.fill(taper(p.P(0.7f, 0.35f), p.P(1.05f, -0.05f), p.S(0.11f), p.S(0.03f)), horn);
-          for (int i = 0; i < 5; ++i) cv.fill(polygon({p.P(-0.6f + i * 0.25f, -0.7f), p.P(-0.5f + i * 0.25f, -1.05f), p.P(-0.38f + i * 0.25f, -0.72f)}), darken(c, 0.35f));
+          for (int i = 0; i < 5; ++i)
+            cv.fill(polygon({p.P(-0.6f + i * 0.25f, -0.7f), p.P(-0.5f + i * 0.25f, -1.05f),
+                             p.P(-0.38f + i * 0.25f, -0.72f)}),
+                    darken(c, 0.35f));
         } else {
-          cv.fill(taper(p.P(0.35f, -0.55f), p.P(0.9f, -1.0f), p.S(0.13f), p.S(0.03f)) | taper(p.P(-0.1f, -0.62f), p.P(-0.5f, -1.05f), p.S(0.13f), p.S(0.03f)), horn);
+          cv.fill(taper(p.P(0.35f, -0.55f), p.P(0.9f, -1.0f), p.S(0.13f), p.S(0.03f)) |
+                      taper(p.P(-0.1f, -0.62f), p.P(-0.5f, -1.05f), p.S(0.13f), p.S(0.03f)),
+                  horn);
         }
         cv.fill(ellipse(p.P(0.7f, 0.25f), {p.S(0.32f), p.S(0.24f)}), lighten(c, 0.45f));
         for (float x : {0.6f, 0.8f}) cv.fill(ellipse(p.P(x, 0.25f), {p.S(0.05f), p.S(0.07f)}), pal::ink);
@@ -172,7 +214,9 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
         if (!boar) cv.fill(ring(p.P(0.7f, 0.45f), p.S(0.1f), p.S(0.04f)), pal::gold);
       }
       if (ready) {
-        for (int i = 0; i < 2; ++i) cv.fill(circle(p.P(-1.05f - i * 0.12f, 0.55f - i * 0.25f), p.S(0.12f - i * 0.03f)), withA(pal::white, 0.85f));
+        for (int i = 0; i < 2; ++i)
+          cv.fill(circle(p.P(-1.05f - i * 0.12f, 0.55f - i * 0.25f), p.S(0.12f - i * 0.03f)),
+                  withA(pal::white, 0.85f));
       }
       break;
     }
@@ -182,7 +226,8 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       cv.fill(b, bodyPaint(p, c));
       Shape mask = b & rrect(p.P(0, -0.1f), {p.S(1), p.S(0.2f)}, 0);
       cv.fill(mask, hex(0x24344a));
-      cv.fill(taper(p.P(-0.8f, -0.15f), p.P(-1.15f, 0.15f + phase * 0.4f), p.S(0.1f), p.S(0.05f)), hex(0x24344a));
+      cv.fill(taper(p.P(-0.8f, -0.15f), p.P(-1.15f, 0.15f + phase * 0.4f), p.S(0.1f), p.S(0.05f)),
+              hex(0x24344a));
       eyes(p, {0.22f, -0.1f}, {0.56f, -0.1f}, 0.12f, true);
       float hx = ready ? -0.4f : 0.75f, hy = ready ? -0.6f : 0.35f;
       cv.fill(circle(p.P(hx, hy), p.S(0.16f)), lighten(c, 0.2f));
@@ -192,12 +237,17 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
     case Body::Factory: {
       float puff = walk ? 0.08f * std::sin(t) : 0;
       cv.fill(rrect(p.P(0.45f, -0.75f), {p.S(0.16f), p.S(0.35f)}, p.S(0.04f)), hex(0x6d6a78));
-      for (int i = 0; i < 3; ++i) cv.fill(circle(p.P(0.45f + i * 0.12f, -1.1f - i * 0.12f - puff), p.S(0.12f + i * 0.04f)), withA(hex(0xe8e4ee), 0.9f - i * 0.2f));
-      Shape roof = polygon({p.P(-1.0f, -0.3f), p.P(-0.5f, -0.75f), p.P(-0.5f, -0.3f), p.P(0, -0.75f), p.P(0, -0.3f), p.P(1.0f, -0.3f)});
+      for (int i = 0; i < 3; ++i)
+        cv.fill(circle(p.P(0.45f + i * 0.12f, -1.1f - i * 0.12f - puff), p.S(0.12f + i * 0.04f)),
+                withA(hex(0xe8e4ee), 0.9f - i * 0.2f));
+      Shape roof = polygon({p.P(-1.0f, -0.3f), p.P(-0.5f, -0.75f), p.P(-0.5f, -0.3f), p.P(0, -0.75f),
+                            p.P(0, -0.3f), p.P(1.0f, -0.3f)});
       Shape b = rrect(p.P(0, 0.3f), {p.S(1.0f), p.S(0.65f)}, p.S(0.12f)) | roof;
       cv.fill(b, vgrad(b.bounds, lighten(c, 0.3f), darken(c, 0.2f)));
       cv.fill(rrect(p.P(0.2f, 0.6f), {p.S(0.3f), p.S(0.35f)}, p.S(0.08f)), hex(0x3a2a28));
-      cv.fill(rrect(p.P(0.2f, 0.6f + (walk ? 0.1f * std::fabs(std::sin(t)) : 0)), {p.S(0.28f), p.S(0.05f)}, 0), hex(0xffc62e));
+      cv.fill(
+          rrect(p.P(0.2f, 0.6f + (walk ? 0.1f * std::fabs(std::sin(t)) : 0)), {p.S(0.28f), p.S(0.05f)}, 0),
+          hex(0xffc62e));
       eyes(p, {-0.55f, 0.05f}, {-0.15f, 0.05f}, 0.15f, true);
       for (float x : {-0.7f, 0.7f}) cv.fill(circle(p.P(x, 0.9f), p.S(0.13f)), hex(0x4a4656));
       break;
@@ -211,7 +261,8 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       cv.fill(rrect(p.P(0.2f, -0.2f), {p.S(0.75f), p.S(0.07f)}, p.S(0.05f)), hex(0x56703a));
       eyes(p, {0.18f, 0.1f}, {0.48f, 0.1f}, 0.12f, true);
       cv.fill(capsule(p.P(0.6f, 0.55f), p.P(1.1f, -0.2f), p.S(0.06f)), hex(0x8a5a2e));
-      cv.fill(polygon({p.P(1.1f, -0.45f), p.P(1.2f, -0.15f), p.P(1.0f, -0.2f)}).offset(p.S(0.03f)), hex(0xdfe5ef));
+      cv.fill(polygon({p.P(1.1f, -0.45f), p.P(1.2f, -0.15f), p.P(1.0f, -0.2f)}).offset(p.S(0.03f)),
+              hex(0xdfe5ef));
       break;
     }
     case Body::BombGuy:
@@ -225,11 +276,14 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       cv.glow(circle(p.P(0.45f, -1.2f), p.S(0.08f)), withA(hex(0xffd23a), 0.7f), p.S(0.15f));
       cv.fill(star(p.P(0.45f, -1.2f), 6, p.S(0.2f + sp), p.S(0.08f)), hex(0xffd23a));
       cv.fill(b, radial(p.P(-0.3f, -0.35f), p.S(1.6f), lighten(c, 0.3f), darken(c, 0.3f)));
-      cv.fill(ellipse(p.P(-0.4f, -0.4f), {p.S(0.2f), p.S(0.12f)}).rotated(-0.7f, p.P(-0.4f, -0.4f)), withA(pal::white, 0.55f));
+      cv.fill(ellipse(p.P(-0.4f, -0.4f), {p.S(0.2f), p.S(0.12f)}).rotated(-0.7f, p.P(-0.4f, -0.4f)),
+              withA(pal::white, 0.55f));
       eyes(p, {0.1f, 0.0f}, {0.5f, 0.0f}, 0.17f, true);
       cv.fill(arcBand(p.P(0.3f, 0.55f), p.S(0.18f), p.S(0.07f), kPi + 0.4f, 2 * kPi - 0.4f), pal::white);
       if (king) {
-        Shape cr = polygon({p.P(-0.55f, -0.6f), p.P(-0.6f, -1.0f), p.P(-0.35f, -0.8f), p.P(-0.2f, -1.1f), p.P(-0.05f, -0.8f), p.P(0.15f, -1.0f), p.P(0.1f, -0.6f)}).rotated(-0.25f, p.P(-0.2f, -0.8f));
+        Shape cr = polygon({p.P(-0.55f, -0.6f), p.P(-0.6f, -1.0f), p.P(-0.35f, -0.8f), p.P(-0.2f, -1.1f),
+                            p.P(-0.05f, -0.8f), p.P(0.15f, -1.0f), p.P(0.1f, -0.6f)})
+                       .rotated(-0.25f, p.P(-0.2f, -0.8f));
         cv.fill(cr, vgrad(cr.bounds, hex(0xffe46a), pal::goldDark));
       }
       break;
@@ -249,7 +303,8 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
     case Body::Golem: {
       // faces left: stands at the right and fires across the arena
       Shape b = rrect(p.P(0, 0.05f), {p.S(0.95f / std::sqrt(sq)), p.S(0.85f * sq)}, p.S(0.4f));
-      Shape arms = circle(p.P(-0.95f, 0.35f + phase * 0.2f), p.S(0.32f)) | circle(p.P(0.95f, 0.35f - phase * 0.2f), p.S(0.32f));
+      Shape arms = circle(p.P(-0.95f, 0.35f + phase * 0.2f), p.S(0.32f)) |
+                   circle(p.P(0.95f, 0.35f - phase * 0.2f), p.S(0.32f));
       feet(p, 0.92f, 0.5f, phase * 0.5f, darken(c, 0.45f), 0.3f);
       cv.fill(arms, bodyPaint(p, darken(c, 0.1f)));
       cv.fill(b, bodyPaint(p, c));
@@ -259,8 +314,10 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       Shape visor = rrect(p.P(-0.1f, -0.35f), {p.S(0.62f), p.S(0.18f)}, p.S(0.12f));
       cv.fill(visor, hex(0x2a1b38));
       Col eye = ready || attack ? hex(0xfff06a) : hex(0xff6a3a);
-      for (float x : {-0.45f, 0.1f}) cv.glow(ellipse(p.P(x, -0.35f), {p.S(0.12f), p.S(0.07f)}), eye, p.S(0.06f));
-      for (float x : {-0.6f, 0.6f}) cv.fill(polygon({p.P(x - 0.15f, -0.7f), p.P(x, -1.1f), p.P(x + 0.15f, -0.7f)}), hex(0xdfe5ef));
+      for (float x : {-0.45f, 0.1f})
+        cv.glow(ellipse(p.P(x, -0.35f), {p.S(0.12f), p.S(0.07f)}), eye, p.S(0.06f));
+      for (float x : {-0.6f, 0.6f})
+        cv.fill(polygon({p.P(x - 0.15f, -0.7f), p.P(x, -1.1f), p.P(x + 0.15f, -0.7f)}), hex(0xdfe5ef));
       break;
     }
     case Body::Gun: {

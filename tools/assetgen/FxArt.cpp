@@ -94,7 +94,8 @@ void warnings(Output& out) {
 
 // ---- frame effects -------------------------------------------------------
 
-void frames(Output& out, const std::string& name, int n, int size, const std::function<void(Canvas&, float, int)>& f) {
+void frames(Output& out, const std::string& name, int n, int size,
+            const std::function<void(Canvas&, float, int)>& f) {
   for (int i = 0; i < n; ++i) {
     Canvas cv(size, size);
     f(cv, n > 1 ? float(i) / (n - 1) : 0.f, i);
@@ -124,7 +125,8 @@ void effects(Output& out) {
       Shape d = circle(p, rr * (1 - 0.5f * t));
       cv.fill(d.offset(2), withA(pal::ink, 0.7f * a));
       cv.fill(d, withA(hex(0xe8324a), a));
-      cv.fill(circle(p + V2{-rr * 0.3f, -rr * 0.3f}, rr * 0.3f * (1 - 0.5f * t)), withA(pal::white, 0.6f * a));
+      cv.fill(circle(p + V2{-rr * 0.3f, -rr * 0.3f}, rr * 0.3f * (1 - 0.5f * t)),
+              withA(pal::white, 0.6f * a));
     }
   });
   frames(out, "Spawn", 6, 160, [](Canvas& cv, float t, int i) {
@@ -133,7 +135,8 @@ void effects(Output& out) {
     float r = 30 + 40 * std::min(1.f, t * 1.6f);
     cv.fill(ellipse(c, {r, r * 0.42f}), withA(hex(0x9a5cf0), 0.3f * a));
     cv.fill(ellipse(c, {r, r * 0.42f}) - ellipse(c, {r - 5, r * 0.42f - 4}), withA(hex(0xd8b8ff), 0.9f * a));
-    cv.fill(ellipse(c, {r * 0.65f, r * 0.27f}) - ellipse(c, {r * 0.65f - 3, r * 0.27f - 2.5f}), withA(hex(0xd8b8ff), 0.6f * a));
+    cv.fill(ellipse(c, {r * 0.65f, r * 0.27f}) - ellipse(c, {r * 0.65f - 3, r * 0.27f - 2.5f}),
+            withA(hex(0xd8b8ff), 0.6f * a));
     cv.glow(rrect({80, 96 - 40 * t}, {r * 0.5f, 40 * t + 2}, r * 0.4f), withA(hex(0xc9a0ff), 0.35f * a), 14);
     Rng rng(5);
     for (int k = 0; k < 7; ++k) {
@@ -156,7 +159,8 @@ void effects(Output& out) {
     Canvas o = outlined(lay, 3, pal::ink);
     o.multiplyAlpha(a);
     cv.draw(o, 0, 0);
-    for (int k = 0; k < 4; ++k) cv.fill(star(c + polar(k * kPi / 2 + 0.8f, 20 + 55 * t), 5, 8, 3.5f), withA(pal::gold, a));
+    for (int k = 0; k < 4; ++k)
+      cv.fill(star(c + polar(k * kPi / 2 + 0.8f, 20 + 55 * t), 5, 8, 3.5f), withA(pal::gold, a));
   });
   frames(out, "Explosion", 7, 192, [](Canvas& cv, float t, int) {
     V2 c{96, 96};
@@ -184,7 +188,8 @@ void effects(Output& out) {
     cv.fill(ring(c, 14 + 40 * t, 8 * (1 - t) + 2), withA(hex(0x9ff6ff), a));
     for (int k = 0; k < 6; ++k) {
       float ang = k * kPi / 3 + 0.4f;
-      cv.fill(capsule(c + polar(ang, 18 + 30 * t), c + polar(ang, 30 + 34 * t), 3.5f * (1 - t) + 1), withA(pal::white, a));
+      cv.fill(capsule(c + polar(ang, 18 + 30 * t), c + polar(ang, 30 + 34 * t), 3.5f * (1 - t) + 1),
+              withA(pal::white, a));
     }
   });
   frames(out, "Fire", 6, 96, [](Canvas& cv, float, int i) {
@@ -197,7 +202,8 @@ void effects(Output& out) {
       float sway = 4 * std::sin(ph + 1);
       Shape f = circle({x, 70}, w) | polygon({{x - w, 70}, {x + sway, 70 - h}, {x + w, 70}}).offset(2);
       lay.fill(f, vgrad(f.bounds, hex(0xffb52a), hex(0xf0401c)));
-      Shape in = circle({x, 74}, w * 0.55f) | polygon({{x - w * 0.55f, 74}, {x + sway * 0.6f, 74 - h * 0.55f}, {x + w * 0.55f, 74}});
+      Shape in = circle({x, 74}, w * 0.55f) |
+                 polygon({{x - w * 0.55f, 74}, {x + sway * 0.6f, 74 - h * 0.55f}, {x + w * 0.55f, 74}});
       lay.fill(in, hex(0xfff07a));
     }
     cv.draw(finish(lay, 2.5f, 0, 0), 0, 0);
@@ -209,7 +215,10 @@ void effects(Output& out) {
     cv.fill(ring(c, 84, 4), withA(hex(0x9ff6ff), 0.85f));
     cv.fill(arcBand(c, 74, 6, ph, ph + 1.1f), withA(pal::white, 0.7f));
     cv.fill(arcBand(c, 74, 4, ph + kPi, ph + kPi + 0.7f), withA(pal::white, 0.45f));
-    for (int k = 0; k < 6; ++k) cv.fill(regular(c + polar(k * kPi / 3 + ph * 0.2f, 50), 6, 10, 0) - regular(c + polar(k * kPi / 3 + ph * 0.2f, 50), 6, 7, 0), withA(hex(0xcffaff), 0.35f));
+    for (int k = 0; k < 6; ++k)
+      cv.fill(regular(c + polar(k * kPi / 3 + ph * 0.2f, 50), 6, 10, 0) -
+                  regular(c + polar(k * kPi / 3 + ph * 0.2f, 50), 6, 7, 0),
+              withA(hex(0xcffaff), 0.35f));
   });
   frames(out, "Heal", 6, 128, [](Canvas& cv, float t, int) {
     V2 c{64, 72};
@@ -258,8 +267,10 @@ void field(Output& out) {
         float v = rng.range(-0.05f, 0.05f);
         cv.fill(tile - tile.moved({0, -3}), withA(pal::white, 0.22f));
         cv.fill(tile - tile.moved({0, 3}), withA(hex(0xa8642a), 0.25f));
-        if (v > 0) cv.fill(tile, withA(pal::white, v), Blend::Over);
-        else cv.fill(tile, withA(hex(0x9a5a22), -v));
+        if (v > 0)
+          cv.fill(tile, withA(pal::white, v), Blend::Over);
+        else
+          cv.fill(tile, withA(hex(0x9a5a22), -v));
       }
     // grout on the tile seams (wraps because seams lie on the edges)
     for (int i = 0; i <= 4; ++i) {
@@ -302,7 +313,8 @@ void field(Output& out) {
   }
   {
     Canvas cv(64, 64);
-    cv.fill(rrect({32, 32}, {32, 32}, 0), linear({0, 0}, {64, 0}, withA(hex(0x35e0ff), 0.0f), withA(hex(0x35e0ff), 0.35f)));
+    cv.fill(rrect({32, 32}, {32, 32}, 0),
+            linear({0, 0}, {64, 0}, withA(hex(0x35e0ff), 0.0f), withA(hex(0x35e0ff), 0.35f)));
     cv.fill(rrect({60, 32}, {2, 32}, 0), withA(pal::white, 0.7f));
     out.png("Art/Field/limit", cv);
   }

@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "Output.h"
 #include "Sprites.h"
@@ -20,7 +19,8 @@ namespace {
 bool safeName(const std::string& p) {
   if (p.empty() || p.front() == '/' || p.find("..") != std::string::npos) return false;
   for (char c : p)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/' || c == '.')) return false;
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/' || c == '.'))
+      return false;
   return true;
 }
 
@@ -71,11 +71,13 @@ struct Table {
 }  // namespace
 
 void addIconJobs(std::vector<Job>& jobs, const std::filesystem::path& root) {
-  const Table tables[] = {{"Card", "Art/Card/", false},  {"Item", "Art/Item/", false},   {"Skin", "Art/Skin/", false},
-                          {"Skill", "Art/Skill/", false}, {"Equip", "Art/Equip/", true}, {"EquipChip", "Art/EquipChip/", false}};
+  const Table tables[] = {{"Card", "Art/Card/", false},  {"Item", "Art/Item/", false},
+                          {"Skin", "Art/Skin/", false},  {"Skill", "Art/Skill/", false},
+                          {"Equip", "Art/Equip/", true}, {"EquipChip", "Art/EquipChip/", false}};
   // The skin previews are drawn by the character family already.
   std::set<std::string> taken;
-  for (int s : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24}) taken.insert("Art/Skin/Skin" + std::to_string(s));
+  for (int s : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24})
+    taken.insert("Art/Skin/Skin" + std::to_string(s));
   std::map<std::string, std::pair<std::string, int>> todo;  // path -> (key, tier)
   for (const Table& t : tables) {
     std::ifstream f(root / "Jsons" / (std::string(t.file) + ".json"));
@@ -98,7 +100,8 @@ void addIconJobs(std::vector<Job>& jobs, const std::filesystem::path& root) {
       }
       if (taken.count(path) || todo.count(path)) continue;
       int tier = 0;
-      if (t.tiers && !id.empty() && std::isdigit(static_cast<unsigned char>(id.back()))) tier = id.back() - '0';
+      if (t.tiers && !id.empty() && std::isdigit(static_cast<unsigned char>(id.back())))
+        tier = id.back() - '0';
       todo[path] = {icon + " " + id, tier};
     }
   }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace art {
@@ -32,7 +31,8 @@ void Output::png(const std::string& rel, const Canvas& c, const SpriteMeta* meta
   record(rel + ".png");
   if (meta) {
     nlohmann::json j = nlohmann::json::object();
-    if (meta->nine) j["border"] = {meta->border.left, meta->border.bottom, meta->border.right, meta->border.top};
+    if (meta->nine)
+      j["border"] = {meta->border.left, meta->border.bottom, meta->border.right, meta->border.top};
     if (meta->hasPivot) j["pivot"] = {meta->pivot.x, meta->pivot.y};
     if (meta->ppu > 0) j["ppu"] = meta->ppu;
     std::ofstream f(root_ / (rel + ".sprite.json"));
@@ -41,7 +41,9 @@ void Output::png(const std::string& rel, const Canvas& c, const SpriteMeta* meta
   }
 }
 
-static void put16(std::ofstream& f, uint16_t v) { f.put(char(v & 255)).put(char(v >> 8)); }
+static void put16(std::ofstream& f, uint16_t v) {
+  f.put(char(v & 255)).put(char(v >> 8));
+}
 static void put32(std::ofstream& f, uint32_t v) {
   for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 255));
 }

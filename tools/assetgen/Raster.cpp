@@ -11,9 +11,15 @@ Col hex(uint32_t rgb, float a) {
 Col lerp(Col a, Col b, float t) {
   return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
 }
-Col lighten(Col c, float t) { return {mix(c.r, 1, t), mix(c.g, 1, t), mix(c.b, 1, t), c.a}; }
-Col darken(Col c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a}; }
-Col withA(Col c, float a) { return {c.r, c.g, c.b, a}; }
+Col lighten(Col c, float t) {
+  return {mix(c.r, 1, t), mix(c.g, 1, t), mix(c.b, 1, t), c.a};
+}
+Col darken(Col c, float t) {
+  return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a};
+}
+Col withA(Col c, float a) {
+  return {c.r, c.g, c.b, a};
+}
 
 // ---- shapes ---------------------------------------------------------------
 
@@ -35,7 +41,8 @@ Shape Shape::offset(float d) const {
 }
 Shape Shape::moved(V2 d) const {
   auto a = sdf;
-  return {[a, d](V2 p) { return a(p - d); }, {bounds.x0 + d.x, bounds.y0 + d.y, bounds.x1 + d.x, bounds.y1 + d.y}};
+  return {[a, d](V2 p) { return a(p - d); },
+          {bounds.x0 + d.x, bounds.y0 + d.y, bounds.x1 + d.x, bounds.y1 + d.y}};
 }
 Shape Shape::rotated(float ang, V2 pv) const {
   auto a = sdf;
@@ -77,8 +84,12 @@ Shape rrect(V2 c, V2 hf, float rad) {
           },
           {c.x - hf.x, c.y - hf.y, c.x + hf.x, c.y + hf.y}};
 }
-Shape rrectRot(V2 c, V2 hf, float rad, float ang) { return rrect(c, hf, rad).rotated(ang, c); }
-Shape capsule(V2 a, V2 b, float r) { return taper(a, b, r, r); }
+Shape rrectRot(V2 c, V2 hf, float rad, float ang) {
+  return rrect(c, hf, rad).rotated(ang, c);
+}
+Shape capsule(V2 a, V2 b, float r) {
+  return taper(a, b, r, r);
+}
 Shape taper(V2 a, V2 b, float ra, float rb) {
   float m = std::max(ra, rb);
   return {[a, b, ra, rb](V2 p) {
@@ -101,7 +112,7 @@ Shape polygon(std::vector<V2> v) {
               float h = clamp01(dot(w, e) / dot(e, e));
               V2 bq = w - e * h;
               d = std::min(d, dot(bq, bq));
-              bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+              bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
               if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
             }
             return s * std::sqrt(d);
@@ -146,7 +157,9 @@ Paint linear(V2 p0, V2 p1, Col c0, Col c1) {
 Paint radial(V2 c, float r, Col c0, Col c1) {
   return [=](V2 p) { return lerp(c0, c1, clamp01(len(p - c) / r)); };
 }
-Paint vgrad(const Box& b, Col top, Col bottom) { return linear({0, b.y0}, {0, b.y1}, top, bottom); }
+Paint vgrad(const Box& b, Col top, Col bottom) {
+  return linear({0, b.y0}, {0, b.y1}, top, bottom);
+}
 
 // ---- canvas ---------------------------------------------------------------
 
@@ -267,7 +280,8 @@ void Canvas::drawScaled(const Canvas& src, V2 c, float scale, float ang, float o
       if (ix < -1 || iy < -1 || ix >= src.w_ || iy >= src.h_) continue;
       float s[4];
       for (int k = 0; k < 4; ++k)
-        s[k] = mix(mix(at(ix, iy, k), at(ix + 1, iy, k), tx), mix(at(ix, iy + 1, k), at(ix + 1, iy + 1, k), tx), ty);
+        s[k] = mix(mix(at(ix, iy, k), at(ix + 1, iy, k), tx),
+                   mix(at(ix, iy + 1, k), at(ix + 1, iy + 1, k), tx), ty);
       if (s[3] <= 0) continue;
       float* d = px(x, y);
       float a = s[3] * op;
@@ -379,7 +393,8 @@ Canvas Canvas::dilated(float r, Col c) const {
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float m = 0;
-      for (int dy = std::max(0, y - ri); dy <= std::min(h_ - 1, y + ri); ++dy) m = std::max(m, rowMax[size_t(dy) * w_ + x]);
+      for (int dy = std::max(0, y - ri); dy <= std::min(h_ - 1, y + ri); ++dy)
+        m = std::max(m, rowMax[size_t(dy) * w_ + x]);
       near[size_t(y) * w_ + x] = m;
     }
   for (int y = y0; y < y1; ++y)
@@ -387,15 +402,15 @@ Canvas Canvas::dilated(float r, Col c) const {
       if (near[size_t(y) * w_ + x] <= 0.f) continue;
       float m = px(x, y)[3] >= 0.999f ? 1.f : 0.f;
       if (m < 1.f)
-      for (const K& k : ker) {
-        int sx = x + k.dx, sy = y + k.dy;
-        if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) continue;
-        float a = px(sx, sy)[3] * k.w;
-        if (a > m) {
-          m = a;
-          if (m >= 0.999f) break;
+        for (const K& k : ker) {
+          int sx = x + k.dx, sy = y + k.dy;
+          if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) continue;
+          float a = px(sx, sy)[3] * k.w;
+          if (a > m) {
+            m = a;
+            if (m >= 0.999f) break;
+          }
         }
-      }
       float a = m * c.a;
       float* d = o.px(x, y);
       d[0] = c.r * a;
@@ -462,7 +477,8 @@ uint64_t hashStr(const std::string& s) {
 }
 
 static float lattice(int x, int y, uint64_t seed) {
-  uint64_t h = seed ^ (uint64_t(uint32_t(x)) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(uint32_t(y)) * 0xC2B2AE3D27D4EB4Full);
+  uint64_t h = seed ^ (uint64_t(uint32_t(x)) * 0x9E3779B97F4A7C15ull) ^
+               (uint64_t(uint32_t(y)) * 0xC2B2AE3D27D4EB4Full);
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdull;
   h ^= h >> 33;

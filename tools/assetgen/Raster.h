@@ -17,18 +17,34 @@ constexpr float kPi = 3.14159265358979f;
 struct V2 {
   float x = 0, y = 0;
 };
-inline V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
-inline V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
-inline V2 operator*(V2 a, float s) { return {a.x * s, a.y * s}; }
-inline float dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
-inline float len(V2 a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+inline V2 operator+(V2 a, V2 b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline V2 operator-(V2 a, V2 b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline V2 operator*(V2 a, float s) {
+  return {a.x * s, a.y * s};
+}
+inline float dot(V2 a, V2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+inline float len(V2 a) {
+  return std::sqrt(a.x * a.x + a.y * a.y);
+}
 inline V2 rotate(V2 p, float a) {
   float c = std::cos(a), s = std::sin(a);
   return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
-inline V2 polar(float a, float r) { return {std::cos(a) * r, std::sin(a) * r}; }
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float mix(float a, float b, float t) { return a + (b - a) * t; }
+inline V2 polar(float a, float r) {
+  return {std::cos(a) * r, std::sin(a) * r};
+}
+inline float clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float mix(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 inline float smooth(float e0, float e1, float x) {
   float t = clamp01((x - e0) / (e1 - e0));
   return t * t * (3 - 2 * t);
@@ -73,10 +89,10 @@ struct Shape {
 
 Shape circle(V2 c, float r);
 Shape ellipse(V2 c, V2 r);
-Shape rrect(V2 c, V2 half, float radius);          // axis-aligned rounded box
+Shape rrect(V2 c, V2 half, float radius);  // axis-aligned rounded box
 Shape rrectRot(V2 c, V2 half, float radius, float angle);
 Shape capsule(V2 a, V2 b, float r);
-Shape taper(V2 a, V2 b, float ra, float rb);       // capsule with two radii
+Shape taper(V2 a, V2 b, float ra, float rb);  // capsule with two radii
 Shape polygon(std::vector<V2> pts);
 Shape star(V2 c, int points, float rOut, float rIn, float rot = -kPi / 2);
 Shape ring(V2 c, float r, float thickness);

@@ -41,13 +41,15 @@ void chainAndBall(Canvas& cv, V2 hand, V2 ball, float scale, int ballId) {
     V2 mid = hand + (ball - hand) * 0.5f + V2{0, 40 * scale};
     V2 a = hand + (mid - hand) * t, b = mid + (ball - mid) * t;
     V2 p = a + (b - a) * t;
-    Shape l = ellipse(p, {9 * scale, 6 * scale}).rotated(i % 2 ? 0.6f : -0.6f, p) - ellipse(p, {4 * scale, 1.6f * scale}).rotated(i % 2 ? 0.6f : -0.6f, p);
+    Shape l = ellipse(p, {9 * scale, 6 * scale}).rotated(i % 2 ? 0.6f : -0.6f, p) -
+              ellipse(p, {4 * scale, 1.6f * scale}).rotated(i % 2 ? 0.6f : -0.6f, p);
     cv.fill(l.offset(2.5f), pal::ink);
     cv.fill(l, vgrad(l.bounds, hex(0xeef2f8), hex(0x7d8799)));
   }
   // motion arcs behind the swinging ball
   for (int i = 0; i < 3; ++i)
-    cv.fill(arcBand(hand, len(ball - hand) + (i - 1) * 22 * scale, 6 * scale, std::atan2(ball.y - hand.y, ball.x - hand.x) - 1.0f + i * 0.1f,
+    cv.fill(arcBand(hand, len(ball - hand) + (i - 1) * 22 * scale, 6 * scale,
+                    std::atan2(ball.y - hand.y, ball.x - hand.x) - 1.0f + i * 0.1f,
                     std::atan2(ball.y - hand.y, ball.x - hand.x) - 0.3f),
             withA(pal::white, 0.55f - i * 0.12f));
   cv.drawScaled(ballSprite(ballId, 96), ball, scale * 1.6f);
@@ -84,7 +86,8 @@ void loadingBg(Output& out) {
   }
   sparkles(cv, 7, 40, {0, 0, 1920, 360}, hex(0xcfd8ff));
   // a darker band at the bottom for the loading bar and its label
-  cv.fill(rrect({960, 1080}, {1000, 90}, 0), linear({0, 990}, {0, 1080}, withA(hex(0x0e1024), 0), withA(hex(0x0e1024), 0.65f)));
+  cv.fill(rrect({960, 1080}, {1000, 90}, 0),
+          linear({0, 990}, {0, 1080}, withA(hex(0x0e1024), 0), withA(hex(0x0e1024), 0.65f)));
   out.png("Art/UI/Loading/bg", cv);
 }
 
@@ -101,8 +104,8 @@ void homeBg(Output& out) {
   for (int i = 0; i < 6; ++i) {
     V2 c{rng.range(100, 1800), rng.range(90, 380)};
     float s = rng.range(0.8f, 1.5f);
-    Shape cl = circle(c, 50 * s) | circle(c + V2{-60 * s, 20 * s}, 36 * s) | circle(c + V2{62 * s, 18 * s}, 40 * s) |
-               rrect(c + V2{0, 34 * s}, {100 * s, 22 * s}, 22 * s);
+    Shape cl = circle(c, 50 * s) | circle(c + V2{-60 * s, 20 * s}, 36 * s) |
+               circle(c + V2{62 * s, 18 * s}, 40 * s) | rrect(c + V2{0, 34 * s}, {100 * s, 22 * s}, 22 * s);
     cv.fill(cl.offset(3), withA(hex(0x5a8ad8), 0.5f));
     cv.fill(cl, pal::white);
     cv.fill(cl - cl.moved({0, -10 * s}), hex(0xd6e8ff));
@@ -162,7 +165,8 @@ void levelSlot(Output& out, int theme) {
     Shape vol = polygon({{60, 260}, {190, 80}, {260, 80}, {400, 260}});
     pic.fill(vol, vgrad(vol.bounds, hex(0x5a2a4a), hex(0x2a1228)));
     pic.glow(ellipse({225, 80}, {40, 12}), withA(hex(0xff7a2a), 0.9f), 30);
-    for (int i = 0; i < 3; ++i) pic.fill(taper({225.f, 80}, {205.f + i * 20, 150.f + i * 30}, 8, 3), hex(0xff6a1e));
+    for (int i = 0; i < 3; ++i)
+      pic.fill(taper({225.f, 80}, {205.f + i * 20, 150.f + i * 30}, 8, 3), hex(0xff6a1e));
   }
   Shape gr = ellipse({240, 420}, {420, 220});
   pic.fill(gr, vgrad(gr.bounds, lighten(ground[theme], 0.15f), darken(ground[theme], 0.2f)));

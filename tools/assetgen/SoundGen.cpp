@@ -15,10 +15,18 @@ constexpr float kTau = 6.2831853f;
 
 using Buf = std::vector<float>;
 
-Buf make(float secs) { return Buf(size_t(secs * kRate), 0.f); }
-float expDecay(float t, float tau) { return std::exp(-t / tau); }
-float attack(float t, float a) { return a <= 0 ? 1 : std::min(1.f, t / a); }
-float noteHz(float midi) { return 440.f * std::pow(2.f, (midi - 69) / 12.f); }
+Buf make(float secs) {
+  return Buf(size_t(secs * kRate), 0.f);
+}
+float expDecay(float t, float tau) {
+  return std::exp(-t / tau);
+}
+float attack(float t, float a) {
+  return a <= 0 ? 1 : std::min(1.f, t / a);
+}
+float noteHz(float midi) {
+  return 440.f * std::pow(2.f, (midi - 69) / 12.f);
+}
 
 struct OnePole {
   float z = 0;
@@ -115,7 +123,8 @@ Buf enemyHit() {  // "Fire": punchy smack with a crackle
     float t = float(i) / kRate;
     f.step(r.range(-1, 1), 2600 - 4000 * t, 0.7f);
     float crackle = (r.uni() < 0.02f * expDecay(t, 0.1f) ? r.range(-1, 1) : 0.f);
-    b[i] = f.band * expDecay(t, 0.05f) * 1.4f + o.sine(210 * std::exp(-t * 12) + 80) * expDecay(t, 0.07f) + crackle * 0.6f;
+    b[i] = f.band * expDecay(t, 0.05f) * 1.4f + o.sine(210 * std::exp(-t * 12) + 80) * expDecay(t, 0.07f) +
+           crackle * 0.6f;
   }
   return b;
 }
@@ -153,7 +162,8 @@ Buf coin() {  // two bright bell notes (B5 then E6)
     float t = float(i) / kRate;
     float n1 = (a1.sine(noteHz(83)) + 0.4f * a2.sine(noteHz(83) * 2.76f)) * expDecay(t, 0.09f);
     float t2 = t - 0.08f;
-    float n2 = t2 > 0 ? (b1.sine(noteHz(88)) + 0.35f * b2.sine(noteHz(88) * 2.76f)) * expDecay(t2, 0.28f) : 0.f;
+    float n2 =
+        t2 > 0 ? (b1.sine(noteHz(88)) + 0.35f * b2.sine(noteHz(88) * 2.76f)) * expDecay(t2, 0.28f) : 0.f;
     b[i] = n1 * 0.6f + n2 * 0.7f;
   }
   return b;
@@ -174,7 +184,8 @@ Buf warning() {  // boss siren: two rising-falling wails
   return b;
 }
 
-Buf melodyClip(const std::vector<std::pair<float, float>>& notes, float step, float tail, float tone, uint64_t seed) {
+Buf melodyClip(const std::vector<std::pair<float, float>>& notes, float step, float tail, float tone,
+               uint64_t seed) {
   Buf b = make(notes.size() * step + tail);
   (void)seed;
   for (size_t n = 0; n < notes.size(); ++n) {
@@ -186,7 +197,8 @@ Buf melodyClip(const std::vector<std::pair<float, float>>& notes, float step, fl
     for (size_t i = 0; i < ln && s0 + i < b.size(); ++i) {
       float t = float(i) / kRate;
       float hz = noteHz(midi);
-      float env = attack(t, 0.005f) * (t < dur ? expDecay(t, dur * 1.5f) : expDecay(dur, dur * 1.5f) * expDecay(t - dur, 0.12f));
+      float env = attack(t, 0.005f) *
+                  (t < dur ? expDecay(t, dur * 1.5f) : expDecay(dur, dur * 1.5f) * expDecay(t - dur, 0.12f));
       float v = o1.square(hz, 0.3f) * tone + o2.tri(hz) * (1 - tone) + 0.3f * o3.sine(hz * 2);
       b[s0 + i] += v * env * 0.4f;
     }
@@ -195,7 +207,8 @@ Buf melodyClip(const std::vector<std::pair<float, float>>& notes, float step, fl
 }
 
 Buf gameWin() {
-  Buf b = melodyClip({{72, .14f}, {76, .14f}, {79, .14f}, {84, .5f}, {0, 0}, {83, .12f}, {84, .9f}}, 0.15f, 0.8f, 0.45f, 6);
+  Buf b = melodyClip({{72, .14f}, {76, .14f}, {79, .14f}, {84, .5f}, {0, 0}, {83, .12f}, {84, .9f}}, 0.15f,
+                     0.8f, 0.45f, 6);
   OnePole lp;
   for (float& v : b) v = lp.lp(v, 5000);
   return b;
@@ -344,14 +357,16 @@ void bassNote(Song& s, float start, float midi, float dur, float vol, bool saw) 
   OnePole lp;
   addWrapped(s, start, dur + 0.05f, [&](float t) {
     float env = attack(t, 0.005f) * (t < dur ? expDecay(t, 0.5f) : 0.f);
-    float v = saw ? lp.lp(a.saw(hz), 300 + 1400 * expDecay(t, 0.08f)) * 1.6f + 0.6f * b2.sine(hz) : a.sine(hz) + 0.2f * b2.sine(hz * 2);
+    float v = saw ? lp.lp(a.saw(hz), 300 + 1400 * expDecay(t, 0.08f)) * 1.6f + 0.6f * b2.sine(hz)
+                  : a.sine(hz) + 0.2f * b2.sine(hz * 2);
     return v * env * vol;
   });
 }
 
 void kick(Song& s, float start, float vol) {
   Osc o;
-  addWrapped(s, start, 0.3f, [&](float t) { return o.sine(50 + 110 * std::exp(-t * 30)) * expDecay(t, 0.12f) * vol; });
+  addWrapped(s, start, 0.3f,
+             [&](float t) { return o.sine(50 + 110 * std::exp(-t * 30)) * expDecay(t, 0.12f) * vol; });
 }
 void snare(Song& s, float start, float vol, uint64_t seed) {
   Rng r(seed);
@@ -391,14 +406,17 @@ Buf homeBgm() {
   for (int c = 0; c < 4; ++c) {
     float t0 = c * 8 * B;
     for (int n : chords[c]) pad(s, t0, float(n), 8 * B - 0.2f, 0.05f);
-    for (int beat = 0; beat < 8; ++beat) bassNote(s, t0 + beat * B, float(roots[c] - (beat % 4 == 2 ? 0 : 0)), B * 0.9f, beat % 2 ? 0.1f : 0.16f, false);
+    for (int beat = 0; beat < 8; ++beat)
+      bassNote(s, t0 + beat * B, float(roots[c] - (beat % 4 == 2 ? 0 : 0)), B * 0.9f, beat % 2 ? 0.1f : 0.16f,
+               false);
   }
   const float mel[32] = {76, 0, 79, 77, 76, 0, 72, 74, 72, 0, 76, 74, 72, 0, 69, 71,
                          69, 0, 72, 74, 77, 0, 76, 74, 74, 0, 71, 72, 74, 0, 79, 0};
   for (int i = 0; i < 32; ++i)
     if (mel[i] > 0) pluck(s, i * B, mel[i], B * 0.8f, 0.13f, 0.6f);
   for (int i = 0; i < 64; ++i)
-    if (i % 2 == 1) pluck(s, i * B * 0.5f, float(chords[(i / 16) % 4][(i / 2) % 3] + 12), B * 0.3f, 0.035f, 0.3f);
+    if (i % 2 == 1)
+      pluck(s, i * B * 0.5f, float(chords[(i / 16) % 4][(i / 2) % 3] + 12), B * 0.3f, 0.035f, 0.3f);
   for (int i = 0; i < 32; ++i) hat(s, i * B + B * 0.5f, 0.05f, 100 + i);
   finishMusic(s.buf, -15.5f, -6);
   return s.buf;
@@ -414,18 +432,23 @@ Buf battleBgm() {
   for (int bar = 0; bar < 12; ++bar) {
     int c = bar % 4, round = bar / 4;
     float t0 = bar * 4 * B;
-    for (int e = 0; e < 8; ++e) bassNote(s, t0 + e * B * 0.5f, float(roots[c] + (e == 7 ? 12 : 0)), B * 0.42f, 0.2f, true);
+    for (int e = 0; e < 8; ++e)
+      bassNote(s, t0 + e * B * 0.5f, float(roots[c] + (e == 7 ? 12 : 0)), B * 0.42f, 0.2f, true);
     for (int beat = 0; beat < 4; ++beat) {
       kick(s, t0 + beat * B, 0.55f);
       if (beat % 2 == 1) snare(s, t0 + beat * B, 0.32f, 200 + bar * 4 + beat);
     }
-    for (int h = 0; h < (round == 2 ? 16 : 8); ++h) hat(s, t0 + h * B * (round == 2 ? 0.25f : 0.5f), h % 2 ? 0.08f : 0.12f, 300 + bar * 16 + h);
+    for (int h = 0; h < (round == 2 ? 16 : 8); ++h)
+      hat(s, t0 + h * B * (round == 2 ? 0.25f : 0.5f), h % 2 ? 0.08f : 0.12f, 300 + bar * 16 + h);
     if (round >= 1)
-      for (int a = 0; a < 16; ++a) pluck(s, t0 + a * B * 0.25f, float(arps[c][a % 4] + (round == 2 && a >= 8 ? 12 : 0)), B * 0.2f, 0.06f, 1.0f);
+      for (int a = 0; a < 16; ++a)
+        pluck(s, t0 + a * B * 0.25f, float(arps[c][a % 4] + (round == 2 && a >= 8 ? 12 : 0)), B * 0.2f, 0.06f,
+              1.0f);
     // lead hook
     const float hook[8] = {0, 81, 0, 79, 76, 0, 79, 0};
     for (int n = 0; n < 8; ++n)
-      if (hook[n] > 0 && round != 1) pluck(s, t0 + n * B * 0.5f, hook[n] - (c == 3 ? 1 : 0), B * 0.4f, 0.09f, 1.0f);
+      if (hook[n] > 0 && round != 1)
+        pluck(s, t0 + n * B * 0.5f, hook[n] - (c == 3 ? 1 : 0), B * 0.4f, 0.09f, 1.0f);
   }
   finishMusic(s.buf, -14, -5);
   return s.buf;

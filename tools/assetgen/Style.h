@@ -9,7 +9,7 @@
 namespace art {
 
 namespace pal {
-inline const Col ink = hex(0x2a1b38);      // outlines
+inline const Col ink = hex(0x2a1b38);  // outlines
 inline const Col cream = hex(0xfff5e1);
 inline const Col creamDark = hex(0xf2dcb4);
 inline const Col green = hex(0x58c93a);
@@ -28,7 +28,8 @@ inline const Col hostile = hex(0xff5a22);
 constexpr float kOutline = 3.f;  // at the 1920x1080 reference
 
 // Outline the layer and give it a soft shadow below.
-Canvas finish(const Canvas& layer, float outline = kOutline, float shadowDrop = 4.f, float shadowAlpha = 0.35f);
+Canvas finish(const Canvas& layer, float outline = kOutline, float shadowDrop = 4.f,
+              float shadowAlpha = 0.35f);
 
 // A chunky button face of the given size (a lip below the face, gloss on top).
 Canvas chunkyButton(int w, int h, Col base, bool pressed, float radius);
@@ -37,9 +38,42 @@ Canvas roundButton(int d, Col base, bool pressed);
 // Glyphs: coloured symbols drawn centred on c within a radius s, without outline
 // (callers outline the whole layer with finish()).
 enum class Glyph {
-  Coin, Heart, Star, Shield, Fire, Ice, Bullet, Sword, Gear, Calendar, Hourglass, Bag, Shirt,
-  Bolt, Chest, Chip, Speed, Potion, Ball, Chain, Bomb, Laser, Magnet, Skull, Crown, Play,
-  Lock, Gift, Wrench, Arrow, Dumbbell, Swords, Cart, Small, Clock, Plus
+  Coin,
+  Heart,
+  Star,
+  Shield,
+  Fire,
+  Ice,
+  Bullet,
+  Sword,
+  Gear,
+  Calendar,
+  Hourglass,
+  Bag,
+  Shirt,
+  Bolt,
+  Chest,
+  Chip,
+  Speed,
+  Potion,
+  Ball,
+  Chain,
+  Bomb,
+  Laser,
+  Magnet,
+  Skull,
+  Crown,
+  Play,
+  Lock,
+  Gift,
+  Wrench,
+  Arrow,
+  Dumbbell,
+  Swords,
+  Cart,
+  Small,
+  Clock,
+  Plus
 };
 void drawGlyph(Canvas& cv, Glyph g, V2 c, float s, Col accent);
 // A keyword-picked glyph for a table row (id and icon names).

@@ -81,8 +81,11 @@ void buttons(Output& out) {
     const char* name;
     Col c;
   };
-  const B list[] = {{"btn_green", pal::green}, {"btn_blue", pal::blue}, {"btn_orange", pal::orange},
-                    {"btn_red", pal::red},     {"btn_gray", pal::gray}};
+  const B list[] = {{"btn_green", pal::green},
+                    {"btn_blue", pal::blue},
+                    {"btn_orange", pal::orange},
+                    {"btn_red", pal::red},
+                    {"btn_gray", pal::gray}};
   for (const B& b : list)
     for (bool pressed : {false, true}) {
       Canvas cv = chunkyButton(192, 112, b.c, pressed, 30);
@@ -153,8 +156,11 @@ void controls(Output& out) {
     Shape p = rrect({w * 0.5f, h * 0.5f}, {w * 0.5f - 5, h * 0.5f - 5}, h * 0.5f - 5);
     cv.fill(p.offset(kOutline), pal::ink);
     cv.fill(p, vgrad(p.bounds, top, bottom));
-    if (inset) cv.fill(p - p.moved({0, 4}), withA(hex(0x000000), 0.35f));
-    else cv.fill(p & rrect({w * 0.5f, h * 0.34f}, {w * 0.5f - 12, h * 0.1f}, h * 0.1f), withA(pal::white, 0.45f));
+    if (inset)
+      cv.fill(p - p.moved({0, 4}), withA(hex(0x000000), 0.35f));
+    else
+      cv.fill(p & rrect({w * 0.5f, h * 0.34f}, {w * 0.5f - 12, h * 0.1f}, h * 0.1f),
+              withA(pal::white, 0.45f));
     cv.fill(p - p.offset(-2), withA(rim, 0.5f));
     int b = h / 2;
     out.nine(name, cv, {b, b, b, b});
@@ -182,7 +188,8 @@ void controls(Output& out) {
     for (int i = 0; i < 4; ++i) {
       float a = i * kPi / 2;
       V2 t = c + polar(a, 104);
-      cv.fill(polygon({t, c + polar(a + 0.12f, 88), c + polar(a - 0.12f, 88)}).offset(2), withA(pal::white, 0.6f));
+      cv.fill(polygon({t, c + polar(a + 0.12f, 88), c + polar(a - 0.12f, 88)}).offset(2),
+              withA(pal::white, 0.6f));
     }
     out.png("Art/UI/Kit/joystick_bg", cv);
   }

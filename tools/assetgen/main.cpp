@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "Output.h"
 
@@ -55,8 +54,10 @@ int main(int argc, char** argv) {
   bool force = false;
   std::string only;
   for (int i = 2; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--force")) force = true;
-    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+    if (!std::strcmp(argv[i], "--force"))
+      force = true;
+    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+      only = argv[++i];
   }
   std::error_code ec;
   fs::create_directories(root, ec);

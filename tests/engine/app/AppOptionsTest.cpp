@@ -8,10 +8,10 @@ using namespace engine;
 
 TEST(AppOptions, ParsesEveryFlag) {
   std::string err;
-  auto o = AppOptions::Parse({"--headless", "--window", "1280x720", "--script", "s.txt", "--dump-state", "d.json",
-                              "--screenshot", "x.png", "--data-dir", "dd", "--seed", "42", "--autoplay", "--scene",
-                              "2", "--frames", "10", "--mute"},
-                             err);
+  auto o = AppOptions::Parse(
+      {"--headless", "--window", "1280x720", "--script", "s.txt", "--dump-state", "d.json", "--screenshot",
+       "x.png", "--data-dir", "dd", "--seed", "42", "--autoplay", "--scene", "2", "--frames", "10", "--mute"},
+      err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->width, 1280);
@@ -28,8 +28,9 @@ TEST(AppOptions, ParsesEveryFlag) {
 }
 
 TEST(AppOptions, RefusesBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--window", "big"}, {"--window", "10x10"}, {"--seed", "-3"}, {"--seed"}, {"--frames", "1e3"}, {"--nope"}};
+  const std::vector<std::vector<std::string>> bad = {{"--window", "big"}, {"--window", "10x10"},
+                                                     {"--seed", "-3"},    {"--seed"},
+                                                     {"--frames", "1e3"}, {"--nope"}};
   for (const auto& args : bad) {
     std::string err;
     EXPECT_FALSE(AppOptions::Parse(args, err)) << args[0];
@@ -58,6 +59,7 @@ TEST(ScriptRunner, ParseNamesTheBadLine) {
   }
   ScriptRunner ok(app);
   std::string err;
-  EXPECT_TRUE(ok.Parse("wait 0.5\nframes 3\ntap Canvas/Button\nexpect-text Canvas/Label Hello world\nquit\n", "s", err))
+  EXPECT_TRUE(ok.Parse("wait 0.5\nframes 3\ntap Canvas/Button\nexpect-text Canvas/Label Hello world\nquit\n",
+                       "s", err))
       << err;
 }

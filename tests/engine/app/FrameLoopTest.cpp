@@ -1,10 +1,9 @@
-#include "engine/app/FrameLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -75,7 +74,7 @@ TEST_F(FrameLoopTest, RunsThePhasesInFrameOrder) {
   auto& log = GameObject::Create("Log").AddComponent<PhaseLog>();
   loop.Step(0.05);  // two and a half fixed steps of 0.02
   EXPECT_EQ(calls, (std::vector<std::string>{"Start", "FixedUpdate", "FixedUpdate", "Update", "LateUpdate",
-                                              "EndOfFrame"}));
+                                             "EndOfFrame"}));
   EXPECT_FLOAT_EQ(log.fixedDelta, Time::fixedDeltaTime);
   EXPECT_TRUE(log.fixedFlag);
   EXPECT_FALSE(Time::inFixedStep);

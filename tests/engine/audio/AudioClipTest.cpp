@@ -14,8 +14,8 @@ class AudioClipTest : public audiotest::AudioTest {};
 std::string OggBytes(uint32_t rate, uint64_t granule) {
   auto page = [](uint64_t gran, const std::string& body) {
     std::string p = "OggS";
-    p += '\0';       // version
-    p += '\x02';     // first page of the stream
+    p += '\0';    // version
+    p += '\x02';  // first page of the stream
     for (int i = 0; i < 8; ++i) p += static_cast<char>((gran >> (8 * i)) & 0xff);
     p += std::string(12, '\0');  // serial, sequence, checksum
     p += '\x01';

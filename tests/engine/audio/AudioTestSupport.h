@@ -40,7 +40,8 @@ inline void WriteWav(const std::filesystem::path& p, double seconds, int rate = 
   u16(16);
   out += "data";
   u32(dataBytes);
-  for (uint32_t i = 0; i < frames; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>((i % 50) * 40 - 1000)));
+  for (uint32_t i = 0; i < frames; ++i)
+    u16(static_cast<uint16_t>(static_cast<int16_t>((i % 50) * 40 - 1000)));
   std::ofstream(p, std::ios::binary) << out;
 }
 

@@ -129,7 +129,9 @@ TEST_F(CoreTest, RoutinesStopWithTheirOwnerAndOnDeactivation) {
 TEST_F(CoreTest, DelayedCallsAndTimersStopWithTheirOwner) {
   struct Caller : Component {
     int calls = 0, ticks = 0;
-    void Awake() override { RegisterMethod("Ping", [this] { ++calls; }); }
+    void Awake() override {
+      RegisterMethod("Ping", [this] { ++calls; });
+    }
   };
   auto& go = GameObject::Create("C");
   auto& c = go.AddComponent<Caller>();

@@ -9,7 +9,8 @@ class FilesTest : public iotest::TempFolderTest {
  protected:
   std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }

@@ -1,12 +1,11 @@
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <future>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/io/Http.h"
 

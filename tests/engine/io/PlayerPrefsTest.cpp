@@ -216,7 +216,8 @@ TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAWrittenState) {
     int step = PlayerPrefs::GetInt("Step");
     ASSERT_GE(step, 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("Half"), step * 0.5f);
-    EXPECT_EQ(PlayerPrefs::GetString("Blob"), std::string(256 * 1024 + step, static_cast<char>('a' + step % 26)));
+    EXPECT_EQ(PlayerPrefs::GetString("Blob"),
+              std::string(256 * 1024 + step, static_cast<char>('a' + step % 26)));
   }
 }
 

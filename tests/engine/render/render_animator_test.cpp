@@ -1,7 +1,6 @@
-#include "render_support.h"
-
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "render_support.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -86,7 +85,8 @@ struct AdvanceCase {
   int shown;   // frame index of the 10 fps, 4-frame walk
 };
 
-class RenderAnimatorAdvanceTest : public RenderAnimatorTest, public ::testing::WithParamInterface<AdvanceCase> {};
+class RenderAnimatorAdvanceTest : public RenderAnimatorTest,
+                                  public ::testing::WithParamInterface<AdvanceCase> {};
 
 TEST_P(RenderAnimatorAdvanceTest, FramesFollowTheChosenClock) {
   const AdvanceCase& c = GetParam();
@@ -101,11 +101,11 @@ TEST_P(RenderAnimatorAdvanceTest, FramesFollowTheChosenClock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clocks, RenderAnimatorAdvanceTest,
-    ::testing::Values(AdvanceCase{1, Animator::UpdateMode::Normal, 18, 3},      // 0.3 s
-                      AdvanceCase{1, Animator::UpdateMode::Normal, 30, 1},      // 0.5 s: wrapped
-                      AdvanceCase{0.2f, Animator::UpdateMode::Normal, 18, 0},   // 0.06 s of game time
-                      AdvanceCase{0.2f, Animator::UpdateMode::Normal, 90, 3},   // five times longer
-                      AdvanceCase{0, Animator::UpdateMode::Normal, 60, 0},      // paused
+    ::testing::Values(AdvanceCase{1, Animator::UpdateMode::Normal, 18, 3},     // 0.3 s
+                      AdvanceCase{1, Animator::UpdateMode::Normal, 30, 1},     // 0.5 s: wrapped
+                      AdvanceCase{0.2f, Animator::UpdateMode::Normal, 18, 0},  // 0.06 s of game time
+                      AdvanceCase{0.2f, Animator::UpdateMode::Normal, 90, 3},  // five times longer
+                      AdvanceCase{0, Animator::UpdateMode::Normal, 60, 0},     // paused
                       AdvanceCase{0, Animator::UpdateMode::UnscaledTime, 18, 3},
                       AdvanceCase{0.2f, Animator::UpdateMode::UnscaledTime, 18, 3}));
 
@@ -202,9 +202,9 @@ TEST_P(RenderAnimatorEventTest, EventsFireOncePerLoopWhateverTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RenderAnimatorEventTest,
-                         ::testing::Values(EventCase{"middle frame", 2, "Step", 3},     // frames 2, 6, 10
-                                           EventCase{"first frame", 0, "Begin", 4},     // entry and 3 wraps
-                                           EventCase{"end of clip", 4, "End", 3}));     // each wrap
+                         ::testing::Values(EventCase{"middle frame", 2, "Step", 3},  // frames 2, 6, 10
+                                           EventCase{"first frame", 0, "Begin", 4},  // entry and 3 wraps
+                                           EventCase{"end of clip", 4, "End", 3}));  // each wrap
 
 TEST_F(RenderAnimatorTest, EndEventOfAOneShotFiresOnceAndMayDestroy) {
   auto once = std::make_shared<AnimationClip>(*walk);

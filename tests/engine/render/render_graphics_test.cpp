@@ -1,6 +1,6 @@
-#include "render_support.h"
-
 #include <optional>
+
+#include "render_support.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -59,15 +59,13 @@ TEST_P(RenderFlipTest, FlipsAndTurnsAboutTheCentre) {
   EXPECT_TRUE(Near(px.At(36, 36), c.upperRight)) << Show(px.At(36, 36));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RenderFlipTest,
-                         ::testing::Values(FlipCase{false, false, 0, kBlue, kGreen},
-                                           FlipCase{true, false, 0, kWhite, kRed},
-                                           FlipCase{false, true, 0, kRed, kWhite},
-                                           FlipCase{true, true, 0, kGreen, kBlue},
-                                           // Counter-clockwise: the upper-left quarter comes down.
-                                           FlipCase{false, false, 90, kRed, kWhite},
-                                           FlipCase{false, false, -90, kWhite, kRed},
-                                           FlipCase{false, false, 180, kGreen, kBlue}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderFlipTest,
+    ::testing::Values(FlipCase{false, false, 0, kBlue, kGreen}, FlipCase{true, false, 0, kWhite, kRed},
+                      FlipCase{false, true, 0, kRed, kWhite}, FlipCase{true, true, 0, kGreen, kBlue},
+                      // Counter-clockwise: the upper-left quarter comes down.
+                      FlipCase{false, false, 90, kRed, kWhite}, FlipCase{false, false, -90, kWhite, kRed},
+                      FlipCase{false, false, 180, kGreen, kBlue}));
 
 TEST_F(RenderTest, RotationTurnsAboutTheGivenPivot) {
   Png("Art/Dot", 8, 8, Solid(kWhite));
@@ -191,7 +189,7 @@ TEST_F(RenderTest, ScreenshotWritesTheFrame) {
   EXPECT_EQ(t->width(), 64);
   EXPECT_EQ(t->height(), 64);
   auto* p = static_cast<const uint8_t*>(t->surface()->pixels);
-  EXPECT_EQ(p[0], 255);   // left half red
+  EXPECT_EQ(p[0], 255);     // left half red
   EXPECT_EQ(p[63 * 4], 0);  // right half black
 }
 

@@ -97,14 +97,14 @@ TEST_F(RenderTest, CorruptImageLogsAndYieldsNull) {
 
 TEST(RenderTexture, FromPixelsKeepsRowsTopFirst) {
   Graphics::Shutdown();
-  const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255,   // top row: red, green
-                        0, 0, 255, 255, 255, 255, 255, 255};  // bottom row: blue, white
+  const uint8_t px[] = {255, 0, 0,   255, 0,   255, 0,   255,   // top row: red, green
+                        0,   0, 255, 255, 255, 255, 255, 255};  // bottom row: blue, white
   auto t = Texture::FromPixels(2, 2, px);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->width(), 2);
   auto* s = static_cast<const uint8_t*>(t->surface()->pixels);
-  EXPECT_EQ(s[4 + 1], 255);                     // top-right is green
-  EXPECT_EQ(s[t->surface()->pitch + 2], 255);   // bottom-left is blue
+  EXPECT_EQ(s[4 + 1], 255);                    // top-right is green
+  EXPECT_EQ(s[t->surface()->pitch + 2], 255);  // bottom-left is blue
   EXPECT_EQ(Texture::FromPixels(0, 2, px), nullptr);
   EXPECT_EQ(t->Get(), nullptr);  // no renderer: nothing to upload to
 }

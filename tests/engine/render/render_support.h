@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/Math.h"
 #include "engine/io/Debug.h"
@@ -84,7 +83,8 @@ class RenderTest : public ::testing::Test {
     std::string tag = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : tag)
       if (c == '/') c = '_';
-    root = std::filesystem::temp_directory_path() / ("flail_render_" + tag + "_" + std::to_string(::getpid()));
+    root =
+        std::filesystem::temp_directory_path() / ("flail_render_" + tag + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     savedRoot = engine::Resources::Root();

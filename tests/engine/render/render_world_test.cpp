@@ -1,9 +1,8 @@
-#include "render_support.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "render_support.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -39,10 +38,8 @@ TEST_F(RenderWorldTest, CameraMapsWorldToScreenAndBack) {
   struct Case {
     Vector2 world, screen;
   } cases[] = {
-      {{2, 1}, {32, 32}},
-      {{3, 1}, {40, 32}},
-      {{2, -3}, {32, 0}},    // bottom edge
-      {{-2, 5}, {0, 64}},    // top-left corner
+      {{2, 1}, {32, 32}},        {{3, 1}, {40, 32}}, {{2, -3}, {32, 0}},  // bottom edge
+      {{-2, 5}, {0, 64}},                                                 // top-left corner
       {{2.5f, 1.25f}, {36, 34}},
   };
   for (const Case& c : cases) {
@@ -156,7 +153,7 @@ TEST_F(RenderWorldTest, ClearsWithTheBackgroundAndCullsWhatIsOutOfView) {
   Camera& cam = MakeCamera({0, 0}, 4);
   cam.backgroundColor = Color{0, 0, 1, 1};
   MakeSprite("In", Load("Art/W"), {0, 0});
-  MakeSprite("Edge", Load("Art/W"), {4.4f, 0});   // half inside the right edge
+  MakeSprite("Edge", Load("Art/W"), {4.4f, 0});  // half inside the right edge
   MakeSprite("Out", Load("Art/W"), {20, 0});
   auto& turned = MakeSprite("Turned", Load("Art/W"), {-20, 0});
   turned.transform().localRotation = 45;

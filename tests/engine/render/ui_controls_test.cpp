@@ -117,9 +117,12 @@ TEST_F(UiControlsTest, ToggleGroupKeepsOneOn) {
   Toggle* ts[3];
   std::vector<std::string> log;
   for (int i = 0; i < 3; ++i) {
-    ts[i] = &MakeImage(groupGo, "T" + std::to_string(i), 100 + 200.f * i, 100, 100, 100).gameObject().AddComponent<Toggle>();
+    ts[i] = &MakeImage(groupGo, "T" + std::to_string(i), 100 + 200.f * i, 100, 100, 100)
+                 .gameObject()
+                 .AddComponent<Toggle>();
     ts[i]->SetGroup(&group);
-    ts[i]->onValueChanged.AddListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    ts[i]->onValueChanged.AddListener(
+        [&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
   }
   ts[0]->SetIsOn(true);
   Tap(1, {350, 150});  // T1
@@ -178,9 +181,8 @@ TEST(RawImageTest, UvRectPicksTheRegionWithYUp) {
   s.h = 50;
   s.border[0] = 5;
   const UvCase cases[] = {
-      {{0, 0, 1, 1}, 10, 20, 100, 50},
-      {{0, 0, 0.5f, 1}, 10, 20, 50, 50},
-      {{0, 0, 1, 0.2f}, 10, 60, 100, 10},   // the bottom strip: the last rows of the region
+      {{0, 0, 1, 1}, 10, 20, 100, 50},       {{0, 0, 0.5f, 1}, 10, 20, 50, 50},
+      {{0, 0, 1, 0.2f}, 10, 60, 100, 10},     // the bottom strip: the last rows of the region
       {{0, 0.8f, 1, 0.2f}, 10, 20, 100, 10},  // the top strip: the first rows
       {{0.5f, 0.5f, 2, 2}, 60, 20, 50, 25},   // clamped to the region
   };

@@ -130,10 +130,10 @@ TEST_F(UiDrawTest, LaterCanvasesAndSiblingsDrawOnTop) {
   MakeImage(canvas->gameObject(), "First", 0, 0, 600, 600).color = {0, 0, 1, 1};
   MakeImage(canvas->gameObject(), "Second", 300, 300, 600, 600).color = {0, 1, 0, 1};
   PixelBuffer pb = Frame();
-  EXPECT_GT(At(pb, 100, 100).b, 200);   // First over the lower canvas
-  EXPECT_GT(At(pb, 450, 450).g, 200);   // Second over First
+  EXPECT_GT(At(pb, 100, 100).b, 200);  // First over the lower canvas
+  EXPECT_GT(At(pb, 450, 450).g, 200);  // Second over First
   EXPECT_LT(At(pb, 450, 450).b, 60);
-  EXPECT_GT(At(pb, 950, 200).r, 200);   // only the lower canvas
+  EXPECT_GT(At(pb, 950, 200).r, 200);  // only the lower canvas
 }
 
 TEST_F(UiDrawTest, AMaskClipsItsChildren) {

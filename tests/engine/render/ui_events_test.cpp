@@ -57,8 +57,10 @@ class UiEventsTest : public UiTest {
 
 TEST_F(UiEventsTest, TwoPointersHeldAtOnceReachTwoTargets) {
   // The joystick thumb and the fire button thumb.
-  Probe& stick = MakeImage(canvas->gameObject(), "Stick", 0, 400, 600, 600).gameObject().AddComponent<Probe>();
-  Probe& fire = MakeImage(canvas->gameObject(), "Fire", 1500, 100, 300, 300).gameObject().AddComponent<Probe>();
+  Probe& stick =
+      MakeImage(canvas->gameObject(), "Stick", 0, 400, 600, 600).gameObject().AddComponent<Probe>();
+  Probe& fire =
+      MakeImage(canvas->gameObject(), "Fire", 1500, 100, 300, 300).gameObject().AddComponent<Probe>();
   EventSystem::PointerDown(1, {300, 700});
   EventSystem::PointerDown(2, {1600, 200});
   EXPECT_EQ(EventSystem::pressedPointerCount(), 2);
@@ -138,8 +140,10 @@ TEST_F(UiEventsTest, ALabelOverAButtonDoesNotEatTheTap) {
 TEST_F(UiEventsTest, TopmostTargetFollowsCanvasOrderThenSiblingOrder) {
   // An overlay canvas created first but sorted above, then a later sibling on the base canvas.
   Canvas& top = MakeCanvas("Top", 10);
-  ClickProbe& over = MakeImage(top.gameObject(), "Over", 150, 150, 50, 50).gameObject().AddComponent<ClickProbe>();
-  ClickProbe& later = MakeImage(canvas->gameObject(), "Later", 120, 120, 50, 50).gameObject().AddComponent<ClickProbe>();
+  ClickProbe& over =
+      MakeImage(top.gameObject(), "Over", 150, 150, 50, 50).gameObject().AddComponent<ClickProbe>();
+  ClickProbe& later =
+      MakeImage(canvas->gameObject(), "Later", 120, 120, 50, 50).gameObject().AddComponent<ClickProbe>();
   Tap(1, {175, 175});  // over A, Later and Over: the higher canvas wins
   EXPECT_EQ(over.clicks, 1);
   Tap(1, {130, 130});  // over A and Later: the later sibling wins
@@ -154,7 +158,8 @@ TEST_F(UiEventsTest, TopmostTargetFollowsCanvasOrderThenSiblingOrder) {
 }
 
 TEST_F(UiEventsTest, InactiveObjectsAndNonBlockingGroupsAreSkipped) {
-  ClickProbe& cover = MakeImage(canvas->gameObject(), "Cover", 0, 0, 400, 400).gameObject().AddComponent<ClickProbe>();
+  ClickProbe& cover =
+      MakeImage(canvas->gameObject(), "Cover", 0, 0, 400, 400).gameObject().AddComponent<ClickProbe>();
   Tap(1, {200, 200});
   EXPECT_EQ(cover.clicks, 1);
   EXPECT_EQ(a->clicks, 0);
@@ -171,7 +176,8 @@ TEST_F(UiEventsTest, InactiveObjectsAndNonBlockingGroupsAreSkipped) {
   EXPECT_EQ(cover.clicks, 1);
 
   // A non-blocking group lets pointers through its whole subtree.
-  ClickProbe& inner = MakeImage(cover.gameObject(), "Inner", 50, 50, 200, 200).gameObject().AddComponent<ClickProbe>();
+  ClickProbe& inner =
+      MakeImage(cover.gameObject(), "Inner", 50, 50, 200, 200).gameObject().AddComponent<ClickProbe>();
   Tap(1, {200, 200});
   EXPECT_EQ(inner.clicks, 0);
   EXPECT_EQ(a->clicks, 3);
@@ -203,7 +209,8 @@ TEST_F(UiEventsTest, NonInteractableButtonsStillBlockButDoNotClick) {
 
 TEST_F(UiEventsTest, HandlersAreFoundOnTheParentsOfTheHit) {
   // A plain image inside a pressable panel: the panel gets the press, click and capture.
-  Probe& panel = MakeImage(canvas->gameObject(), "Panel", 400, 400, 400, 400).gameObject().AddComponent<Probe>();
+  Probe& panel =
+      MakeImage(canvas->gameObject(), "Panel", 400, 400, 400, 400).gameObject().AddComponent<Probe>();
   Image& icon = MakeImage(panel.gameObject(), "Icon", 100, 100, 100, 100);
   Tap(3, {550, 550});
   EXPECT_EQ(panel.log, (Log{"down3", "up3", "click3"}));
@@ -214,7 +221,8 @@ TEST_F(UiEventsTest, ADragOutOfAScrollListTakesThePointerFromItsButton) {
   RectTransform& view = MakeRect(canvas->gameObject(), "View", 500, 100, 400, 600);
   view.gameObject().AddComponent<Image>();
   auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-  RectTransform& content = MakeRect(view.gameObject(), "Content", 0, -600, 400, 1200);  // top at the view's top
+  RectTransform& content =
+      MakeRect(view.gameObject(), "Content", 0, -600, 400, 1200);  // top at the view's top
   scroll.content = content;
   Button& slot = MakeButton(content.gameObject(), "Slot", 0, 1000, 400, 200);
   int clicks = 0;
@@ -252,7 +260,8 @@ TEST_F(UiEventsTest, ADragOutOfAScrollListTakesThePointerFromItsButton) {
 TEST_F(UiEventsTest, ContentOutsideAMaskCannotBeHit) {
   RectTransform& view = MakeRect(canvas->gameObject(), "View", 500, 500, 200, 200);
   view.gameObject().AddComponent<RectMask2D>();
-  ClickProbe& row = MakeImage(view.gameObject(), "Row", 0, -300, 200, 400).gameObject().AddComponent<ClickProbe>();
+  ClickProbe& row =
+      MakeImage(view.gameObject(), "Row", 0, -300, 200, 400).gameObject().AddComponent<ClickProbe>();
   Tap(1, {600, 350});  // on the row, below the view
   EXPECT_EQ(row.clicks, 0);
   Tap(1, {600, 550});
@@ -260,7 +269,8 @@ TEST_F(UiEventsTest, ContentOutsideAMaskCannotBeHit) {
 }
 
 TEST_F(UiEventsTest, CancelAllReleasesWithoutClicks) {
-  Probe& stick = MakeImage(canvas->gameObject(), "Stick", 0, 400, 600, 600).gameObject().AddComponent<Probe>();
+  Probe& stick =
+      MakeImage(canvas->gameObject(), "Stick", 0, 400, 600, 600).gameObject().AddComponent<Probe>();
   EventSystem::PointerDown(1, {200, 200});  // A
   EventSystem::PointerDown(2, {100, 500});
   EventSystem::PointerMove(2, {300, 500});
@@ -301,7 +311,7 @@ TEST_F(UiEventsTest, PointerOverUiTracksEachPointer) {
   EXPECT_FALSE(EventSystem::IsPointerOverUI(2));
   EventSystem::PointerUp(1, {200, 200});
   EXPECT_FALSE(EventSystem::IsPointerOverUI(1));  // a lifted finger is gone
-  EventSystem::PointerMove(-1, {1100, 200});     // the mouse hovers
+  EventSystem::PointerMove(-1, {1100, 200});      // the mouse hovers
   EXPECT_TRUE(EventSystem::IsPointerOverUI(-1));
   EventSystem::PointerDown(-1, {1100, 200});
   EventSystem::PointerUp(-1, {1100, 200});

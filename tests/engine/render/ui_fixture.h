@@ -43,15 +43,15 @@ class UiTest : public ::testing::Test {
   }
   // A child rect anchored and pivoted at its lower-left corner, so (x, y) is its corner inside the
   // parent's lower-left corner.
-  static engine::RectTransform& MakeRect(engine::GameObject& parent, const std::string& name, float x, float y,
-                                         float w, float h) {
+  static engine::RectTransform& MakeRect(engine::GameObject& parent, const std::string& name, float x,
+                                         float y, float w, float h) {
     auto& go = engine::GameObject::Create(name, &parent.transform);
     auto& rt = go.AddComponent<engine::RectTransform>();
     rt.Place({0, 0}, {x, y}, {w, h});
     return rt;
   }
-  static engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, float x, float y, float w,
-                                  float h) {
+  static engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, float x, float y,
+                                  float w, float h) {
     return MakeRect(parent, name, x, y, w, h).gameObject().AddComponent<engine::Image>();
   }
   static engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, float x, float y,

@@ -10,10 +10,10 @@ struct ScreenCase {
 
 TEST_F(UiTest, CanvasKeepsItsHeightAndWidensWithTheAspect) {
   const ScreenCase cases[] = {
-      {1920, 1080, 1920, 1},         // 16:9
-      {2340, 1080, 2340, 1},         // 19.5:9
-      {1440, 1080, 1440, 1},         // 4:3
-      {3840, 2160, 1920, 2},         // 16:9 at twice the pixels
+      {1920, 1080, 1920, 1},            // 16:9
+      {2340, 1080, 2340, 1},            // 19.5:9
+      {1440, 1080, 1440, 1},            // 4:3
+      {3840, 2160, 1920, 2},            // 16:9 at twice the pixels
       {1024, 768, 1440, 768 / 1080.f},  // 4:3 below the reference
   };
   for (const auto& c : cases) {
@@ -58,7 +58,13 @@ struct AnchorCase {
 TEST_F(UiTest, AnchorsPivotAndSizePlaceTheRect) {
   const AnchorCase cases[] = {
       {"centre point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {500, 400, 200, 100}},
-      {"centre, moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {200, 100}, {530, 380, 200, 100}},
+      {"centre, moved",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {30, -20},
+       {200, 100},
+       {530, 380, 200, 100}},
       {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 60}, {110, 220, 50, 60}},
       {"top-right, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {40, 30}, {1055, 665, 40, 30}},
       {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 200, 1000, 500}},
@@ -182,14 +188,26 @@ struct RowCase {
 
 TEST_F(UiTest, LayoutRowPlacesActiveChildrenInOrder) {
   const RowCase cases[] = {
-      {"row from the left", LayoutRow::Direction::Horizontal, TextAnchor::UpperLeft, false,
+      {"row from the left",
+       LayoutRow::Direction::Horizontal,
+       TextAnchor::UpperLeft,
+       false,
        {{120, 500 - 20 - 50, 100, 50}, {230, 500 - 20 - 80, 100, 80}}},
-      {"row centred", LayoutRow::Direction::Horizontal, TextAnchor::MiddleCenter, false,
+      {"row centred",
+       LayoutRow::Direction::Horizontal,
+       TextAnchor::MiddleCenter,
+       false,
        {{100 + 20 + (560 - 210) / 2.f, 200 + (300 - 50) / 2.f, 100, 50},
         {100 + 20 + (560 - 210) / 2.f + 110, 200 + (300 - 80) / 2.f, 100, 80}}},
-      {"row shared out", LayoutRow::Direction::Horizontal, TextAnchor::UpperLeft, true,
+      {"row shared out",
+       LayoutRow::Direction::Horizontal,
+       TextAnchor::UpperLeft,
+       true,
        {{120, 430, 275, 50}, {405, 400, 275, 80}}},
-      {"column from the top", LayoutRow::Direction::Vertical, TextAnchor::UpperLeft, false,
+      {"column from the top",
+       LayoutRow::Direction::Vertical,
+       TextAnchor::UpperLeft,
+       false,
        {{120, 430, 100, 50}, {120, 340, 100, 80}}},
   };
   for (const auto& k : cases) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/boot/BootTestSupport.h"
 #include "content/ui/ScenePieces.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/BtnAudioPlay.h"
+#include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 
 using engine::AudioClip;

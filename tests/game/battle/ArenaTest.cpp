@@ -51,8 +51,8 @@ TEST_P(CameraFitTest, FitsTheCameraToTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
-                         ::testing::Values(FitCase{1080, 2340, 5.4167f}, FitCase{1920, 1080, 5}, FitCase{500, 1000, 5},
-                                           FitCase{400, 1000, 6.25f}));
+                         ::testing::Values(FitCase{1080, 2340, 5.4167f}, FitCase{1920, 1080, 5},
+                                           FitCase{500, 1000, 5}, FitCase{400, 1000, 6.25f}));
 
 TEST_F(BattleTest, FieldDimsAndRecoversItsBackgroundAndShakesBackToItsOrigin) {
   StartBattle(0);

@@ -207,7 +207,8 @@ TEST_P(WinTest, WinningUnlocksTheNextDifficultyOnlyFromTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlock, WinTest,
-                         ::testing::Values(WinCase{0, 0, 1}, WinCase{1, 0, 1}, WinCase{1, 1, 2}, WinCase{2, 1, 2}));
+                         ::testing::Values(WinCase{0, 0, 1}, WinCase{1, 0, 1}, WinCase{1, 1, 2},
+                                           WinCase{2, 1, 2}));
 
 TEST_F(BattleFlowTest, SecondManagersDestroyThemselvesAndLeaveTheFirstInPlace) {
   StartBattle(0);

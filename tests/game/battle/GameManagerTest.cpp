@@ -104,7 +104,9 @@ TEST_F(DeathTest, ReviveBeatsBackEveryEnemyAndEndsEveryMissileOnTheField) {
   // A missile stand-in: anything tagged "MagicMissle" under the field that answers "Damage".
   struct Missile : engine::Component {
     int hits = 0;
-    void Awake() override { RegisterMethod("Damage", [this] { ++hits; }); }
+    void Awake() override {
+      RegisterMethod("Damage", [this] { ++hits; });
+    }
   };
   GameObject& m = GameObject::Create("Missile", &field->transform);
   m.tag = "MagicMissle";

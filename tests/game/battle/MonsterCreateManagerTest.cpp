@@ -77,7 +77,8 @@ TEST_P(LevelEndTest, LastEnemyGoneEndsTheLevelAfterTheWait) {
   EXPECT_EQ(LvId(), 1102);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, LevelEndTest, ::testing::Values(EndWait{0, 0.45, 0.55}, EndWait{2, 1.45, 1.55}));
+INSTANTIATE_TEST_SUITE_P(Waits, LevelEndTest,
+                         ::testing::Values(EndWait{0, 0.45, 0.55}, EndWait{2, 1.45, 1.55}));
 
 TEST_F(SpawnerTest, ASoldierSpawnedAsItsLastSiblingDiesKeepsTheLevelGoing) {
   Spawner().CreateEnemy("G1");

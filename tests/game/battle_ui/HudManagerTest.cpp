@@ -117,11 +117,11 @@ TEST_P(CaptionTest, CaptionAndHintsFollowTheLevel) {
   EXPECT_EQ(guide.transform.Find("Right")->gameObject().activeSelf(), c.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, CaptionTest,
-    ::testing::Values(CaptionCase{0, 1, 1, "第1关", true, true, false}, CaptionCase{0, 1, 2, "第2关", true, false, true},
-                      CaptionCase{1, 3, 4, "第3层4关", false, true, false},
-                      CaptionCase{2, 1, 2, "第1层2关", false, true, false}));
+INSTANTIATE_TEST_SUITE_P(Levels, CaptionTest,
+                         ::testing::Values(CaptionCase{0, 1, 1, "第1关", true, true, false},
+                                           CaptionCase{0, 1, 2, "第2关", true, false, true},
+                                           CaptionCase{1, 3, 4, "第3层4关", false, true, false},
+                                           CaptionCase{2, 1, 2, "第1层2关", false, true, false}));
 
 TEST_F(HudTest, NextLevelBannerShowsForOneAndAHalfSecondsOfGameTime) {
   Begin(0);
@@ -156,7 +156,10 @@ TEST_P(BtnPosTest, SwappedLayoutPutsFireLeftAndTheStickRight) {
     EXPECT_NEAR(fire.center().y, HudManager::kSwappedFireY, 0.5f);
     EXPECT_NEAR(panel.center().x, w + HudManager::kSwappedPanelX, 0.5f);
     EXPECT_NEAR(panel.center().y, HudManager::kSwappedPanelY, 0.5f);
-    engine::Rect bg = hud->inputPanel->transform.Find("BG")->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    engine::Rect bg = hud->inputPanel->transform.Find("BG")
+                          ->gameObject()
+                          .GetComponent<engine::RectTransform>()
+                          ->WorldRect();
     EXPECT_GT(bg.center().x, w / 2);
   } else {
     EXPECT_GT(fire.center().x, w / 2);
@@ -200,7 +203,8 @@ TEST_F(HudTest, ThreePartBossBarSumsThePartsAndClosesAtFiveHundredths) {
   EXPECT_TRUE(hud->bossHp->activeSelf());  // 0.1 left
   c.BossHpEvent.Invoke(0.06f);             // 29.96 in all
   EXPECT_FALSE(hud->bossHp->activeSelf());
-  EXPECT_EQ(a.BossHpEvent.ListenerCount() + b.BossHpEvent.ListenerCount() + c.BossHpEvent.ListenerCount(), 0u);
+  EXPECT_EQ(a.BossHpEvent.ListenerCount() + b.BossHpEvent.ListenerCount() + c.BossHpEvent.ListenerCount(),
+            0u);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The HUD and the death windows with the real character and its chain-ball sets.
 #include "content/player/PlayerContent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/battle/GameManager.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/player/ChainBall.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/VirtualJoystick.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UISystem.h"
 
 namespace {
 

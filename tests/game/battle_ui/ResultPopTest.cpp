@@ -1,10 +1,9 @@
 #include <string>
 
 #include "engine/io/PlayerPrefs.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "game/screens/SceneFadeInOut.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/battle_ui/BattleReward.h"
@@ -13,6 +12,7 @@
 #include "game/battle_ui/WinPop.h"
 #include "game/progress/EquipChipDataContainer.h"
 #include "game/progress/PrefKeys.h"
+#include "game/screens/SceneFadeInOut.h"
 
 namespace {
 
@@ -34,10 +34,11 @@ TEST_P(CoinArithmetic, Pays) {
   EXPECT_EQ(game::BattleReward::Coins(c.base, c.rate, c.equipRate, c.doubled), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoinArithmetic,
-                         ::testing::Values(CoinCase{100, 1.5f, 0.2f, true, 360}, CoinCase{100, 1.5f, 0.2f, false, 180},
-                                           CoinCase{100, 1, 0, false, 100}, CoinCase{75, 1.1f, 0.5f, false, 123},
-                                           CoinCase{100, 0, 0.5f, true, 0}, CoinCase{500, 1, 0.5f, false, 750}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoinArithmetic,
+    ::testing::Values(CoinCase{100, 1.5f, 0.2f, true, 360}, CoinCase{100, 1.5f, 0.2f, false, 180},
+                      CoinCase{100, 1, 0, false, 100}, CoinCase{75, 1.1f, 0.5f, false, 123},
+                      CoinCase{100, 0, 0.5f, true, 0}, CoinCase{500, 1, 0.5f, false, 750}));
 
 class ResultTest : public BattleTest {
  protected:
@@ -115,8 +116,9 @@ TEST_P(ChipTest, ChipsPerLayer) {
   Begin(c.difficulty, c.layer, 1);
   GameObject* pop = Open(c.pop);
   ASSERT_NE(pop, nullptr);
-  GameObject* group = pop->transform.Find("Panel/ChipGroup") ? &pop->transform.Find("Panel/ChipGroup")->gameObject()
-                                                             : nullptr;
+  GameObject* group = pop->transform.Find("Panel/ChipGroup")
+                          ? &pop->transform.Find("Panel/ChipGroup")->gameObject()
+                          : nullptr;
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->transform.childCount(), c.chips);
   EXPECT_EQ(ChipsHeld(), c.chips);  // each one recorded
@@ -180,8 +182,8 @@ TEST_P(RestartTest, RestartChecksForTheRepairTool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RestartTest,
-                         ::testing::Values(RestartCase{0, -1, false}, RestartCase{1, -1, true}, RestartCase{1, 0, true},
-                                           RestartCase{2, 1, false}));
+                         ::testing::Values(RestartCase{0, -1, false}, RestartCase{1, -1, true},
+                                           RestartCase{1, 0, true}, RestartCase{2, 1, false}));
 
 struct UnlockCase {
   int difficulty;
@@ -202,7 +204,8 @@ TEST_P(UnlockTest, VictoryNamesTheUnlockedDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, UnlockTest,
-                         ::testing::Values(UnlockCase{0, true, "解锁关卡：难度一"}, UnlockCase{1, true, "解锁关卡：难度二"},
+                         ::testing::Values(UnlockCase{0, true, "解锁关卡：难度一"},
+                                           UnlockCase{1, true, "解锁关卡：难度二"},
                                            UnlockCase{2, false, ""}));
 
 }  // namespace
@@ -235,10 +238,10 @@ TEST_P(ExitTest, ButtonsLeaveThroughTheFader) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ExitTest,
-    ::testing::Values(ExitCase{"EndPop", "Next", 1}, ExitCase{"WinPop", "Home", 1},
-                      ExitCase{"ResurrectionGetPop", "Start", 2}, ExitCase{"SmallInfoPop", "Yes", 1}));
+INSTANTIATE_TEST_SUITE_P(Buttons, ExitTest,
+                         ::testing::Values(ExitCase{"EndPop", "Next", 1}, ExitCase{"WinPop", "Home", 1},
+                                           ExitCase{"ResurrectionGetPop", "Start", 2},
+                                           ExitCase{"SmallInfoPop", "Yes", 1}));
 
 TEST_F(ResultTest, RestartFromTheTutorialStartsANewBattleThroughTheFader) {
   GameObject& faderGo = GameObject::Create("Fader", &GameObject::Find("Canvas")->transform);

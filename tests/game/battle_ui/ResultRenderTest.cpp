@@ -61,7 +61,8 @@ TEST_F(ResultRenderTest, VictoryWindowDrawsOverTheDimmedBattle) {
     Graphics::SaveScreenshot(std::filesystem::path(dir) / "victory.png");
 
   engine::UISystem::Layout();
-  engine::Rect panel = pop->transform.Find("Panel")->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+  engine::Rect panel =
+      pop->transform.Find("Panel")->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
   // Inside the window, between the rewards and the buttons: the light panel.
   PixelBuffer::Px inside = after.At(static_cast<int>(panel.x + 60), static_cast<int>(panel.center().y));
   EXPECT_GT(inside.r, 200);

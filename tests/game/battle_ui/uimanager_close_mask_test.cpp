@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/boot/BootTestSupport.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "game/boot/BootTestSupport.h"
 
 using engine::GameObject;
 
@@ -39,7 +39,7 @@ TEST_F(CloseMask, AMaskThatDoesNotCloseStillSwallowsTaps) {
   GameObject& canvas = content::ui::RootCanvas("Canvas");
   GameObject& below = content::ui::StretchNode("Below", canvas.transform);
   auto& under = content::ui::TextButton("Under", below.transform, "下面", content::ui::ButtonColor::Blue,
-                                         content::ui::kBottomLeft, {40, 40});
+                                        content::ui::kBottomLeft, {40, 40});
   int clicks = 0;
   under.onClick.AddListener([&] { ++clicks; });
   GameObject& root = GameObject::Create("ModalPop", &canvas.transform);

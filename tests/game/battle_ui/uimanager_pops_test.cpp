@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "game/boot/BootTestSupport.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
 #include "game/battle_ui/UIManager.h"
+#include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/screens/ItemGetPop.h"
 #include "game/screens/LvSlot.h"
@@ -40,7 +40,9 @@ class UIManagerPops : public boottest::SceneTest {
     return c;
   }
   static size_t Count(GameObject& layer) { return layer.transform.children().size(); }
-  static GameObject& Layer(GameObject& canvas, const char* name) { return canvas.transform.Find(name)->gameObject(); }
+  static GameObject& Layer(GameObject& canvas, const char* name) {
+    return canvas.transform.Find(name)->gameObject();
+  }
 
   UIManager* ui = nullptr;
   GameObject* home = nullptr;
@@ -106,24 +108,29 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"SetPopShow", [](UIManager& u) { u.SetPopShow(); }, "Prefabs/Pop/SetPop", true, "Pop"},
         ShowCase{"ShopPopShow", [](UIManager& u) { u.ShopPopShow(); }, "Prefabs/Pop/ShopPop", true, "Pop"},
         ShowCase{"ShopPopShow2", [](UIManager& u) { u.ShopPopShow2(); }, "Prefabs/Pop/ShopPop", false, "Pop"},
-        ShowCase{"LoadPopShop", [](UIManager& u) { u.LoadPop("ShopPop"); }, "Prefabs/Pop/ShopPop", false, "Pop"},
+        ShowCase{"LoadPopShop", [](UIManager& u) { u.LoadPop("ShopPop"); }, "Prefabs/Pop/ShopPop", false,
+                 "Pop"},
         ShowCase{"SkillPopShow", [](UIManager& u) { u.SkillPopShow(); }, "Prefabs/Pop/SkillPop", true, "Pop"},
         ShowCase{"SkinPopShow", [](UIManager& u) { u.SkinPopShow(); }, "Prefabs/Pop/SkinPop", true, "Pop"},
-        ShowCase{"LevelSelectDlgShow", [](UIManager& u) { u.LevelSelectDlgShow(); }, "Prefabs/Dlg/LevelSelectPanel",
-                 true, "Dlg"},
+        ShowCase{"LevelSelectDlgShow", [](UIManager& u) { u.LevelSelectDlgShow(); },
+                 "Prefabs/Dlg/LevelSelectPanel", true, "Dlg"},
         ShowCase{"LoadHud", [](UIManager& u) { u.LoadHud(); }, "Prefabs/Hud/Hud", false, "Hud"},
-        ShowCase{"ChestHome", [](UIManager& u) { u.ChestPopShow(0); }, "Prefabs/Pop/ChestOpenPop", true, "Pop"},
-        ShowCase{"ChestBattle", [](UIManager& u) { u.ChestPopShow(1); }, "Prefabs/Pop/ChestOpenPop", false, "Pop"},
-        ShowCase{"Equip", [](UIManager& u) { u.LoadPopOnCanvas0("EquipPop"); }, "Prefabs/Pop/EquipPop", true, "Pop"},
-        ShowCase{"SevenDay", [](UIManager& u) { u.LoadPopOnCanvas0("SevenDayPop"); }, "Prefabs/Pop/SevenDayPop", true,
+        ShowCase{"ChestHome", [](UIManager& u) { u.ChestPopShow(0); }, "Prefabs/Pop/ChestOpenPop", true,
                  "Pop"},
-        ShowCase{"Evaluate", [](UIManager& u) { u.LoadPopOnCanvas0("EvaluatePop"); }, "Prefabs/Pop/EvaluatePop", true,
+        ShowCase{"ChestBattle", [](UIManager& u) { u.ChestPopShow(1); }, "Prefabs/Pop/ChestOpenPop", false,
                  "Pop"},
-        ShowCase{"LoadPopPause", [](UIManager& u) { u.LoadPop("PausePop"); }, "Prefabs/Pop/PausePop", false, "Pop"},
-        ShowCase{"LoadPopWarning", [](UIManager& u) { u.LoadPop("WarningPop"); }, "Prefabs/Pop/WarningPop", false,
+        ShowCase{"Equip", [](UIManager& u) { u.LoadPopOnCanvas0("EquipPop"); }, "Prefabs/Pop/EquipPop", true,
                  "Pop"},
-        ShowCase{"LoadPopSmallInfo", [](UIManager& u) { u.LoadPop("SmallInfoPop"); }, "Prefabs/Pop/SmallInfoPop",
-                 false, "Pop"}),
+        ShowCase{"SevenDay", [](UIManager& u) { u.LoadPopOnCanvas0("SevenDayPop"); },
+                 "Prefabs/Pop/SevenDayPop", true, "Pop"},
+        ShowCase{"Evaluate", [](UIManager& u) { u.LoadPopOnCanvas0("EvaluatePop"); },
+                 "Prefabs/Pop/EvaluatePop", true, "Pop"},
+        ShowCase{"LoadPopPause", [](UIManager& u) { u.LoadPop("PausePop"); }, "Prefabs/Pop/PausePop", false,
+                 "Pop"},
+        ShowCase{"LoadPopWarning", [](UIManager& u) { u.LoadPop("WarningPop"); }, "Prefabs/Pop/WarningPop",
+                 false, "Pop"},
+        ShowCase{"LoadPopSmallInfo", [](UIManager& u) { u.LoadPop("SmallInfoPop"); },
+                 "Prefabs/Pop/SmallInfoPop", false, "Pop"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIManagerPops, UnknownNamesShowNothingAndSayNothing) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/boot/BootTestSupport.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/ToastManager.h"
+#include "game/boot/BootTestSupport.h"
 
 using engine::GameObject;
 using namespace game;

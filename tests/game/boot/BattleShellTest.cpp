@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/BootTestSupport.h"
 #include "content/BattleSceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
 #include "game/battle_ui/UIManager.h"
+#include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/screens/SceneFadeInOut.h"
 
@@ -27,7 +27,8 @@ class BattleShell : public boottest::SceneTest {
  protected:
   static void SetUpTestSuite() {
     static bool once = [] {
-      content::RegisterBattleScenePart(1000000, "ProbeLate", [](content::BattleSceneShell&) { g_order.push_back("late"); });
+      content::RegisterBattleScenePart(1000000, "ProbeLate",
+                                       [](content::BattleSceneShell&) { g_order.push_back("late"); });
       content::RegisterBattleScenePart(-1000000, "ProbeEarly", [](content::BattleSceneShell& s) {
         g_seen = s;
         ++g_runs;
@@ -56,7 +57,8 @@ TEST_F(BattleShell, BuildsTheCanvasesTheHookAndTheFaderThenRunsThePartsInOrder) 
   // and the build goes on.
   ASSERT_GE(g_order.size(), 3u);
   EXPECT_EQ(g_order.front(), "early");
-  EXPECT_EQ(std::vector<std::string>(g_order.end() - 2, g_order.end()), (std::vector<std::string>{"late", "throws"}));
+  EXPECT_EQ(std::vector<std::string>(g_order.end() - 2, g_order.end()),
+            (std::vector<std::string>{"late", "throws"}));
   EXPECT_TRUE(log.Contains("Battle scene part ProbeThrows failed: broken part"));
   std::vector<std::string> names = content::BattleScenePartNames();
   EXPECT_EQ(names.front(), "ProbeEarly");

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/BootTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/battle_ui/UIManager.h"
+#include "game/boot/BootTestSupport.h"
 #include "game/foundation/CardDataManager.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/LoadingManager.h"
@@ -46,7 +46,7 @@ class LoadingScene : public boottest::SceneTest {
 
 TEST_F(LoadingScene, FreshInstallBootWritesDefaultsTablesAndTheSixFiles) {
   Load();
-  Frame();  // the first Start runs the whole boot
+  Frame();              // the first Start runs the whole boot
   PlayerPrefs::Load();  // every default was saved, not just set
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::SkillLv), 0);
   EXPECT_TRUE(PlayerPrefs::HasKey(PrefKeys::SkillLv));

@@ -30,7 +30,8 @@ TEST_P(EnemyTemplateTest, BuildsAnEnemyTheWeaponCanHit) {
   EXPECT_TRUE(sr->sprite);
   EXPECT_NE(go.GetComponentInChildren<engine::Animator>(), nullptr);
 }
-INSTANTIATE_TEST_SUITE_P(BaseKinds, EnemyTemplateTest, ::testing::Values("EnemyTest", "EnemyNormal", "EnemyChain"));
+INSTANTIATE_TEST_SUITE_P(BaseKinds, EnemyTemplateTest,
+                         ::testing::Values("EnemyTest", "EnemyNormal", "EnemyChain"));
 
 TEST_F(BattleCornerTest, EachBaseTemplateCarriesItsKind) {
   Arena();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/io/Debug.h"
-#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/AssistMethods.h"
+#include "game/foundation/DataTestSupport.h"
 
 using game::AssistMethods;
 using game::JsonData;

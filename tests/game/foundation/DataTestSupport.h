@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/app/FrameLoop.h"
-#include "engine/io/IoTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
+#include "engine/io/IoTestSupport.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Routine.h"

@@ -65,10 +65,10 @@ TEST_F(ShippedTables, EveryTableLoadsWithoutAnError) {
 
 TEST_F(ShippedTables, EveryCardTheGameReactsToIsThereWithItsTexts) {
   const auto& cards = CardDataManager::Instance().CardDataList;
-  const std::vector<std::string> ids = {"DamageAdd", "ChainAdd", "BallBigger", "FirePath", "FireBallDamageUp",
-                                        "BallRebound", "BombBall", "NewBall", "Defence", "Laser",
-                                        "FireBullet", "HitBomb", "SmallPlayer", "CoinDouble", "BossWeak",
-                                        "HpAdd"};
+  const std::vector<std::string> ids = {"DamageAdd",        "ChainAdd",    "BallBigger", "FirePath",
+                                        "FireBallDamageUp", "BallRebound", "BombBall",   "NewBall",
+                                        "Defence",          "Laser",       "FireBullet", "HitBomb",
+                                        "SmallPlayer",      "CoinDouble",  "BossWeak",   "HpAdd"};
   for (const std::string& id : ids) {
     const CardDataModel* c = cards.Find(id);
     ASSERT_NE(c, nullptr) << id;
@@ -129,7 +129,7 @@ TEST_F(ShippedTables, SkillLadderIsNumberedFromOneUsesEveryEffectAndGetsDearer) 
   }
   EXPECT_GE(skills.size(), 18u);
   EXPECT_LE(skills.EntryAt(0).second.Cost, 500);
-  const std::set<std::string> all = {"Hp",           "Damage",      "CoinUp", "Coin", "HangCoin",
+  const std::set<std::string> all = {"Hp",          "Damage",       "CoinUp", "Coin",  "HangCoin",
                                      "HangMaxTime", "Resurrection", "Skin13", "Skin23"};
   EXPECT_EQ(types, all);
 }
@@ -174,9 +174,9 @@ TEST_F(ShippedTables, EveryEnemyKindHasAMonsterAndEveryGroupMemberExists) {
     EXPECT_FALSE(e.second.Prefab.empty()) << e.first;
     prefabs.insert(e.second.Prefab);
   }
-  for (const char* kind : {"EnemyNormal", "EnemyTest", "EnemyChain", "EnemyRotate", "EnemySprint",
-                           "EnemySprintDouble", "EnemyDarts", "EnemyFactory", "EnemyBomb", "EnemyShoot",
-                           "BossStrong", "BossSprint", "BossBomb"})
+  for (const char* kind :
+       {"EnemyNormal", "EnemyTest", "EnemyChain", "EnemyRotate", "EnemySprint", "EnemySprintDouble",
+        "EnemyDarts", "EnemyFactory", "EnemyBomb", "EnemyShoot", "BossStrong", "BossSprint", "BossBomb"})
     EXPECT_TRUE(prefabs.count(kind)) << kind;
   EXPECT_TRUE(monsters.ContainsKey("EnemyFactorySoldier"));
 

@@ -24,7 +24,8 @@ struct ServiceB : game::MonoSingleton<ServiceB> {};
 TEST(Singleton, FirstCallersOnSeveralThreadsAgreeOnOneInstance) {
   std::vector<Counted*> seen(8, nullptr);
   std::vector<std::thread> threads;
-  for (size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&seen, i] { seen[i] = &Counted::Instance(); });
+  for (size_t i = 0; i < seen.size(); ++i)
+    threads.emplace_back([&seen, i] { seen[i] = &Counted::Instance(); });
   for (auto& t : threads) t.join();
   for (Counted* p : seen) EXPECT_EQ(p, &Counted::Instance());
   EXPECT_EQ(Counted::made.load(), 1);

@@ -21,9 +21,10 @@ TEST_P(StringFunCases, SplitsNamePartAndNumberPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Identifiers, StringFunCases,
-                         ::testing::Values(StringCase{"Armor1", "Armor", 1}, StringCase{"Armor12", "Armor", 12},
-                                           StringCase{"A3b5", "Ab", 35},        // digits of the whole text join
-                                           StringCase{"1x2-y3", "x-y", 123},   // anywhere, other signs stay
+                         ::testing::Values(StringCase{"Armor1", "Armor", 1},
+                                           StringCase{"Armor12", "Armor", 12},
+                                           StringCase{"A3b5", "Ab", 35},      // digits of the whole text join
+                                           StringCase{"1x2-y3", "x-y", 123},  // anywhere, other signs stay
                                            StringCase{"Skin013", "Skin", 13},  // leading zero
                                            StringCase{"护甲2", "护甲", 2},     // multi-byte text untouched
                                            StringCase{"Purse", "Purse", 0},    // no digits

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/io/Debug.h"
-#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/CardDataManager.h"
+#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/LanguageDataManager.h"

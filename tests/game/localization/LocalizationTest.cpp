@@ -6,6 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
+#include "game/battle_ui/UIManager.h"
 #include "game/boot/BootTestSupport.h"
 #include "game/foundation/GameTables.h"
 #include "game/foundation/LanguageDataManager.h"
@@ -16,7 +17,6 @@
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SaveFiles.h"
-#include "game/battle_ui/UIManager.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -124,8 +124,8 @@ TEST_F(Localization, TheHomeScreenInEnglish) {
   SaveFiles::ReadAll();
   engine::SceneManager::LoadNow(1);
   Frame();
-  const char* expected[][2] = {{"Shop", "Shop"}, {"Skill", "Skills"}, {"Equip", "Gear"}, {"Skin", "Skins"},
-                               {"SevenDay", "Sign-in"}};
+  const char* expected[][2] = {
+      {"Shop", "Shop"}, {"Skill", "Skills"}, {"Equip", "Gear"}, {"Skin", "Skins"}, {"SevenDay", "Sign-in"}};
   for (auto& e : expected) {
     auto* t = Required(std::string("Canvas/OpenDlg/") + e[0] + "/Caption").GetComponent<engine::Text>();
     EXPECT_EQ(t->text, e[1]);

@@ -13,7 +13,9 @@ namespace {
 using engine::Vector2;
 using game::AutoPlayer;
 
-Vector2 Unit(Vector2 v) { return v.Normalized(); }
+Vector2 Unit(Vector2 v) {
+  return v.Normalized();
+}
 
 // The way it walks for a few views, each with the direction it must lean towards.
 struct SteerCase {
@@ -22,8 +24,8 @@ struct SteerCase {
   std::vector<Vector2> enemies;
   std::vector<Vector2> missiles;
   float side;
-  Vector2 towards;   // the answer must point this way ...
-  float minDot;      // ... at least this much (cosine)
+  Vector2 towards;  // the answer must point this way ...
+  float minDot;     // ... at least this much (cosine)
 };
 
 TEST(AutoPlayerSteer, LeansTheRightWayForEachView) {
@@ -169,8 +171,8 @@ TEST_P(BotFightTest, BeatsChasingEnemiesUnhurt) {
   Arena();
   game::PlayerManager& p = Player({0, 0});
   p.gameObject().AddComponent<game::AutoPlayer>();
-  engine::Ref<game::EnemyManager> enemies[] = {&Enemy("EnemyNormal", {-7, 4}, 2), &Enemy("EnemyNormal", {7, 4}, 2),
-                                               &Enemy("EnemyTest", {7, -4}, 2)};
+  engine::Ref<game::EnemyManager> enemies[] = {
+      &Enemy("EnemyNormal", {-7, 4}, 2), &Enemy("EnemyNormal", {7, 4}, 2), &Enemy("EnemyTest", {7, -4}, 2)};
   auto alive = [&] {
     int n = 0;
     for (auto& e : enemies) n += e ? 1 : 0;

@@ -39,9 +39,9 @@ TEST_P(EquipStartTest, StartingHealth) {
   EXPECT_FLOAT_EQ(p.roleModel->Health, GetParam().health);
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, EquipStartTest,
-                         ::testing::Values(StartCase{"", 2.f}, StartCase{"Armor1", 3.f}, StartCase{"Armor2", 2.3f},
-                                           StartCase{"Purse1", 2.f}, StartCase{"Spike1", 2.3f},
-                                           StartCase{"Nope9", 2.f}));
+                         ::testing::Values(StartCase{"", 2.f}, StartCase{"Armor1", 3.f},
+                                           StartCase{"Armor2", 2.3f}, StartCase{"Purse1", 2.f},
+                                           StartCase{"Spike1", 2.3f}, StartCase{"Nope9", 2.f}));
 
 // The manager outlives the scene: an unknown id keeps the last equipment found.
 TEST_F(EquipTest, UnknownIdKeepsTheLastTypeFound) {

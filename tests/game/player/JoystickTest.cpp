@@ -173,7 +173,8 @@ TEST_P(ActorBoundTest, StaysInsideTheArena) {
 }
 INSTANTIATE_TEST_SUITE_P(Walls, ActorBoundTest,
                          ::testing::Values(BoundCase{{9.5f, 0}, {1, 0}}, BoundCase{{-9.5f, 0}, {-1, 0}},
-                                           BoundCase{{0, 6.5f}, {0, 1}}, BoundCase{{9, -6}, {0.7071f, -0.7071f}}));
+                                           BoundCase{{0, 6.5f}, {0, 1}},
+                                           BoundCase{{9, -6}, {0.7071f, -0.7071f}}));
 
 TEST_F(BattleCornerTest, ActorWalksAtItsSpeedInScaledTime) {
   engine::GameObject& player = playercontent::BuildPlayer();

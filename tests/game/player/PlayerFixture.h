@@ -93,8 +93,8 @@ class BattleCornerTest : public datatest::DataTest {
   // An enemy from its template under "Field", with `hp` health.
   game::EnemyManager& Enemy(const std::string& kind, engine::Vector2 at, float hp) {
     engine::GameObject* field = engine::GameObject::Find("Field");
-    engine::GameObject& go =
-        engine::Instantiate(engine::Prefabs::Get("Prefabs/Role/" + kind), at, field ? &field->transform : nullptr);
+    engine::GameObject& go = engine::Instantiate(engine::Prefabs::Get("Prefabs/Role/" + kind), at,
+                                                 field ? &field->transform : nullptr);
     auto* e = go.GetComponent<game::EnemyManager>();
     e->enemyModel = std::make_shared<game::EnemyModel>();
     e->enemyModel->Health = hp;

@@ -103,7 +103,8 @@ TEST_P(PlayerHitsTest, DiesAtTheExpectedHit) {
   EXPECT_EQ(hits, GetParam().hitsToDie);
 }
 INSTANTIATE_TEST_SUITE_P(StartHealth, PlayerHitsTest,
-                         ::testing::Values(HitsCase{2.f, 2}, HitsCase{2.3f, 3}, HitsCase{1.1f, 2}, HitsCase{3.f, 3}));
+                         ::testing::Values(HitsCase{2.f, 2}, HitsCase{2.3f, 3}, HitsCase{1.1f, 2},
+                                           HitsCase{3.f, 3}));
 
 // An enemy and a missile arriving in the same step cost one health, not two.
 TEST_F(PlayerTest, EnemyAndMissileInOneStepCostOneHealth) {

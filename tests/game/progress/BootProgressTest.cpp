@@ -20,7 +20,8 @@ class BootProgress : public datatest::DataTest {
  protected:
   void Boot() {
     SkinDataContainer::Instance().DataSavesDic.clear();
-    if (!GameBaseModel::HasInstance()) engine::GameObject::Create("GameBaseModel").AddComponent<GameBaseModel>();
+    if (!GameBaseModel::HasInstance())
+      engine::GameObject::Create("GameBaseModel").AddComponent<GameBaseModel>();
     PrefDefaults::WriteBootDefaults();
     SaveFiles::ReadAll();
     time = &engine::GameObject::Create("TimeManager").AddComponent<TimeManager>();

@@ -24,19 +24,19 @@ TEST_P(DateTimeParse, ReadsBothFormsAndRefusesAnythingElse) {
   EXPECT_EQ(DateTime::Parse(GetParam().text), GetParam().want) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, DateTimeParse,
-    ::testing::Values(ParseCase{"01/05/2024 13:04:09", DateTime{2024, 1, 5, 13, 4, 9}},
-                      ParseCase{"12/31/2023 00:00:00", DateTime{2023, 12, 31, 0, 0, 0}},
-                      ParseCase{"2024/1/5 13:04:09", DateTime{2024, 1, 5, 13, 4, 9}},
-                      ParseCase{"2024-01-05 08:00:00", DateTime{2024, 1, 5, 8, 0, 0}},
-                      ParseCase{"01/05/2024", DateTime{2024, 1, 5, 0, 0, 0}},
-                      ParseCase{"02/29/2024 10:00:00", DateTime{2024, 2, 29, 10, 0, 0}},
-                      ParseCase{"02/29/2023 10:00:00", std::nullopt},  // not a leap year
-                      ParseCase{"13/01/2024 10:00:00", std::nullopt},
-                      ParseCase{"01/05/2024 24:00:00", std::nullopt},
-                      ParseCase{"01/05/2024 13:04:09 extra", std::nullopt},
-                      ParseCase{"", std::nullopt}, ParseCase{"yesterday", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Forms, DateTimeParse,
+                         ::testing::Values(ParseCase{"01/05/2024 13:04:09", DateTime{2024, 1, 5, 13, 4, 9}},
+                                           ParseCase{"12/31/2023 00:00:00", DateTime{2023, 12, 31, 0, 0, 0}},
+                                           ParseCase{"2024/1/5 13:04:09", DateTime{2024, 1, 5, 13, 4, 9}},
+                                           ParseCase{"2024-01-05 08:00:00", DateTime{2024, 1, 5, 8, 0, 0}},
+                                           ParseCase{"01/05/2024", DateTime{2024, 1, 5, 0, 0, 0}},
+                                           ParseCase{"02/29/2024 10:00:00", DateTime{2024, 2, 29, 10, 0, 0}},
+                                           ParseCase{"02/29/2023 10:00:00", std::nullopt},  // not a leap year
+                                           ParseCase{"13/01/2024 10:00:00", std::nullopt},
+                                           ParseCase{"01/05/2024 24:00:00", std::nullopt},
+                                           ParseCase{"01/05/2024 13:04:09 extra", std::nullopt},
+                                           ParseCase{"", std::nullopt},
+                                           ParseCase{"yesterday", std::nullopt}));
 
 TEST(DateTime, CivilArithmeticCrossesMonthsYearsAndLeapDays) {
   EXPECT_EQ((DateTime{2023, 12, 31, 23, 59, 59}.AddSeconds(1)), (DateTime{2024, 1, 1, 0, 0, 0}));

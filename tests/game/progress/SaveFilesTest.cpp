@@ -46,7 +46,8 @@ TEST_F(SaveFilesTest, FreshInstallCreatesSixFilesAndTheTwoStartingSkins) {
   engine::Debug::Capture cap;
   SaveFiles::ReadAll();
   EXPECT_EQ(Saved("SkinData.json"),
-            "{\"11\":{\"Id\":\"11\",\"IsUse\":true,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":2}}\n");
+            "{\"11\":{\"Id\":\"11\",\"IsUse\":true,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":"
+            "2}}\n");
   for (const char* name :
        {"CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json", "SevenDaysData.json"}) {
     ASSERT_TRUE(fs::exists(SaveDir() / name)) << name;
@@ -71,7 +72,8 @@ TEST_F(SaveFilesTest, SecondBootReadsWhatTheFirstWrote) {
   SevenDaysDataContainer::Instance().DataSavesDic.Add("0", SevenDaysDataSave{0, true});
   SevenDaysDataContainer::Instance().DataSavesDic.Add("1", SevenDaysDataSave{1, true});
   SevenDaysDataSaveManager::Instance().SaveDataJson();
-  EXPECT_EQ(Saved("SevenDaysData.json"), "{\"0\":{\"Id\":0,\"IsGet\":true},\"1\":{\"Id\":1,\"IsGet\":true}}\n");
+  EXPECT_EQ(Saved("SevenDaysData.json"),
+            "{\"0\":{\"Id\":0,\"IsGet\":true},\"1\":{\"Id\":1,\"IsGet\":true}}\n");
   SkinDataContainer::Instance().DataSavesDic.at("11").IsUse = false;
   SkinDataContainer::Instance().DataSavesDic.Add("13", SkinDataSave{"13", true, 1});
   SkinDataSaveManager::Instance().SaveDataJson();
@@ -104,9 +106,10 @@ TEST_F(SaveFilesTest, SingleRecordSaveReplacesInPlaceOrAppends) {
   mgr.SaveDataJson(n);
   EXPECT_TRUE(cap.Contains("新增"));
   EXPECT_TRUE(cap.Contains("保存成功"));
-  EXPECT_EQ(Saved("SkinData.json"),
-            "{\"11\":{\"Id\":\"11\",\"IsUse\":false,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":2},"
-            "\"16\":{\"Id\":\"16\",\"IsUse\":false,\"Type\":1}}\n");
+  EXPECT_EQ(
+      Saved("SkinData.json"),
+      "{\"11\":{\"Id\":\"11\",\"IsUse\":false,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":2},"
+      "\"16\":{\"Id\":\"16\",\"IsUse\":false,\"Type\":1}}\n");
 }
 
 TEST_F(SaveFilesTest, CardsPickedStayUntilTheNextBattleEmptiesThem) {
@@ -134,9 +137,10 @@ TEST_F(SaveFilesTest, EquipmentFileNestsTheTableRowInItsFieldOrder) {
   EquipDataSaveManager::Instance().SaveDataJson();
   EquipChipDataContainer::Instance().DataSavesDic.Add("Armor", EquipChipDataSave{"Armor", 0});
   EquipChipDataSaveManager::Instance().SaveDataJson();
-  EXPECT_EQ(Saved("EquipData.json"),
-            "{\"Armor1\":{\"Id\":\"Armor1\",\"IsUse\":true,\"Data\":{\"Id\":\"Armor1\",\"Icon\":\"Armor1\","
-            "\"Name\":\"护甲 Lv1\",\"Des\":\"战斗开始时生命+1\",\"Cost\":2,\"Type\":\"hp\",\"Value\":1.5}}}\n");
+  EXPECT_EQ(
+      Saved("EquipData.json"),
+      "{\"Armor1\":{\"Id\":\"Armor1\",\"IsUse\":true,\"Data\":{\"Id\":\"Armor1\",\"Icon\":\"Armor1\","
+      "\"Name\":\"护甲 Lv1\",\"Des\":\"战斗开始时生命+1\",\"Cost\":2,\"Type\":\"hp\",\"Value\":1.5}}}\n");
   EXPECT_EQ(Saved("EquipChipData.json"), "{\"Armor\":{\"Id\":\"Armor\",\"Num\":0}}\n");
 
   ClearContainers();
@@ -207,10 +211,10 @@ TEST_P(SaveFilesCorrupt, UnreadableFileIsKeptAsideAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SaveFilesCorrupt,
-    ::testing::Values(CorruptCase{"SkinData.json", "{\"11\":{\"Id\":\"11\",\"IsUse\":tr"},  // torn write
-                      CorruptCase{"ItemData.json", "[1,2,3]\n"},                         // not an object
+    ::testing::Values(CorruptCase{"SkinData.json", "{\"11\":{\"Id\":\"11\",\"IsUse\":tr"},    // torn write
+                      CorruptCase{"ItemData.json", "[1,2,3]\n"},                              // not an object
                       CorruptCase{"EquipChipData.json", "{\"Armor\":{\"Num\":\"many\"}}\n"},  // wrong type
-                      CorruptCase{"SevenDaysData.json", "{\"0\":5}\n"},                        // not a record
+                      CorruptCase{"SevenDaysData.json", "{\"0\":5}\n"},                       // not a record
                       CorruptCase{"EquipData.json", "{\"Armor1\":{\"Data\":[]}}\n"}));
 
 TEST_F(SaveFilesTest, AnEarlierCorruptCopyIsNeverOverwritten) {

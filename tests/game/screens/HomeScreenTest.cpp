@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/BootTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/battle_ui/UIManager.h"
+#include "game/boot/BootTestSupport.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/GameBaseModel.h"
@@ -107,7 +107,8 @@ TEST_P(HomeLocks, OnlyUnlockedDifficultiesArePressable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DiffMax, HomeLocks,
-                         ::testing::Values(LockCase{0, {true, false, false}}, LockCase{1, {true, true, false}},
+                         ::testing::Values(LockCase{0, {true, false, false}},
+                                           LockCase{1, {true, true, false}},
                                            LockCase{2, {true, true, true}}));
 
 TEST_F(HomeScreen, ALockedSlotIgnoresPresses) {
@@ -187,8 +188,10 @@ TEST_P(HomeRepairTools, TheCheckCountsOnlyToolsInStock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HomeRepairTools,
-                         ::testing::Values(ToolCase{"HardNoRecord", 2, -1, true}, ToolCase{"NormalZero", 1, 0, true},
-                                           ToolCase{"NormalOne", 1, 1, false}, ToolCase{"HardTwo", 2, 2, false},
+                         ::testing::Values(ToolCase{"HardNoRecord", 2, -1, true},
+                                           ToolCase{"NormalZero", 1, 0, true},
+                                           ToolCase{"NormalOne", 1, 1, false},
+                                           ToolCase{"HardTwo", 2, 2, false},
                                            ToolCase{"TutorialNoRecord", 0, -1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -298,16 +301,13 @@ TEST(RedPoint, UsesTheHoursPartOfTheElapsedTime) {
     int64_t seconds;
     bool shown;
   } cases[] = {
-      {0, false},
-      {8 * 3600 - 1, false},
-      {8 * 3600, true},
-      {24 * 3600 - 1, true},
-      {24 * 3600, false},
-      {31 * 3600 + 3599, false},
-      {32 * 3600, true},
-      {-10 * 3600, false},  // a clock set back: no dot
+      {0, false},         {8 * 3600 - 1, false},
+      {8 * 3600, true},   {24 * 3600 - 1, true},
+      {24 * 3600, false}, {31 * 3600 + 3599, false},
+      {32 * 3600, true},  {-10 * 3600, false},  // a clock set back: no dot
   };
-  for (const Case& c : cases) EXPECT_EQ(OpenDlg::RedPointShown(hung.AddSeconds(c.seconds), hung), c.shown) << c.seconds;
+  for (const Case& c : cases)
+    EXPECT_EQ(OpenDlg::RedPointShown(hung.AddSeconds(c.seconds), hung), c.shown) << c.seconds;
 }
 
 TEST(ItemGetPopText, WordsTheTwoKnownItems) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/boot/BootTestSupport.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/battle_ui/UIManager.h"
+#include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
 #include "game/screens/HudOpenScene.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/boot/BootTestSupport.h"
 #include "content/ui/ScenePieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
+#include "game/boot/BootTestSupport.h"
 #include "game/progress/CardContainer.h"
 #include "game/screens/SceneFadeInOut.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/app/Input.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -40,6 +41,11 @@ void HudManager::PauseForBackground() {
        {"Canvas/Pop/PausePop(Clone)", "Canvas/Pop/BeginStartPop(Clone)", "Canvas/Pop/WinPop(Clone)"})
     if (GameObject::Find(open)) return;
   Pause();
+}
+
+void HudManager::Update() {
+  // Only a running battle: the same guard as leaving the foreground.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) PauseForBackground();
 }
 
 void HudManager::Start() {

@@ -33,6 +33,7 @@ class HudManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;  // Escape (and Android's back key) pauses like the pause button
   void OnDestroy() override;
 
   void HpShow();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/app/Input.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -239,6 +240,21 @@ TEST_F(BackgroundTest, RunningBattlePausesBehindThePauseWindowOnce) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
   EXPECT_EQ(OpenCount("PausePop"), 1);
   GoToBackground();
+  EXPECT_EQ(OpenCount("PausePop"), 1);
+}
+
+TEST_F(BackgroundTest, EscapePausesARunningBattleOnly) {
+  engine::Input::SetKey(engine::KeyCode::Escape, true);
+  Frame();
+  engine::Input::BeginFrame();
+  engine::Input::SetKey(engine::KeyCode::Escape, false);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+  EXPECT_EQ(OpenCount("PausePop"), 1);
+  engine::Input::BeginFrame();
+  engine::Input::SetKey(engine::KeyCode::Escape, true);  // again while paused: nothing more
+  Frame();
+  engine::Input::BeginFrame();
+  engine::Input::SetKey(engine::KeyCode::Escape, false);
   EXPECT_EQ(OpenCount("PausePop"), 1);
 }
 

@@ -186,10 +186,7 @@ void levelSlot(Output& out, int theme) {
   // frame it: rounded card with a thick rim
   Canvas cv(W, H);
   Shape card = rrect({240, 176}, {228, 164}, 36);
-  Canvas sh(W, H);
-  sh.fill(card.moved({0, 8}), withA(pal::ink, 0.45f));
-  sh.blur(5);
-  cv.draw(sh, 0, 0);
+  castShadow(cv, card, 8, 5, withA(pal::ink, 0.45f));
   Canvas clip(W, H);
   clip.fill(card, pal::white);
   clip.draw(pic, 0, 0, 1.f, Blend::Atop);
@@ -238,10 +235,7 @@ void homeParts(Output& out) {
   {
     Canvas cv(240, 300);
     Shape p = rrect({120, 148}, {108, 136}, 32);
-    Canvas sh(240, 300);
-    sh.fill(p.moved({0, 6}), withA(pal::ink, 0.45f));
-    sh.blur(4);
-    cv.draw(sh, 0, 0);
+    castShadow(cv, p, 6, 4, withA(pal::ink, 0.45f));
     cv.fill(p.offset(4), pal::ink);
     cv.fill(p, vgrad(p.bounds, hex(0xffe08a), hex(0xd98a12)));
     Shape in = p.offset(-8);

@@ -10,6 +10,13 @@ Canvas finish(const Canvas& layer, float outline, float drop, float alpha) {
   return shadowed(o, {0, drop}, std::max(2.f, drop * 0.9f), alpha);
 }
 
+void castShadow(Canvas& cv, const Shape& s, float drop, float blurR, Col c) {
+  Canvas sh(cv.w(), cv.h());
+  sh.fill(s.moved({0, drop}), c);
+  sh.blur(blurR);
+  cv.draw(sh, 0, 0);
+}
+
 Canvas chunkyButton(int w, int h, Col base, bool pressed, float rad) {
   Canvas cv(w, h);
   const float m = 6, shadowRoom = 6, lip = pressed ? 4 : 11;
@@ -20,10 +27,7 @@ Canvas chunkyButton(int w, int h, Col base, bool pressed, float rad) {
   Shape face =
       rrect({w * 0.5f, (top + bottom - lip) * 0.5f}, {w * 0.5f - m, (bottom - lip - top) * 0.5f}, rad);
   // shadow under the whole button (cast on whatever is behind it)
-  Canvas sh(w, h);
-  sh.fill(body.moved({0, pressed ? 1.f : 4.f}), withA(pal::ink, 0.45f));
-  sh.blur(3);
-  cv.draw(sh, 0, 0);
+  castShadow(cv, body, pressed ? 1.f : 4.f, 3, withA(pal::ink, 0.45f));
   cv.fill(body.offset(kOutline), pal::ink);
   cv.fill(body, darken(b, 0.32f));
   cv.fill(face, vgrad(face.bounds, lighten(b, 0.28f), b));
@@ -44,10 +48,7 @@ Canvas roundButton(int d, Col base, bool pressed) {
   V2 c{d * 0.5f, cy};
   Shape body = circle({c.x, c.y + lip}, r) | circle(c, r);
   Shape face = circle(c, r);
-  Canvas sh(d, d);
-  sh.fill(body.moved({0, 3}), withA(pal::ink, 0.45f));
-  sh.blur(3);
-  cv.draw(sh, 0, 0);
+  castShadow(cv, body, 3, 3, withA(pal::ink, 0.45f));
   cv.fill(body.offset(kOutline), pal::ink);
   cv.fill(body, darken(b, 0.32f));
   cv.fill(face, radial({c.x - r * 0.3f, c.y - r * 0.4f}, r * 1.6f, lighten(b, 0.35f), darken(b, 0.05f)));

@@ -27,6 +27,9 @@ inline const Col hostile = hex(0xff5a22);
 
 constexpr float kOutline = 3.f;  // at the 1920x1080 reference
 
+// Casts a soft shadow of `s`, moved `drop` pixels down, onto `cv` (before the shape is drawn).
+void castShadow(Canvas& cv, const Shape& s, float drop, float blurR, Col c);
+
 // Outline the layer and give it a soft shadow below.
 Canvas finish(const Canvas& layer, float outline = kOutline, float shadowDrop = 4.f,
               float shadowAlpha = 0.35f);

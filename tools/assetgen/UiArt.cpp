@@ -18,10 +18,7 @@ void panels(Output& out) {
   {
     Canvas cv(192, 192);
     Shape p = rrect({96, 94}, {80, 80}, 36);
-    Canvas sh(192, 192);
-    sh.fill(p.moved({0, 6}), withA(pal::ink, 0.4f));
-    sh.blur(5);
-    cv.draw(sh, 0, 0);
+    castShadow(cv, p, 6, 5, withA(pal::ink, 0.4f));
     cv.fill(p.offset(4), pal::ink);
     cv.fill(p, vgrad(p.bounds, hex(0xfffbf0), hex(0xf6e6c6)));
     Shape inner = rrect({96, 94}, {68, 68}, 26);
@@ -32,10 +29,7 @@ void panels(Output& out) {
   {
     Canvas cv(192, 192);
     Shape p = rrect({96, 94}, {80, 80}, 36);
-    Canvas sh(192, 192);
-    sh.fill(p.moved({0, 6}), withA(hex(0x000000), 0.45f));
-    sh.blur(5);
-    cv.draw(sh, 0, 0);
+    castShadow(cv, p, 6, 5, withA(hex(0x000000), 0.45f));
     cv.fill(p.offset(4), pal::ink);
     cv.fill(p, vgrad(p.bounds, hex(0x3b4a78, 0.96f), hex(0x252f52, 0.96f)));
     Shape inner = rrect({96, 94}, {68, 68}, 26);

@@ -66,4 +66,17 @@ inline const nlohmann::json* FindObject(const nlohmann::json& dump, const std::s
   return nullptr;
 }
 
+// Script lines from a fresh install to a running tutorial battle: the loading screen's tap, the
+// home screen, the tutorial slot, the arena and its HUD.
+inline std::string IntoTutorialBattle() {
+  return "wait 4\n"
+         "tapxy 960 540\n"
+         "wait 2\n"
+         "expect Canvas/OpenDlg\n"
+         "tap Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn\n"
+         "wait 2\n"
+         "expect Field/EnemyArea\n"
+         "expect Canvas/Hud/Hud(Clone)\n";
+}
+
 }  // namespace flows

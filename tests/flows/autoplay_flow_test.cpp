@@ -8,7 +8,6 @@ using namespace flows;
 
 namespace {
 
-constexpr const char* kTutorialSlot = "Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn";
 constexpr const char* kResultWindows[] = {"Canvas/Pop/EndPop(Clone)", "Canvas/Pop/WinPop(Clone)"};
 
 // A preference from a dump: either the bare value or its typed form {"t": ..., "v": ...}; null when
@@ -27,17 +26,7 @@ TEST_P(AutoplayFlow, BotClearsTheTutorialFightsFromAFreshInstall) {
   std::string data = (t.path / "data").string();
   std::string mid = (t.path / "mid.json").string();
   WriteFile(t.path / "s.txt",
-            std::string("wait 4\n"
-                        "tapxy 960 540\n"
-                        "wait 2\n"
-                        "expect Canvas/OpenDlg\n"
-                        "tapxy 960 1000\n"
-                        "tap ") +
-                kTutorialSlot +
-                "\n"
-                "wait 2\n"
-                "expect Field/EnemyArea\n"
-                "expect Canvas/Hud/Hud(Clone)\n"
+            IntoTutorialBattle() +
                 // Two fights of about 15 s each, with banners and pauses between; a look in the first.
                 "wait 10\n"
                 "dump " +

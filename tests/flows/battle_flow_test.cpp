@@ -10,7 +10,6 @@ using namespace flows;
 namespace {
 
 // The first level slot is the tutorial; its first level pays 50 coins at the default rate.
-constexpr const char* kTutorialSlot = "Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn";
 constexpr const char* kResultHome = "Canvas/Pop/EndPop(Clone)/Panel/Next";
 
 // A preference from a dump: either the bare value or its typed form {"t": ..., "v": ...}.
@@ -22,16 +21,7 @@ nlohmann::json Pref(const nlohmann::json& dump, const char* key) {
 TEST(BattleFlow, TutorialBattleEndsInAResultWindowThatPaysAndLeadsHome) {
   TempDir t;
   std::string data = (t.path / "data").string();
-  WriteFile(t.path / "s.txt", std::string("wait 4\n"
-                                          "tapxy 960 540\n"
-                                          "wait 2\n"
-                                          "expect Canvas/OpenDlg\n"
-                                          "tap ") +
-                                  kTutorialSlot +
-                                  "\n"
-                                  "wait 2\n"
-                                  "expect Field/EnemyArea\n"
-                                  "expect Canvas/Hud/Hud(Clone)\n"
+  WriteFile(t.path / "s.txt", IntoTutorialBattle() +
                                   // Up and to the left, into the dummy at (-7, 4): two touches.
                                   "wait 0.5\n"
                                   "down 2 300 300\n"

@@ -24,9 +24,6 @@ TEST(BootFlow, FreshInstallLoadsTapsHomeAndStartsTheTutorialBattle) {
                    "dump " +
                        homeDump.string() +
                        "\n"
-                       // A tap on an empty spot first: without a renderer the UI rows are laid out only
-                       // by a pointer going down, and "tap" reads the slot's place before its own down.
-                       "tapxy 960 1000\n"
                        "tap Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn\n"
                        "wait 1.5\n");
   auto r = flows::RunGame(t.path, "--headless --data-dir '" + (t.path / "data").string() + "' --script '" +

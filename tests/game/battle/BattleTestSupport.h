@@ -138,6 +138,14 @@ class BattleTest : public datatest::DataTest {
     battlearena::BuildManagers(*field);
   }
 
+  // A normal battle with its level walk held, for tests that drive the battle themselves:
+  // started, its first frames run, and its delayed level start cancelled.
+  void StartHeldBattle(int frames = 1) {
+    StartBattle(1);
+    for (int i = 0; i < frames; ++i) Frame();
+    State().CancelInvoke();
+  }
+
   game::GameStateManager& State() { return game::GameStateManager::Instance(); }
   game::MonsterCreateManager& Spawner() { return *engine::FindObjectOfType<game::MonsterCreateManager>(); }
 

@@ -17,9 +17,7 @@ class DeathTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    StartBattle(1);
-    Frame();
-    State().CancelInvoke();
+    StartHeldBattle();
   }
   GameManager& Manager() { return GameManager::Instance(); }
   // The item count as the save file has it.

@@ -14,10 +14,7 @@ class SpawnerTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    StartBattle(1);
-    Frame();
-    // Keep the level walk out of the way: these tests drive the spawner themselves.
-    State().CancelInvoke();
+    StartHeldBattle();  // these tests drive the spawner themselves
   }
   std::vector<game::EnemyManager*> Enemies() { return engine::FindObjectsOfType<game::EnemyManager>(); }
   int LvId() { return engine::PlayerPrefs::GetInt("GameLvId"); }

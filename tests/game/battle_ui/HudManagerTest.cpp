@@ -218,10 +218,7 @@ class BackgroundTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    StartBattle(1);
-    Frame();
-    Frame();
-    State().CancelInvoke();
+    StartHeldBattle(2);
     hud = engine::FindObjectOfType<game::HudManager>();
     ASSERT_NE(hud, nullptr);
   }

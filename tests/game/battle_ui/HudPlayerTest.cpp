@@ -19,10 +19,7 @@ class HudPlayerTest : public BattleTest {
  protected:
   void Begin() {
     GameObject& p = playercontent::BuildPlayer();
-    StartBattle(1);
-    Frame();
-    Frame();
-    State().CancelInvoke();
+    StartHeldBattle(2);
     player = p.GetComponent<game::PlayerManager>();
     hud = engine::FindObjectOfType<game::HudManager>();
     ASSERT_NE(player, nullptr);

@@ -16,10 +16,7 @@ class PauseTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    StartBattle(1);
-    Frame();
-    Frame();
-    State().CancelInvoke();
+    StartHeldBattle(2);
     State().lvModel->SetLayer(2);
     State().lvModel->SetLv(1);
     engine::FindObjectOfType<game::HudManager>()->Pause();

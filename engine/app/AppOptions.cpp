@@ -25,7 +25,8 @@ const char* AppOptions::Usage() {
          "  --autoplay            a bot plays the battles\n"
          "  --scene N             start in the scene with this build index\n"
          "  --frames N            stop after N frames\n"
-         "  --mute                no sound\n";
+         "  --mute                no sound\n"
+         "  --verbose             print every log line, not only warnings and errors\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -47,6 +48,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.autoplay = true;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--window") {

@@ -126,6 +126,7 @@ int Application::Main(int argc, char** argv) {
 }
 
 bool Application::Init() {
+  Debug::SetVerbose(_options.verbose);
   // Touches drive the EventSystem themselves; without this a tap would also arrive as a click.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

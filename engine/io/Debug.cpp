@@ -12,6 +12,7 @@ struct LogState {
   std::mutex mutex;
   std::FILE* file = nullptr;
   bool quiet = false;
+  bool verbose = false;
   std::vector<Debug::Capture*> captures;
 };
 
@@ -44,7 +45,7 @@ void Debug::Write(char level, std::string_view msg) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   for (Capture* c : s.captures) c->_lines.push_back(line);
-  if (!s.quiet) {
+  if (!s.quiet && (s.verbose || level != 'I')) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
@@ -69,6 +70,12 @@ void Debug::SetLogFile(const std::filesystem::path& file) {
     s.file = opened;
   }
   if (!file.empty() && !opened) LogError("Debug: cannot open log file " + file.string());
+}
+
+void Debug::SetVerbose(bool verbose) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.verbose = verbose;
 }
 
 void Debug::SetQuiet(bool quiet) {

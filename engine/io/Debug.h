@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The engine's log. Every line goes to stderr (unless quiet) and, once a log file is set, is appended
-// to it and flushed at once so a crash keeps the last lines. Lines carry a level prefix:
+// The engine's log. Once a log file is set, every line is appended to it and flushed at once so a
+// crash keeps the last lines. The console (stderr) shows warnings and errors only, unless verbose
+// (`--verbose`) asks for everything or quiet asks for nothing. Lines carry a level prefix:
 // "[I] ", "[W] " or "[E] ". Safe to call from any thread.
 struct Debug {
   static void Log(std::string_view msg);
@@ -17,7 +18,8 @@ struct Debug {
 
   // Appends to `file` (its folder is created); an empty path closes the current file.
   static void SetLogFile(const std::filesystem::path& file);
-  static void SetQuiet(bool quiet);  // no stderr output (tests)
+  static void SetQuiet(bool quiet);      // no stderr output (tests)
+  static void SetVerbose(bool verbose);  // information lines on stderr too
 
   // Collects every line logged while it is alive, prefix included. Several captures may be alive at
   // once; each sees the lines logged during its own lifetime.

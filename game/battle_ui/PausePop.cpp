@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/app/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameLevelModel.h"
@@ -9,6 +11,18 @@
 #include "game/battle_ui/PopFind.h"
 
 namespace game {
+
+void PausePop::Awake() {
+  _openedFrame = engine::Time::frameCount;
+}
+
+void PausePop::Update() {
+  // The key press that opened this window is not also the one that closes it.
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Time::frameCount == _openedFrame) return;
+  engine::Transform* parent = transform().parent();
+  if (parent && parent->GetChild(parent->childCount() - 1) != &transform()) return;
+  GoOn();
+}
 
 void PausePop::Start() {
   _goOn = PopFind::Button(gameObject(), "GoOn");

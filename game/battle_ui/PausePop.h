@@ -13,13 +13,17 @@ namespace game {
 class PausePop : public engine::Component {
  public:
   engine::Ref<engine::Text> lvText;
+  void Awake() override;
   void Start() override;
+  // Escape (Android's back key) resumes as the resume button does, when no window stands above.
+  void Update() override;
   void GoOn();
   void Return();
   void Shop();
 
  private:
   engine::Ref<engine::Button> _goOn, _return, _shop;
+  int _openedFrame = -1;
 };
 
 }  // namespace game

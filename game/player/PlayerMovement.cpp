@@ -2,6 +2,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "game/player/ChainBall.h"
 
 namespace game {
@@ -9,6 +10,9 @@ namespace game {
 void PlayerMovement::Update() {
   using engine::Input;
   using engine::KeyCode;
+  // Paused (pause window, countdown, death, revive offer): the keys must not slide the character
+  // away from its ball and camera, nor throw a ball that hangs in the frozen air.
+  if (engine::Time::timeScale <= 0) return;
   engine::Vector2 p = transform().position();
   // A fixed step per frame, not per second: the keyboard is a desktop convenience.
   if (Input::GetKey(KeyCode::A) && p.x > -12) p.x -= 0.05f;

@@ -1,6 +1,9 @@
 // A fresh install played from the first screen to the first battle, through the real executable.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "flows/FlowHelpers.h"
 
 namespace {
@@ -29,8 +32,13 @@ TEST(BootFlow, FreshInstallLoadsTapsHomeAndStartsTheTutorialBattle) {
   auto r = flows::RunGame(t.path, "--headless --data-dir '" + (t.path / "data").string() + "' --script '" +
                                       script.string() + "' --dump-state '" + dump.string() + "'");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("出啦了"), std::string::npos);
-  EXPECT_NE(r.output.find("0aaaa"), std::string::npos);
+  // The boot's chatter goes to the log file; the console shows warnings and errors only.
+  std::ifstream logFile(t.path / "data" / "log.txt");
+  std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("出啦了"), std::string::npos);
+  EXPECT_NE(log.find("0aaaa"), std::string::npos);
+  EXPECT_EQ(r.output.find("出啦了"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("[I] "), std::string::npos) << r.output;
 
   auto home = flows::ReadJson(homeDump);
   ASSERT_FALSE(home.is_discarded());

@@ -240,19 +240,38 @@ TEST_F(BackgroundTest, RunningBattlePausesBehindThePauseWindowOnce) {
   EXPECT_EQ(OpenCount("PausePop"), 1);
 }
 
-TEST_F(BackgroundTest, EscapePausesARunningBattleOnly) {
-  engine::Input::SetKey(engine::KeyCode::Escape, true);
-  Frame();
-  engine::Input::BeginFrame();
-  engine::Input::SetKey(engine::KeyCode::Escape, false);
+// Escape pauses a running battle; on the pause window it resumes through the countdown, as the
+// resume button does; during the countdown, or with the leave question over the pause window, it
+// does nothing.
+TEST_F(BackgroundTest, EscapePausesAndResumesThroughTheCountdown) {
+  auto escape = [this] {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Frame();
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    Frame();
+  };
+  escape();
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
   EXPECT_EQ(OpenCount("PausePop"), 1);
-  engine::Input::BeginFrame();
-  engine::Input::SetKey(engine::KeyCode::Escape, true);  // again while paused: nothing more
+  EXPECT_EQ(OpenCount("BeginStartPop"), 0);
+
+  Tap("Canvas/Pop/PausePop(Clone)/Panel/Return");
   Frame();
-  engine::Input::BeginFrame();
-  engine::Input::SetKey(engine::KeyCode::Escape, false);
+  ASSERT_EQ(OpenCount("SmallInfoPop"), 1);
+  escape();  // the question is on top: the pause window stays
   EXPECT_EQ(OpenCount("PausePop"), 1);
+  Tap("Canvas/Pop/SmallInfoPop(Clone)/Panel/No");
+  Frame();
+
+  escape();
+  EXPECT_EQ(OpenCount("PausePop"), 0);
+  EXPECT_EQ(OpenCount("BeginStartPop"), 1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);  // the countdown still holds the game
+  escape();
+  EXPECT_EQ(OpenCount("BeginStartPop"), 1);
+  EXPECT_EQ(OpenCount("PausePop"), 0);
 }
 
 TEST_F(BackgroundTest, SlowMotionCountsAsRunning) {

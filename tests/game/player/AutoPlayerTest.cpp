@@ -139,6 +139,7 @@ TEST(AutoPlayerWhip, TurnsRoundWhenTheBallFliesWideAndFast) {
 // The bot plays through the player's own inputs: without a HUD it steers the character's
 // controller, it throws the ball and calls it back.
 TEST_F(BattleCornerTest, BotSteersThrowsAndRecalls) {
+  engine::Random::Seed(7);  // the bot draws its style from the seeded service
   Arena();
   game::PlayerManager& p = Player({-4, 0});
   auto& bot = p.gameObject().AddComponent<game::AutoPlayer>();

@@ -46,6 +46,25 @@ TEST_F(KeyboardTest, KeysStepTheCharacterAndSpaceThrows) {
   EXPECT_TRUE(ball.isAttack());
 }
 
+// Paused, held keys neither move the character nor throw; on resume the keys work again.
+TEST_F(KeyboardTest, KeysDoNothingWhileTheBattleIsPaused) {
+  Arena();
+  game::PlayerManager& p = Player({0, 0});
+  game::ChainBall& ball = *p.Balls().at(0);
+  engine::Time::timeScale = 0;
+  Press(KeyCode::D);
+  Input::SetKey(KeyCode::Space, true);
+  for (int i = 0; i < 10; ++i) {
+    Frame();
+    Input::BeginFrame();
+  }
+  EXPECT_EQ(p.transform().position(), (Vector2{0, 0}));
+  EXPECT_FALSE(ball.isAttack());
+  engine::Time::timeScale = 1;
+  Frame();
+  EXPECT_NEAR(p.transform().position().x, 0.05f, 1e-4f);
+}
+
 TEST_F(BattleCornerTest, SimpleStickClampsItsKnobAndDrivesTheCharacter) {
   engine::GameObject& canvas = engine::GameObject::Create("Canvas");
   canvas.AddComponent<engine::Canvas>();

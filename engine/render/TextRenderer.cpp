@@ -1,0 +1,245 @@
+// The text half of Graphics: finds the font, opens it at the sizes asked for, renders lines with
+// SDL_ttf and keeps them as textures in a cache, because SDL_ttf's own glyph cache is small.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <list>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/io/Debug.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsInternals.h"
+
+namespace engine {
+namespace {
+
+struct FontFace {
+  std::string file;
+  int index = 0;
+  bool synthBold = false;  // no bold file: let SDL_ttf embolden the regular face
+};
+
+struct TextEntry {
+  std::shared_ptr<Texture> fill, outline;
+  int outlinePx = 0;
+  Vector2 size;
+};
+
+struct TextRenderer {
+  bool tried = false, ok = false;
+  FontFace regular, bold;
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;  // (px, bold, outline)
+  std::list<std::string> lru;                             // most recent first
+  struct Slot {
+    TextEntry entry;
+    std::list<std::string>::iterator pos;
+  };
+  std::unordered_map<std::string, Slot> cache;
+
+  static std::optional<FontFace> ParseFontSetting(const std::string& v) {
+    if (v.empty()) return std::nullopt;
+    FontFace f;
+    f.file = v;
+    if (auto hash = v.rfind('#'); hash != std::string::npos) {
+      f.file = v.substr(0, hash);
+      f.index = std::atoi(v.c_str() + hash + 1);
+    }
+    return f;
+  }
+
+  static std::optional<FontFace> Match(const char* name, bool bold) {
+    if (!FcInit()) return std::nullopt;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (!pat) return std::nullopt;
+    if (bold) FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* m = FcFontMatch(nullptr, pat, &res);
+    FcPatternDestroy(pat);
+    if (!m) return std::nullopt;
+    std::optional<FontFace> out;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
+      FcPatternGetInteger(m, FC_INDEX, 0, &index);
+      out = FontFace{reinterpret_cast<const char*>(file), index};
+    }
+    FcPatternDestroy(m);
+    return out;
+  }
+
+  bool Init() {
+    if (tried) return ok;
+    tried = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      Debug::LogError(std::string("Text: TTF_Init failed: ") + TTF_GetError());
+      return false;
+    }
+    const char* env = std::getenv("FLAIL_FONT");
+    std::optional<FontFace> chosen = ParseFontSetting(env ? env : "");
+    if (!chosen) chosen = ParseFontSetting(Settings::Get("FLAIL_FONT"));
+    if (chosen) {
+      regular = *chosen;
+      bold = *chosen;
+      bold.synthBold = true;
+    } else {
+      auto r = Match("Noto Sans CJK SC", false);
+      if (!r) {
+        Debug::LogError("Text: no font found (set FLAIL_FONT)");
+        return false;
+      }
+      regular = *r;
+      auto b = Match("Noto Sans CJK SC", true);
+      if (b && (b->file != r->file || b->index != r->index)) {
+        bold = *b;
+      } else {
+        bold = *r;
+        bold.synthBold = true;
+      }
+      if (regular.file.find("CJK") == std::string::npos)
+        Debug::LogWarning("Text: Noto Sans CJK SC not installed; Chinese may not show (font " + regular.file +
+                          ")");
+    }
+    ok = true;
+    return true;
+  }
+
+  TTF_Font* Font(int px, bool wantBold, int outline) {
+    auto key = std::make_tuple(px, wantBold, outline);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const FontFace& face = wantBold ? bold : regular;
+    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
+    if (!f) {
+      Debug::LogError("Text: cannot open font " + face.file + ": " + TTF_GetError());
+      if (wantBold && !bold.synthBold) {  // a broken bold file: fall back to the regular face
+        bold = regular;
+        bold.synthBold = true;
+        return Font(px, wantBold, outline);
+      }
+      fonts[key] = nullptr;
+      return nullptr;
+    }
+    if (wantBold && face.synthBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    fonts[key] = f;
+    return f;
+  }
+
+  static std::shared_ptr<Texture> Render(TTF_Font* f, const std::string& text, int wrap, int align) {
+    TTF_SetFontWrappedAlign(f, align);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    if (!s) return nullptr;
+    return Texture::FromSurface(s);
+  }
+
+  // The rendered text, from the cache or freshly made. Null for empty text or a missing font.
+  const TextEntry* Get(const std::string& text, const Graphics::TextStyle& st, float alignX) {
+    if (text.empty() || !Init()) return nullptr;
+    int px = std::clamp(int(std::lround(st.pixelSize)), 1, 1000);
+    int outline = std::clamp(int(std::lround(st.outlinePx)), 0, 64);
+    int wrap = std::max(0, int(std::lround(st.wrapWidthPx)));
+    // Line alignment only matters once there are several lines.
+    bool multi = wrap > 0 || text.find('\n') != std::string::npos;
+    int align = !multi            ? TTF_WRAPPED_ALIGN_LEFT
+                : alignX <= 0.25f ? TTF_WRAPPED_ALIGN_LEFT
+                : alignX >= 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                  : TTF_WRAPPED_ALIGN_CENTER;
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px) + ',' + (st.bold ? '1' : '0') + ',' + std::to_string(outline) + ',' +
+           std::to_string(wrap) + ',' + std::to_string(align);
+    if (auto it = cache.find(key); it != cache.end()) {
+      lru.splice(lru.begin(), lru, it->second.pos);
+      return &it->second.entry;
+    }
+    TTF_Font* f = Font(px, st.bold, 0);
+    if (!f) return nullptr;
+    TextEntry e;
+    e.fill = Render(f, text, wrap, align);
+    if (!e.fill) return nullptr;
+    e.size = {float(e.fill->width()), float(e.fill->height())};
+    if (outline > 0) {
+      if (TTF_Font* fo = Font(px, st.bold, outline)) {
+        e.outline = Render(fo, text, wrap, align);
+        if (e.outline) {
+          e.outlinePx = outline;
+          e.size = {float(e.outline->width()), float(e.outline->height())};
+        }
+      }
+    }
+    while (cache.size() >= Graphics::kTextCacheCapacity) {
+      cache.erase(lru.back());
+      lru.pop_back();
+    }
+    lru.push_front(key);
+    auto& slot = cache[key];
+    slot.entry = std::move(e);
+    slot.pos = lru.begin();
+    return &slot.entry;
+  }
+
+  void Close() {
+    cache.clear();
+    lru.clear();
+    for (auto& [k, f] : fonts)
+      if (f) TTF_CloseFont(f);
+    fonts.clear();
+  }
+};
+TextRenderer text;
+
+}  // namespace
+
+void gfx::DropTextTextures() {
+  text.cache.clear();
+  text.lru.clear();
+}
+
+using namespace gfx;
+
+Vector2 Graphics::MeasureText(const std::string& utf8, const TextStyle& st) {
+  const TextEntry* e = text.Get(utf8, st, 0);
+  return e ? e->size : Vector2{};
+}
+
+Vector2 Graphics::DrawText(const std::string& utf8, Rect dst, const TextStyle& st, float alignX,
+                           float alignY) {
+  const TextEntry* e = text.Get(utf8, st, alignX);
+  if (!e) return {};
+  if (!Drawable() || st.color.a <= 0) return e->size;
+  // Whole pixels keep the glyphs crisp.
+  float x = std::round(dst.x + (dst.width - e->size.x) * alignX);
+  float y = std::round(dst.y + (dst.height - e->size.y) * alignY);
+  if (e->outline) {
+    if (SDL_Texture* t = e->outline->Get()) {
+      Tint(t, st.outline.WithAlpha(st.outline.a * st.color.a));
+      Blit(t, SDL_Rect{0, 0, e->outline->width(), e->outline->height()},
+           Rect{x, y, float(e->outline->width()), float(e->outline->height())});
+    }
+  }
+  if (SDL_Texture* t = e->fill->Get()) {
+    Tint(t, st.color);
+    float o = float(e->outlinePx);
+    // The outlined face is taller by twice the outline; the fill sits centred on it.
+    float fy = e->outline ? y + (e->size.y - e->fill->height()) / 2 : y;
+    Blit(t, SDL_Rect{0, 0, e->fill->width(), e->fill->height()},
+         Rect{x + o, fy, float(e->fill->width()), float(e->fill->height())});
+  }
+  return e->size;
+}
+
+std::string Graphics::fontFile() {
+  return text.Init() ? text.regular.file : std::string();
+}
+size_t Graphics::textCacheSize() {
+  return text.cache.size();
+}
+
+}  // namespace engine

@@ -8,6 +8,7 @@
 #include "game/battle/GameStateManager.h"
 #include "game/battle_ui/EquipChip.h"
 #include "game/foundation/GameLvDataManager.h"
+#include "game/foundation/Saturating.h"
 #include "game/player/EquipManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
@@ -17,9 +18,9 @@ namespace game {
 using engine::Debug;
 
 int BattleReward::Coins(int base, float rate, float equipRate, bool doubled) {
-  int a = static_cast<int>(std::trunc(rate * static_cast<float>(base)));
-  int c = static_cast<int>(std::trunc((equipRate + 1) * static_cast<float>(a)));
-  return doubled ? 2 * c : c;
+  int a = ClampPayout(std::trunc(rate * static_cast<float>(base)));
+  int c = ClampPayout(std::trunc((equipRate + 1) * static_cast<float>(a)));
+  return doubled ? SaturatingAdd(c, c) : c;
 }
 
 int BattleReward::BaseReward(int id, int fallback) {
@@ -46,7 +47,7 @@ int BattleReward::PayCoins(int fallback, float equipRate, bool logSteps) {
     Debug::Log(std::to_string(c));
   }
   GameBaseModel& model = GameBaseModel::Instance();
-  model.SetCion(model.Cion() + c);
+  model.SetCion(SaturatingAdd(model.Cion(), c));
   return c;
 }
 

@@ -10,7 +10,8 @@ class GameLevelModel;
 
 // What the two result windows share: the coin arithmetic, the battle's position and the chip grant.
 struct BattleReward {
-  // trunc(rate x base), then trunc((equipRate + 1) x that), doubled with the coin-double card.
+  // trunc(rate x base), then trunc((equipRate + 1) x that), doubled with the coin-double card; each
+  // step is never negative and stops at the 32-bit limit, whatever the rates hold.
   static int Coins(int base, float rate, float equipRate, bool doubled);
   // The level row's reward, or `fallback` when the table has no row for `id`.
   static int BaseReward(int id, int fallback);

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameManager.h"
+#include "game/foundation/Saturating.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/ItemDataSaveManager.h"
 
@@ -21,7 +22,7 @@ void ItemUsePop::Use() {
   GameManager::Instance().state = 1;
   BattleServices::Toast("成功复活！继续连杀！");
   if (ItemDataSave* item = ItemDataContainer::Instance().dataSavesDic.Find("Resurrection")) {
-    item->Num -= 1;
+    item->Num = SaturatingAdd(item->Num, -1);
     ItemDataSaveManager::Instance().SaveDataJson();
   }
   engine::Destroy(gameObject());

@@ -9,6 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
 #include "game/foundation/EquipDataManager.h"
+#include "game/foundation/Saturating.h"
 #include "game/foundation/StringFun.h"
 #include "game/player/BattleCalls.h"
 #include "game/player/PlayerManager.h"
@@ -64,7 +65,7 @@ std::string EquipManager::GetEquipChip() {
 void EquipManager::SaveChipOrEquip(const std::string& chipId) {
   auto& chips = EquipChipDataContainer::Instance().DataSavesDic;
   if (EquipChipDataSave* chip = chips.Find(chipId)) {
-    chip->Num += 1;
+    chip->Num = SaturatingAdd(chip->Num, 1);
   } else {
     EquipDataSave equip;
     equip.Id = chipId + "1";

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/io/PlayerPrefs.h"
@@ -38,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CoinArithmetic,
     ::testing::Values(CoinCase{100, 1.5f, 0.2f, true, 360}, CoinCase{100, 1.5f, 0.2f, false, 180},
                       CoinCase{100, 1, 0, false, 100}, CoinCase{75, 1.1f, 0.5f, false, 123},
-                      CoinCase{100, 0, 0.5f, true, 0}, CoinCase{500, 1, 0.5f, false, 750}));
+                      CoinCase{100, 0, 0.5f, true, 0}, CoinCase{500, 1, 0.5f, false, 750},
+                      // Absurd rates: never negative, never past the 32-bit limit.
+                      CoinCase{50, 1e30f, 0, false, INT32_MAX}, CoinCase{50, INFINITY, 0, true, INT32_MAX},
+                      CoinCase{50, -5, 0, false, 0}, CoinCase{50, NAN, 0, false, 0},
+                      CoinCase{50, 1, -3, false, 0}, CoinCase{-50, 1, 0, false, 0},
+                      CoinCase{2000000000, 1, 0, true, INT32_MAX}));
 
 class ResultTest : public BattleTest {
  protected:
@@ -94,6 +101,16 @@ TEST_P(FallbackTest, LevelWithoutARowStillPaysTheDefaultBeforeTheFactors) {
 
 INSTANTIATE_TEST_SUITE_P(Pops, FallbackTest,
                          ::testing::Values(FallbackCase{"EndPop", 200}, FallbackCase{"WinPop", 1000}));
+
+TEST_F(ResultTest, BalanceStopsAtTheLimitInsteadOfWrappingRound) {
+  PlayerPrefs::SetFloat("CoinRate", 1);
+  game::GameLvDataManager::Instance().GameLvDataDic.Find("1101")->RewardGold = 50;
+  Begin(1, 1, 1);
+  game::GameBaseModel::Instance().SetCion(2147483600);
+  Open("EndPop");
+  EXPECT_EQ(Coins(), INT32_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), INT32_MAX);
+}
 
 TEST_F(ResultTest, MissingCoinRatePaysNothing) {
   PlayerPrefs::DeleteKey("CoinRate");

@@ -4,10 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <system_error>
+#include <vector>
 
 namespace engine::Files {
 namespace {
@@ -24,27 +28,63 @@ bool IsDirectory(const std::filesystem::path& p) {
 }  // namespace
 
 std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-  // fopen succeeds on a directory on some systems; reading it would fail half-way.
-  if (IsDirectory(file)) return std::nullopt;
+  ReadResult r = Read(file);
+  if (r.status != ReadStatus::Ok) return std::nullopt;
+  return std::move(r.text);
+}
+
+ReadResult Read(const std::filesystem::path& file, size_t maxBytes) {
+  ReadResult r;
+  auto fail = [&](ReadStatus status, std::string why) {
+    r.status = status;
+    r.error = std::move(why);
+    r.text.clear();
+    return r;
+  };
+  // Only "no such file" may mean missing; any other answer of the file system is a failure.
+  std::error_code ec;
+  std::filesystem::file_status st = std::filesystem::status(file, ec);
+  if (st.type() == std::filesystem::file_type::not_found) {
+    // Android assets are not on the file system; SDL opens them by relative path.
+    if (file.is_absolute()) return r;
+  } else if (ec) {
+    return fail(ReadStatus::Failed, "cannot read " + file.string() + ": " + ec.message());
+  } else if (st.type() == std::filesystem::file_type::directory) {
+    return fail(ReadStatus::Failed, "cannot read " + file.string() + ": it is a folder");
+  }
+  const bool onDisk = st.type() != std::filesystem::file_type::not_found;
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return std::nullopt;
-  std::string out;
+  if (!rw) {
+    if (!onDisk) return r;
+    return fail(ReadStatus::Failed, "cannot open " + file.string() + ": " + SDL_GetError());
+  }
   Sint64 size = SDL_RWsize(rw);
-  if (size > 0) out.reserve(static_cast<size_t>(size));
+  if (size > 0 && static_cast<uint64_t>(size) > maxBytes) {
+    SDL_RWclose(rw);
+    return fail(ReadStatus::TooLarge, file.filename().string() + " holds " + std::to_string(size) +
+                                          " bytes, more than " + std::to_string(maxBytes));
+  }
+  if (size > 0) r.text.reserve(static_cast<size_t>(size));
   char buf[64 * 1024];
   bool failed = false;
   for (;;) {
     size_t n = SDL_RWread(rw, buf, 1, sizeof buf);
     if (n == 0) {
       // SDL_RWread gives 0 both at the end and on error; a short total against the known size is an error.
-      failed = size > 0 && static_cast<Sint64>(out.size()) < size;
+      failed = size > 0 && static_cast<Sint64>(r.text.size()) < size;
       break;
     }
-    out.append(buf, n);
+    r.text.append(buf, n);
+    if (r.text.size() > maxBytes) {
+      SDL_RWclose(rw);
+      return fail(ReadStatus::TooLarge,
+                  file.filename().string() + " holds more than " + std::to_string(maxBytes) + " bytes");
+    }
   }
   SDL_RWclose(rw);
-  if (failed) return std::nullopt;
-  return out;
+  if (failed) return fail(ReadStatus::Failed, "cannot read " + file.string() + ": read error");
+  r.status = ReadStatus::Ok;
+  return r;
 }
 
 bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error) {
@@ -107,6 +147,87 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::
     ::close(dfd);
   }
   return true;
+}
+
+namespace {
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  const std::string base = file.filename().string() + ".corrupt-" + stamp;
+  std::filesystem::path aside = file.parent_path() / base;
+  std::error_code ec;
+  for (int i = 1; std::filesystem::exists(aside, ec); ++i)
+    aside = file.parent_path() / (base + "-" + std::to_string(i));
+  return aside;
+}
+
+// The copies of one file sort by their names' time stamps; a same-second copy carries "-N" after it.
+void PruneAside(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".corrupt-";
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> copies;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!it->path().filename().string().starts_with(prefix)) continue;
+    std::error_code tec;
+    copies.emplace_back(std::filesystem::last_write_time(it->path(), tec), it->path());
+  }
+  if (copies.size() <= kKeptCopies) return;
+  std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first
+                              : a.second.filename().string() > b.second.filename().string();
+  });
+  for (size_t i = kKeptCopies; i < copies.size(); ++i) std::filesystem::remove(copies[i].second, ec);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string* error) {
+  std::filesystem::path aside = AsideName(file);
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    return std::nullopt;
+  }
+  PruneAside(file);
+  return aside;
+}
+
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, std::string_view content,
+                                               std::string* error) {
+  std::filesystem::path aside = AsideName(file);
+  if (!WriteAtomic(aside, content, error)) return std::nullopt;
+  PruneAside(file);
+  return aside;
+}
+
+int SweepTemporaries(const std::filesystem::path& folder, std::filesystem::file_time_type notAfter) {
+  const std::string mine = ".tmp-" + std::to_string(::getpid()) + "-";
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0 || name.compare(at, mine.size(), mine) == 0) continue;
+    // The shape WriteAtomic gives its temporaries: ".tmp-" digits "-" digits at the end.
+    size_t dash = name.find('-', at + 5);
+    auto digits = [&](size_t from, size_t to) {
+      return to > from &&
+             std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(to),
+                         [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !digits(at + 5, dash) || !digits(dash + 1, name.size())) continue;
+    std::error_code tec;
+    if (!it->is_regular_file(tec) || std::filesystem::last_write_time(it->path(), tec) >= notAfter || tec)
+      continue;
+    if (std::filesystem::remove(it->path(), tec)) ++removed;
+  }
+  return removed;
 }
 
 bool Exists(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,34 @@ namespace Files {
 
 // The whole content, or nullopt if the file is missing or cannot be read.
 std::optional<std::string> ReadAll(const std::filesystem::path& file);
+
+// A read that tells a missing file (a first run may start fresh) from one that is there but cannot be
+// read (access denied, an I/O error, a folder or a symlink loop in its place), whose content must
+// never be taken for "nothing" and overwritten.
+enum class ReadStatus { Ok, Missing, Failed, TooLarge };
+struct ReadResult {
+  ReadStatus status = ReadStatus::Missing;
+  std::string text;   // the content when Ok
+  std::string error;  // a one-line reason when Failed or TooLarge
+};
+// `maxBytes`: a larger file is not read and gives TooLarge.
+ReadResult Read(const std::filesystem::path& file, size_t maxBytes = SIZE_MAX);
+
+// Keeps a damaged `file` for the player as "NAME.corrupt-<UTC time>" (never over an earlier copy)
+// and keeps only the newest `kKeptCopies` copies of that file. MoveAside renames the file away;
+// CopyAside writes `content` (the file's text as read) beside it and leaves the file in place.
+// Both return the copy's path, or nullopt with a reason in `error`.
+inline constexpr size_t kKeptCopies = 5;
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::string* error = nullptr);
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, std::string_view content,
+                                               std::string* error = nullptr);
+
+// Removes the temporary files ("NAME.tmp-PID-N") that WriteAtomic left in `folder` when a process
+// was killed between creating and renaming them: those of other processes, last written before
+// `notAfter` (this process's start), so a writer still running elsewhere is left alone.
+// Returns how many were removed.
+int SweepTemporaries(const std::filesystem::path& folder, std::filesystem::file_time_type notAfter);
 
 // Writes `data` to a temporary file in the same folder, flushes it to disk (fsync) and renames it over
 // `file`; missing parent folders are created. On failure the target is left untouched, the temporary

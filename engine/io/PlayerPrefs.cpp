@@ -1,13 +1,12 @@
 #include "engine/io/PlayerPrefs.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
@@ -22,6 +21,7 @@ struct PrefsState {
   std::recursive_mutex mutex;
   bool loaded = false;
   std::map<std::string, Value> values;
+  bool writeBlocked = false;  // the file could not be read: this run never replaces it
 };
 
 PrefsState& State() {
@@ -81,74 +81,84 @@ std::string Serialize(const std::map<std::string, Value>& values) {
   return root.dump(1) + "\n";
 }
 
-// Fills `out` or returns a short reason why the text is not a prefs file.
-std::string Parse(const std::string& text, std::map<std::string, Value>& out) {
+// Fills `out` with the good entries, lists the keys of the bad ones in `bad`, or returns a short
+// reason why the text is not a prefs file at all.
+std::string Parse(const std::string& text, std::map<std::string, Value>& out, std::vector<std::string>& bad) {
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded()) return "not valid JSON";
   if (!root.is_object()) return "not a JSON object";
   for (const auto& [key, entry] : root.items()) {
-    auto bad = [&] { return "bad entry \"" + key + "\""; };
-    if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string())
-      return bad();
+    if (!entry.is_object() || !entry.contains("t") || !entry.contains("v") || !entry["t"].is_string()) {
+      bad.push_back(key);
+      continue;
+    }
     const std::string& t = entry["t"].get_ref<const std::string&>();
     const nlohmann::json& v = entry["v"];
-    if (t == "i") {
-      if (!v.is_number_integer()) return bad();
-      auto n = v.get<int64_t>();
-      if (n < INT32_MIN || n > INT32_MAX) return bad();
-      out[key] = static_cast<int>(n);
-    } else if (t == "f") {
-      float f = 0;
-      if (!FloatFromJson(v, f)) return bad();
+    float f = 0;
+    if (t == "i" && v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
+      out[key] = static_cast<int>(v.get<int64_t>());
+    else if (t == "f" && FloatFromJson(v, f))
       out[key] = f;
-    } else if (t == "s") {
-      if (!v.is_string()) return bad();
+    else if (t == "s" && v.is_string())
       out[key] = v.get<std::string>();
-    } else {
-      return bad();
-    }
+    else
+      bad.push_back(key);
   }
   return {};
 }
 
-std::filesystem::path CorruptName(const std::filesystem::path& file) {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  std::filesystem::path aside = file;
-  aside += std::string(".corrupt-") + stamp;
-  // Never overwrite an earlier kept copy.
-  std::error_code ec;
-  for (int i = 1; std::filesystem::exists(aside, ec); ++i) {
-    aside = file;
-    aside += std::string(".corrupt-") + stamp + "-" + std::to_string(i);
-  }
-  return aside;
+std::string Quoted(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const std::string& k : keys) out += (out.empty() ? "\"" : ", \"") + k + "\"";
+  return out;
 }
 
 void LoadLocked(PrefsState& s) {
   s.loaded = true;
   s.values.clear();
+  s.writeBlocked = false;
   std::filesystem::path file = PrefsFile();
-  auto text = Files::ReadAll(file);
-  if (!text) return;  // first run: no prefs yet
-  std::map<std::string, Value> parsed;
-  std::string reason = Parse(*text, parsed);
-  if (reason.empty()) {
-    s.values = std::move(parsed);
+  Files::ReadResult read = Files::Read(file);
+  if (read.status == Files::ReadStatus::Missing) return;  // first run: no prefs yet
+  const std::string name = file.filename().string();
+  if (read.status == Files::ReadStatus::Failed) {
+    // The player's file is there but cannot be read: never take that for a fresh install.
+    s.writeBlocked = true;
+    Debug::LogError("PlayerPrefs: " + read.error + "; " + name +
+                    " is left as it is and not written in this run, playing on with default preferences");
     return;
   }
-  std::filesystem::path aside = CorruptName(file);
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
-  if (ec) {
-    Debug::LogError("PlayerPrefs: " + file.filename().string() + " is unreadable (" + reason +
-                    ") and could not be kept aside (" + ec.message() + "); starting with empty preferences");
+  std::map<std::string, Value> parsed;
+  std::vector<std::string> bad;
+  std::string reason = Parse(read.text, parsed, bad);
+  if (reason.empty()) {
+    s.values = std::move(parsed);
+    if (bad.empty()) return;
+    // One bad entry costs only itself: the whole original is kept beside, the good entries stay.
+    std::string error;
+    auto aside = Files::CopyAside(file, read.text, &error);
+    if (!aside) {
+      s.writeBlocked = true;  // without its copy the original must not be replaced
+      Debug::LogError("PlayerPrefs: " + name + " has bad entries (" + Quoted(bad) +
+                      ") and could not be kept aside (" + error + "); the other " +
+                      std::to_string(s.values.size()) + " are read, the file is not written in this run");
+      return;
+    }
+    Debug::LogError("PlayerPrefs: " + name + " has bad entries (" + Quoted(bad) +
+                    "), set aside; kept the file as " + aside->filename().string() + ", the other " +
+                    std::to_string(s.values.size()) + " entries stay");
+    std::string werr;
+    if (!Files::WriteAtomic(file, Serialize(s.values), &werr))
+      Debug::LogError("PlayerPrefs: cannot save: " + werr);
+    return;
+  }
+  std::string error;
+  if (auto aside = Files::MoveAside(file, &error)) {
+    Debug::LogError("PlayerPrefs: " + name + " is unreadable (" + reason + "); kept as " +
+                    aside->filename().string() + ", starting with empty preferences");
   } else {
-    Debug::LogError("PlayerPrefs: " + file.filename().string() + " is unreadable (" + reason + "); kept as " +
-                    aside.filename().string() + ", starting with empty preferences");
+    Debug::LogError("PlayerPrefs: " + name + " is unreadable (" + reason + ") and could not be kept aside (" +
+                    error + "); starting with empty preferences");
   }
 }
 
@@ -228,6 +238,7 @@ std::string PlayerPrefs::Snapshot() {
 
 void PlayerPrefs::Save() {
   Access a;
+  if (a.s.writeBlocked) return;  // said once, when the file could not be read
   std::string error;
   if (!Files::WriteAtomic(PrefsFile(), Serialize(a.s.values), &error))
     Debug::LogError("PlayerPrefs: cannot save: " + error);

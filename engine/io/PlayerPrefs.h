@@ -10,7 +10,9 @@ namespace engine {
 // {"t": "s", "v": "chinese"}}.
 //
 // A key read with the wrong type gives the default, as the common engines do. Any access before
-// Load() loads the file first. A prefs file that cannot be read as that form is renamed to
+// Load() loads the file first. Only a missing file means a fresh start. A file that is there but
+// cannot be read (access denied, an I/O error) is logged once and never written in this run: the game
+// plays on with the defaults in memory. A prefs file that cannot be read as that form is renamed to
 // "prefs.json.corrupt-<UTC time>" with one error line, and the store starts empty.
 // Main thread use is expected; calls are nonetheless serialised.
 struct PlayerPrefs {

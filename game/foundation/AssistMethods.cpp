@@ -1,5 +1,7 @@
 #include "game/foundation/AssistMethods.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/io/Debug.h"
@@ -32,9 +34,25 @@ std::optional<JsonData> AssistMethods::ParseData(std::string_view text, std::str
   }
 }
 
+int32_t AssistMethods::ToInt32(const JsonData& v) {
+  // The reader's own conversion casts a real or a 64-bit value without a range check.
+  if (v.is_number_unsigned()) {
+    if (v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)) return static_cast<int32_t>(v.get<uint64_t>());
+  } else if (v.is_number_integer()) {
+    const int64_t n = v.get<int64_t>();
+    if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int32_t>(n);
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (std::isfinite(d) && d > -2147483649.0 && d < 2147483648.0) return static_cast<int32_t>(d);
+  } else {
+    throw JsonData::type_error::create(302, std::string("type must be number, but is ") + v.type_name(), &v);
+  }
+  throw JsonData::out_of_range::create(406, "number " + v.dump() + " does not fit a 32-bit integer", &v);
+}
+
 int32_t AssistMethods::ReadInt(const JsonData& data, std::string_view key) {
   const JsonData* v = Present(data, key);
-  return v ? v->get<int32_t>() : 0;
+  return v ? ToInt32(*v) : 0;
 }
 
 double AssistMethods::ReadDouble(const JsonData& data, std::string_view key) {

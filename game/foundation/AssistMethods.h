@@ -21,6 +21,9 @@ struct AssistMethods {
   static std::optional<JsonData> ParseData(std::string_view text, std::string_view origin);
 
   static int32_t ReadInt(const JsonData& data, std::string_view key);
+  // A JSON number as a 32-bit integer (a real truncated toward zero); another type throws the reader's
+  // type error, a number past the 32-bit range its out-of-range error.
+  static int32_t ToInt32(const JsonData& v);
   static double ReadDouble(const JsonData& data, std::string_view key);
   static std::optional<std::string> ReadString(const JsonData& data, std::string_view key);
   static bool ReadBool(const JsonData& data, std::string_view key);

@@ -22,7 +22,7 @@ void ReadIdNum(const JsonData& j, Record& r) {
   r = Record{};
   if (!j.is_object()) throw JsonData::type_error::create(302, "a save record must be an object", &j);
   if (auto it = j.find("Id"); it != j.end() && !it->is_null()) r.Id = it->template get<std::string>();
-  if (auto it = j.find("Num"); it != j.end() && !it->is_null()) r.Num = it->template get<int32_t>();
+  if (auto it = j.find("Num"); it != j.end() && !it->is_null()) r.Num = AssistMethods::ToInt32(*it);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/foundation/AssistMethods.h"
 #include "game/foundation/MonoSingleton.h"
@@ -13,6 +14,11 @@ namespace game {
 // holding one container's map as a single-line object, member per entry in the map's order. Writes
 // replace the file atomically. A file that cannot be read as that form is kept aside unchanged
 // ("NAME.corrupt-<UTC time>"), reported in one error line, and the game goes on as for an empty file.
+// A file with some records that do not read keeps the others: the whole original is copied aside,
+// the bad records are named in one error line, and the file is rewritten with the good ones.
+// Only a missing file means a fresh start: a file that is there but cannot be read (access denied,
+// an I/O error) is logged once and never written in this run, and the game plays on with the
+// container's defaults in memory.
 template <class Derived, class Record>
 class SaveManagerBase : public MonoSingleton<Derived> {
  public:
@@ -31,9 +37,10 @@ class SaveManagerBase : public MonoSingleton<Derived> {
   const std::filesystem::path& LocalName() const { return _localName; }
 
   // The file text of `map` (without the final line break), and back; Parse throws the reader's
-  // exceptions on text that is not that form.
+  // exceptions on text that is not that form. Given `bad`, a record that does not read is left out
+  // and its key listed there instead of throwing.
   static std::string Serialize(const Map& map);
-  static Map Parse(const std::string& text);
+  static Map Parse(const std::string& text, std::vector<std::string>* bad = nullptr);
 
  protected:
   virtual const char* FileName() const = 0;
@@ -47,7 +54,9 @@ class SaveManagerBase : public MonoSingleton<Derived> {
   std::filesystem::path _localName;
 
  private:
+  bool _writeBlocked = false;  // the file could not be read at boot: this run never replaces it
   void KeepAside(const std::string& reason);
+  void SetAsideRecords(const std::string& text, const std::vector<std::string>& bad);
 };
 
 }  // namespace game

@@ -1,6 +1,4 @@
 // Template definitions of SaveManagerBase; included by its header only.
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
 #include "engine/io/DataFolder.h"
@@ -37,12 +35,23 @@ void SaveManagerBase<Derived, Record>::CreateFile() {
 template <class Derived, class Record>
 void SaveManagerBase<Derived, Record>::ReadDataJson() {
   Init();
-  if (!engine::Files::Exists(_localName)) {
+  _writeBlocked = false;
+  engine::Files::ReadResult read = engine::Files::Read(_localName);
+  if (read.status == engine::Files::ReadStatus::Missing) {
     engine::Debug::Log("找不到存档文件");
     CreateFile();
+    // A file that cannot be created (read-only folder) is not waited for: the game plays on without it.
+    read = engine::Files::Read(_localName);
   }
-  // A file that cannot be created (read-only folder) is not waited for: the game plays on without it.
-  std::string text = engine::Files::ReadAll(_localName).value_or("");
+  if (read.status == engine::Files::ReadStatus::Failed) {
+    // The player's file is there but cannot be read: never take that for an empty one.
+    _writeBlocked = true;
+    engine::Debug::LogError("Save: " + read.error + "; " + _fileName +
+                            " is left as it is and not written in this run, playing on with its defaults");
+    OnEmptyFile();
+    return;
+  }
+  const std::string& text = read.text;
   engine::Debug::Log("读取的数据为:" + text);
   if (text.empty()) {
     OnEmptyFile();
@@ -50,19 +59,44 @@ void SaveManagerBase<Derived, Record>::ReadDataJson() {
   }
   engine::Debug::Log("数据不为空");
   Map parsed;
+  std::vector<std::string> bad;
   try {
-    parsed = Parse(text);
+    parsed = Parse(text, &bad);
   } catch (const JsonData::exception& e) {
     KeepAside(e.what());
     OnEmptyFile();
     return;
   }
   ContainerMap() = std::move(parsed);
+  if (!bad.empty()) SetAsideRecords(text, bad);
+}
+
+template <class Derived, class Record>
+void SaveManagerBase<Derived, Record>::SetAsideRecords(const std::string& text,
+                                                       const std::vector<std::string>& bad) {
+  // One bad record costs only itself: the whole original is kept beside, the good records stay.
+  std::string keys;
+  for (const std::string& k : bad) keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
+  const std::string kept = std::to_string(ContainerMap().size());
+  std::string error;
+  auto aside = engine::Files::CopyAside(_localName, text, &error);
+  if (!aside) {
+    _writeBlocked = true;  // without its copy the original must not be replaced
+    engine::Debug::LogError("Save: " + _fileName + " has bad records (" + keys +
+                            ") and could not be kept aside (" + error + "); the other " + kept +
+                            " are read, the file is not written in this run");
+    return;
+  }
+  engine::Debug::LogError("Save: " + _fileName + " has bad records (" + keys +
+                          "), set aside; kept the file as " + aside->filename().string() + ", the other " +
+                          kept + " records stay");
+  SaveDataJson();
 }
 
 template <class Derived, class Record>
 void SaveManagerBase<Derived, Record>::SaveDataJson() {
   if (_localName.empty()) Init();  // a write before any read still lands in the data folder
+  if (_writeBlocked) return;       // said once, when the file could not be read
   const std::string text = Serialize(ContainerMap());
   std::string err;
   if (!engine::Files::WriteAtomic(_localName, text + "\n", &err)) {
@@ -100,36 +134,36 @@ std::string SaveManagerBase<Derived, Record>::Serialize(const Map& map) {
 }
 
 template <class Derived, class Record>
-typename SaveManagerBase<Derived, Record>::Map SaveManagerBase<Derived, Record>::Parse(const std::string& text) {
+typename SaveManagerBase<Derived, Record>::Map SaveManagerBase<Derived, Record>::Parse(
+    const std::string& text, std::vector<std::string>* bad) {
   JsonData j = JsonData::parse(text);
   if (!j.is_object()) throw JsonData::type_error::create(302, "the save file must hold one object", &j);
   Map map;
-  for (auto it = j.begin(); it != j.end(); ++it) map.Set(it.key(), it.value().template get<Record>());
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!bad) {
+      map.Set(it.key(), it.value().template get<Record>());
+      continue;
+    }
+    try {
+      map.Set(it.key(), it.value().template get<Record>());
+    } catch (const JsonData::exception&) {
+      bad->push_back(it.key());
+    }
+  }
   return map;
 }
 
 template <class Derived, class Record>
 void SaveManagerBase<Derived, Record>::KeepAside(const std::string& reason) {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  std::filesystem::path aside = _localName;
-  aside += std::string(".corrupt-") + stamp;
-  std::error_code ec;
-  for (int i = 1; std::filesystem::exists(aside, ec); ++i) {  // never overwrite an earlier copy
-    aside = _localName;
-    aside += std::string(".corrupt-") + stamp + "-" + std::to_string(i);
-  }
-  std::filesystem::rename(_localName, aside, ec);
-  if (ec) {
-    engine::Debug::LogError("Save: " + _fileName + " is unreadable (" + reason + ") and could not be kept aside (" +
-                            ec.message() + "); going on without its data");
+  std::string error;
+  auto aside = engine::Files::MoveAside(_localName, &error);
+  if (!aside) {
+    engine::Debug::LogError("Save: " + _fileName + " is unreadable (" + reason +
+                            ") and could not be kept aside (" + error + "); going on without its data");
     return;
   }
   engine::Debug::LogError("Save: " + _fileName + " is unreadable (" + reason + "); kept as " +
-                          aside.filename().string() + ", going on as for an empty file");
+                          aside->filename().string() + ", going on as for an empty file");
   CreateFile();
 }
 

@@ -26,7 +26,7 @@ inline void to_json(JsonData& j, const SevenDaysDataSave& r) {
 inline void from_json(const JsonData& j, SevenDaysDataSave& r) {
   r = SevenDaysDataSave{};
   if (!j.is_object()) throw JsonData::type_error::create(302, "a save record must be an object", &j);
-  if (auto it = j.find("Id"); it != j.end() && !it->is_null()) r.Id = it->get<int32_t>();
+  if (auto it = j.find("Id"); it != j.end() && !it->is_null()) r.Id = AssistMethods::ToInt32(*it);
   if (auto it = j.find("IsGet"); it != j.end() && !it->is_null()) r.IsGet = it->get<bool>();
 }
 

@@ -30,7 +30,7 @@ inline void from_json(const JsonData& j, SkinDataSave& r) {
   if (!j.is_object()) throw JsonData::type_error::create(302, "a save record must be an object", &j);
   if (auto it = j.find("Id"); it != j.end() && !it->is_null()) r.Id = it->get<std::string>();
   if (auto it = j.find("IsUse"); it != j.end() && !it->is_null()) r.IsUse = it->get<bool>();
-  if (auto it = j.find("Type"); it != j.end() && !it->is_null()) r.Type = it->get<int32_t>();
+  if (auto it = j.find("Type"); it != j.end() && !it->is_null()) r.Type = AssistMethods::ToInt32(*it);
 }
 
 }  // namespace game

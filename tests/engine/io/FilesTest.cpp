@@ -62,3 +62,29 @@ TEST_F(FilesTest, ReadAllAndExistsOnMissingFilesAndFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilesTest, ReadTellsMissingFromUnreadableAndTooLarge) {
+  EXPECT_EQ(Files::Read(dir / "nope").status, Files::ReadStatus::Missing);
+  EXPECT_EQ(Files::Read(dir / "no/folder/file").status, Files::ReadStatus::Missing);
+  WriteFile(dir / "data/x", "12345");
+  Files::ReadResult ok = Files::Read(dir / "data/x");
+  EXPECT_EQ(ok.status, Files::ReadStatus::Ok);
+  EXPECT_EQ(ok.text, "12345");
+  EXPECT_EQ(Files::Read(dir / "data/x", 5).status, Files::ReadStatus::Ok);
+  Files::ReadResult big = Files::Read(dir / "data/x", 4);
+  EXPECT_EQ(big.status, Files::ReadStatus::TooLarge);
+  EXPECT_TRUE(big.text.empty());
+  for (iotest::Unreadable kind : iotest::kUnreadableKinds) {
+    SCOPED_TRACE(iotest::Name(kind));
+    auto p = dir / "data" / iotest::Name(kind);
+    if (!iotest::MakeUnreadable(p, kind, "held")) continue;
+    Files::ReadResult r = Files::Read(p);
+    EXPECT_EQ(r.status, Files::ReadStatus::Failed);
+    EXPECT_NE(r.error.find(p.string()), std::string::npos) << r.error;
+    EXPECT_EQ(Files::ReadAll(p), std::nullopt);
+  }
+}
+
+}  // namespace

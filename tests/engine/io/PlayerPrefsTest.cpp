@@ -119,10 +119,6 @@ TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndPrefsStartEmpty) {
   const Case cases[] = {
       {"truncated", R"({"PlayerCoin": {"t":"i","v":)"},
       {"not an object", "[1,2,3]"},
-      {"untyped entry", R"({"PlayerCoin": 3})"},
-      {"unknown type", R"({"PlayerCoin": {"t":"x","v":3}})"},
-      {"int out of range", R"({"PlayerCoin": {"t":"i","v":4294967296}})"},
-      {"int holding text", R"({"PlayerCoin": {"t":"i","v":"3"}})"},
       {"binary junk", std::string("\x00\xff\xfe garbage", 11)},
   };
   for (const Case& c : cases) {
@@ -149,6 +145,75 @@ TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndPrefsStartEmpty) {
     EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), 1);
     std::filesystem::remove(PrefsPath());
   }
+}
+
+TEST_F(PlayerPrefsTest, BadEntriesAreSetAsideAndEveryGoodOneStays) {
+  const char* bad[] = {
+      R"("PlayerCoin": 3)",                         // untyped
+      R"("PlayerCoin": {"t":"x","v":3})",           // unknown type
+      R"("PlayerCoin": {"t":"i","v":4294967296})",  // int out of range
+      R"("PlayerCoin": {"t":"i","v":"200"})",       // int holding text
+      R"("PlayerCoin": {"t":"f","v":[1]})",         // float holding a list
+      R"("PlayerCoin": {"t":"s","v":null})",        // string holding null
+      R"("PlayerCoin": {"v":1})",                   // no type
+  };
+  for (const char* entry : bad) {
+    SCOPED_TRACE(entry);
+    for (const auto& p : CorruptCopies()) std::filesystem::remove(p);
+    const std::string text = std::string(R"({"CoinRate": {"t":"f","v":1.5}, )") + entry +
+                             R"(, "Language": {"t":"s","v":"english"}, "SkillLv": {"t":"i","v":3}})";
+    WriteFile(PrefsPath(), text);
+    engine::Debug::Capture cap;
+    PlayerPrefs::Load();
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerCoin"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("CoinRate"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("Language"), "english");
+    EXPECT_EQ(PlayerPrefs::GetInt("SkillLv"), 3);
+    auto copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), text);  // the whole original, byte for byte
+    auto lines = cap.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"PlayerCoin\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(copies[0].filename().string()), std::string::npos) << lines[0];
+    // The file now holds the good entries, so the next start reads it without a word.
+    engine::Debug::Capture again;
+    PlayerPrefs::Load();
+    EXPECT_TRUE(again.Lines().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("SkillLv"), 3);
+    EXPECT_EQ(CorruptCopies().size(), 1u);
+  }
+}
+
+TEST_F(PlayerPrefsTest, UnreadableFileIsNeverTakenForAFreshInstallNorOverwritten) {
+  const std::string profile = R"({"PlayerCoin": {"t":"i","v":200}})";
+  for (iotest::Unreadable kind : iotest::kUnreadableKinds) {
+    SCOPED_TRACE(iotest::Name(kind));
+    std::filesystem::remove_all(PrefsPath());
+    if (!iotest::MakeUnreadable(PrefsPath(), kind, profile)) continue;
+    engine::Debug::Capture cap;
+    PlayerPrefs::Load();
+    auto lines = cap.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("[E] PlayerPrefs: cannot "));
+    EXPECT_NE(lines[0].find("not written in this run"), std::string::npos) << lines[0];
+
+    // The game plays on with defaults in memory; saving never replaces the player's file.
+    PlayerPrefs::SetInt("PlayerCoin", 5);
+    PlayerPrefs::Save();
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), 5);
+    EXPECT_EQ(cap.Lines().size(), 1u) << "said once";
+    EXPECT_TRUE(iotest::StillThere(PrefsPath(), kind, profile));
+    EXPECT_TRUE(CorruptCopies().empty());
+    std::filesystem::remove_all(PrefsPath());
+  }
+  // A later run that can read again saves as usual.
+  PlayerPrefs::Load();
+  PlayerPrefs::SetInt("PlayerCoin", 7);
+  PlayerPrefs::Save();
+  PlayerPrefs::Load();
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), 7);
 }
 
 TEST_F(PlayerPrefsTest, SecondCorruptionDoesNotOverwriteTheFirstCopy) {

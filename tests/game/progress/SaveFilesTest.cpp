@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -209,13 +210,54 @@ TEST_P(SaveFilesCorrupt, UnreadableFileIsKeptAsideAndTheGameGoesOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SaveFilesCorrupt,
-    ::testing::Values(CorruptCase{"SkinData.json", "{\"11\":{\"Id\":\"11\",\"IsUse\":tr"},    // torn write
-                      CorruptCase{"ItemData.json", "[1,2,3]\n"},                              // not an object
-                      CorruptCase{"EquipChipData.json", "{\"Armor\":{\"Num\":\"many\"}}\n"},  // wrong type
-                      CorruptCase{"SevenDaysData.json", "{\"0\":5}\n"},                       // not a record
-                      CorruptCase{"EquipData.json", "{\"Armor1\":{\"Data\":[]}}\n"}));
+INSTANTIATE_TEST_SUITE_P(Files, SaveFilesCorrupt,
+                         ::testing::Values(CorruptCase{"SkinData.json",
+                                                       "{\"11\":{\"Id\":\"11\",\"IsUse\":tr"},  // torn write
+                                           CorruptCase{"ItemData.json", "[1,2,3]\n"},  // not an object
+                                           CorruptCase{"CardSave.json", "{\"a\":1"}));
+
+TEST_F(SaveFilesTest, BadRecordsAreSetAsideAndEveryGoodOneStays) {
+  struct Case {
+    const char* file;
+    const char* text;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"EquipChipData.json", R"({"Armor":{"Num":"many"},"Purse":{"Id":"Purse","Num":2}})", {"Purse"}},
+      {"SevenDaysData.json", R"({"0":5,"1":{"Id":1,"IsGet":true}})", {"1"}},
+      {"EquipData.json", R"({"Armor1":{"Data":[]}})", {}},
+      {"ItemData.json",
+       R"({"Resurrection":{"Id":"Resurrection","Num":3},"Coin":{"Num":1.5e99}})",
+       {"Resurrection"}},
+      {"SkinData.json", R"({"11":{"Id":"11","IsUse":true,"Type":1},"x":{"IsUse":"yes"}})", {"11"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(SaveDir());
+    ClearContainers();
+    WriteFile(SaveDir() / c.file, c.text);
+    engine::Debug::Capture cap;
+    SaveFiles::ReadAll();
+    const std::vector<std::string> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(SaveDir() / copies[0]), c.text) << "the whole original, unchanged";
+    std::vector<std::string> errors;
+    for (const std::string& l : cap.Lines())
+      if (l.starts_with("[E]")) errors.push_back(l);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.file), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(copies[0]), std::string::npos) << errors[0];
+    // The file keeps the good records, so the next boot reads it without a word.
+    ClearContainers();
+    engine::Debug::Capture again;
+    SaveFiles::ReadAll();
+    for (const std::string& l : again.Lines()) EXPECT_FALSE(l.starts_with("[E]")) << l;
+    std::vector<std::string> keys;
+    const auto saved = nlohmann::ordered_json::parse(Saved(c.file));
+    for (const auto& e : saved.items()) keys.push_back(e.key());
+    EXPECT_EQ(keys, c.kept);
+  }
+}
 
 TEST_F(SaveFilesTest, AnEarlierCorruptCopyIsNeverOverwritten) {
   for (int i = 0; i < 2; ++i) {
@@ -226,4 +268,42 @@ TEST_F(SaveFilesTest, AnEarlierCorruptCopyIsNeverOverwritten) {
   for (const std::string& name : CorruptCopies()) texts.push_back(ReadFile(SaveDir() / name));
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"broken 0", "broken 1"}));
+}
+
+TEST_F(SaveFilesTest, UnreadableFileIsNeverTakenForAFreshOneNorOverwritten) {
+  const char* files[] = {"ItemData.json",  "SkinData.json",      "CardSave.json",
+                         "EquipData.json", "EquipChipData.json", "SevenDaysData.json"};
+  const std::string held = "{\"Resurrection\":{\"Id\":\"Resurrection\",\"Num\":3}}\n";
+  for (const char* file : files) {
+    for (iotest::Unreadable kind : iotest::kUnreadableKinds) {
+      SCOPED_TRACE(std::string(file) + ", " + iotest::Name(kind));
+      fs::remove_all(SaveDir());
+      ClearContainers();
+      if (!iotest::MakeUnreadable(SaveDir() / file, kind, held)) continue;
+      engine::Debug::Capture cap;
+      SaveFiles::ReadAll();
+      // The other five start fresh and save as usual; this one is reported once and left alone.
+      ItemDataSaveManager::Instance().SaveDataJson();
+      SkinDataSaveManager::Instance().SaveDataJson();
+      CardSaveManager::Instance().SaveDataJson();
+      EquipDataSaveManager::Instance().SaveDataJson();
+      EquipChipDataSaveManager::Instance().SaveDataJson();
+      SevenDaysDataSaveManager::Instance().SaveDataJson();
+      std::vector<std::string> errors;
+      for (const std::string& l : cap.Lines())
+        if (l.starts_with("[E]")) errors.push_back(l);
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+      EXPECT_NE(errors[0].find("not written in this run"), std::string::npos) << errors[0];
+      EXPECT_TRUE(iotest::StillThere(SaveDir() / file, kind, held));
+      EXPECT_TRUE(CorruptCopies().empty());
+      // Defaults in memory: the starting skins are worn even when their file cannot be read.
+      EXPECT_EQ(SkinDataContainer::Instance().DataSavesDic.Keys(), (std::vector<std::string>{"11", "21"}));
+      for (const char* other : files)
+        if (std::string(other) != file) {
+          EXPECT_TRUE(fs::is_regular_file(SaveDir() / other)) << other;
+        }
+      fs::remove_all(SaveDir() / file);
+    }
+  }
 }

@@ -8,7 +8,7 @@
 #include "content/ui/ScenePieces.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
-#include "game/foundation/SampleSceneInit.h"
+#include "game/foundation/boot/SampleSceneInit.h"
 
 namespace content {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/AutoPlayer.h"
+#include "game/battle_ui/AutoPlayer.h"
 #include "game/player/ActorController.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/BtnAudioPlay.h"
-#include "game/battle_ui/PopCloseMask.h"
+#include "game/battle_ui/pop/PopCloseMask.h"
 #include "game/localization/LocalizationText.h"
 
 namespace content::ui {

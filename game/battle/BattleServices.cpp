@@ -1,10 +1,12 @@
 #include "game/battle/BattleServices.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
-#include "game/battle_ui/ToastManager.h"
-#include "game/battle_ui/UIManager.h"
-#include "game/screens/SceneFadeInOut.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/MonsterCreateManager.h"
+#include "game/battle_ui/pop/ToastManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 
 namespace game {
 namespace BattleServices {
@@ -12,6 +14,9 @@ namespace BattleServices {
 void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip);
+}
+void Toast(const std::string& text) {
+  ToastManager::Instance().Show(text);
 }
 void LoadPop(const std::string& name) {
   UIManager::Instance().LoadPop(name);
@@ -25,11 +30,28 @@ void LoadHud() {
 void WinPopShow() {
   UIManager::Instance().WinPopShow();
 }
-void Toast(const std::string& text) {
-  ToastManager::Instance().Show(text);
+
+void PlayerDead() {
+  if (GameManager::HasInstance()) GameManager::Instance().PlayerDead();
 }
-void FadeToScene(int buildIndex) {
-  if (SceneFadeInOut* fader = SceneFadeInOut::Find()) fader->FadeTo(buildIndex);
+void ChangeMonsterNum(int delta) {
+  if (auto* m = engine::FindObjectOfType<MonsterCreateManager>()) m->ChangeMonsterNum(delta);
+}
+bool IsMove() {
+  return GameManager::HasInstance() && GameManager::Instance().isMove;
+}
+
+bool MissileDamage(engine::GameObject& missile) {
+  missile.SendMessage("Damage");
+  return true;
+}
+bool MissileRebound(engine::GameObject& missile) {
+  missile.SendMessage("Rebound");
+  return true;
+}
+bool MissileInit(engine::GameObject& missile) {
+  missile.SendMessage("Init");
+  return true;
 }
 
 }  // namespace BattleServices

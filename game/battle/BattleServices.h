@@ -4,24 +4,37 @@
 
 namespace engine {
 class AudioClip;
-}
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
-// The few calls the battle makes into the shared managers (sound, pop-ups, toasts, the scene fader),
-// gathered so the battle code reads as one sentence per call.
+// The calls the battle simulation (battle, player, enemies) and the battle windows make into the
+// shared managers (sound, pop-ups, toasts) and across the battle's own managers, gathered so the
+// rules read as one sentence per call. Nothing here reaches above the battle: the windows and the
+// HUD hear the battle through its events.
 namespace BattleServices {
-// Plays a clip once on the shared effects player (layered over what is playing).
+// Plays a clip once on the shared effects player (layered over what is playing); null plays nothing.
 void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip);
+void Toast(const std::string& text);
 // Opens a battle pop-up by name on the battle's pop-up canvas.
 void LoadPop(const std::string& name);
 // The battle scene's canvases ("Canvas/Dlg", "Canvas/Pop", "Canvas/Hud") and the HUD on its canvas.
 void InitBattleCanvases();
 void LoadHud();
 void WinPopShow();
-void Toast(const std::string& text);
-// Asks the scene's fader to fade out and load `buildIndex` (1 home, 2 battle).
-void FadeToScene(int buildIndex);
+
+// The battle managers, for the player and the enemies.
+void PlayerDead();
+void ChangeMonsterNum(int delta);
+// The battle manager's scene flag that holds the rotating enemies and the power gauge.
+bool IsMove();
+
+// What the player, the ball and the spawning enemies do to an enemy missile: the missile's own
+// component answers the named call. Returns whether the call was made.
+bool MissileDamage(engine::GameObject& missile);
+bool MissileRebound(engine::GameObject& missile);
+bool MissileInit(engine::GameObject& missile);
 }  // namespace BattleServices
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/time/Time.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/MonsterCreateManager.h"
-#include "game/battle_ui/HudManager.h"
 #include "game/progress/CardContainer.h"
 #include "game/progress/CardSaveManager.h"
 #include "game/progress/GameBaseModel.h"
@@ -115,7 +114,7 @@ void GameStateManager::CurrentLvEnd() {
   Debug::Log("当前最高lv" + std::to_string(lvMax));
   if (lvModel->Lv() < lvMax) {
     lvModel->SetLv(lvModel->Lv() + 1);
-    if (auto* hud = engine::FindObjectOfType<HudManager>()) hud->NextLvShow();
+    nextLvEvent.Invoke();
     lvChangeEvent.Invoke();
     Invoke("CheckType", 1.5f);
     return;

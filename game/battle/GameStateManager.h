@@ -23,6 +23,9 @@ namespace game {
 class GameStateManager : public engine::Component {
  public:
   EventAction lvChangeEvent;  // raised after every level or layer advance
+  // Raised when the next level of the same layer begins, just before lvChangeEvent: the HUD shows
+  // its next-level notice.
+  EventAction nextLvEvent;
   std::shared_ptr<engine::AudioClip> _warningClip;
   float diffRate = 1;  // multiplies every enemy's health
   engine::Ref<engine::VirtualCamera> _camera;

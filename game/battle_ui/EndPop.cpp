@@ -10,6 +10,7 @@
 #include "game/battle/GameLevelModel.h"
 #include "game/battle_ui/BattleReward.h"
 #include "game/battle_ui/PopFind.h"
+#include "game/battle_ui/SceneFader.h"
 #include "game/player/EquipManager.h"
 #include "game/progress/DateTime.h"
 #include "game/progress/GameBaseModel.h"
@@ -69,7 +70,7 @@ void EndPop::HungOpen() {
 
 void EndPop::Next() {
   BattleServices::PlayEffect(_clickClip);
-  BattleServices::FadeToScene(1);
+  SceneFader::FadeToScene(1);
   engine::Destroy(gameObject());
 }
 
@@ -83,7 +84,7 @@ void EndPop::GameStartItemCheck() {
 
 void EndPop::Restart() {
   BattleServices::PlayEffect(_clickClip);
-  BattleServices::FadeToScene(2);
+  SceneFader::FadeToScene(2);
   engine::Destroy(gameObject());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/player/EquipRateTarget.h"
 
 namespace engine {
 class AudioClip;
@@ -15,11 +16,12 @@ namespace game {
 
 // The defeat window: pays the battle's coins and chips, opens the idle reward after the first
 // defeat, and leads home, into a new battle or to the shop. Restores the time scale when it goes.
-class EndPop : public engine::Component {
+class EndPop : public engine::Component, public EquipRateTarget {
  public:
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> lvInfoText;
   float equipRate = 0;
+  void SetEquipRate(float rate) override { equipRate = rate; }
   engine::Ref<engine::GameObject> chipGroup;
   engine::Prefab chipIns;
 

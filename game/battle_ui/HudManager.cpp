@@ -52,6 +52,13 @@ void HudManager::Start() {
   _playerManager = engine::FindObjectOfType<PlayerManager>();
   Debug::Log(_playerManager ? "找到玩家: " + _playerManager->gameObject().name : std::string("没找到玩家"));
   _hpList.clear();
+  // Before the wait below, so no level advance is missed while the player starts.
+  if (GameStateManager::HasInstance()) {
+    Ref<HudManager> self(this);
+    _nextLvListener = GameStateManager::Instance().nextLvEvent.AddListener([self] {
+      if (self) self->NextLvShow();
+    });
+  }
   // The hearts need the player's health record, made when the player starts.
   if (_playerManager && !_playerManager->roleModel)
     StartCoroutine(StartWhenPlayerReady());
@@ -89,9 +96,11 @@ void HudManager::StartUp() {
 void HudManager::OnDestroy() {
   if (_hpListener && _playerManager && _playerManager->roleModel)
     _playerManager->roleModel->PlayerHpEvent.RemoveListener(_hpListener);
-  if (_lvListener && GameStateManager::HasInstance())
-    GameStateManager::Instance().lvChangeEvent.RemoveListener(_lvListener);
-  _hpListener = _lvListener = 0;
+  if (GameStateManager::HasInstance()) {
+    if (_lvListener) GameStateManager::Instance().lvChangeEvent.RemoveListener(_lvListener);
+    if (_nextLvListener) GameStateManager::Instance().nextLvEvent.RemoveListener(_nextLvListener);
+  }
+  _hpListener = _lvListener = _nextLvListener = 0;
 }
 
 void HudManager::CreateHeart() {

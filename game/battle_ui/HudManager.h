@@ -70,7 +70,7 @@ class HudManager : public engine::Component {
   engine::Ref<EnemyManager> _enemyManager;
   engine::Ref<EnemyManager> _enemyManager1, _enemyManager2, _enemyManager3;
 
-  ListenerEvent<>::ListenerId _hpListener = 0, _lvListener = 0;
+  ListenerEvent<>::ListenerId _hpListener = 0, _lvListener = 0, _nextLvListener = 0;
   ListenerEvent<>::ListenerId _bossListener = 0;
   ListenerEvent<>::ListenerId _bossListener1 = 0, _bossListener2 = 0, _bossListener3 = 0;
   void CreateHeart();

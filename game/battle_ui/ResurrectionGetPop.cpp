@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Button.h"
 #include "game/battle/BattleServices.h"
+#include "game/battle_ui/SceneFader.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void ResurrectionGetPop::Get() {
 
 void ResurrectionGetPop::StartGame() {
   BattleServices::PlayEffect(_clickClip);
-  BattleServices::FadeToScene(2);
+  SceneFader::FadeToScene(2);
   engine::Destroy(gameObject());
 }
 

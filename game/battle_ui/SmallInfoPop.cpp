@@ -1,8 +1,8 @@
 #include "game/battle_ui/SmallInfoPop.h"
 
 #include "engine/time/Time.h"
-#include "game/battle/BattleServices.h"
 #include "game/battle_ui/PopFind.h"
+#include "game/battle_ui/SceneFader.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void SmallInfoPop::Start() {
 }
 
 void SmallInfoPop::Yes() {
-  BattleServices::FadeToScene(1);
+  SceneFader::FadeToScene(1);
   engine::Time::timeScale = 1;
   engine::Destroy(gameObject());
 }

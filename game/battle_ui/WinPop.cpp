@@ -8,6 +8,7 @@
 #include "game/battle/GameLevelModel.h"
 #include "game/battle_ui/BattleReward.h"
 #include "game/battle_ui/PopFind.h"
+#include "game/battle_ui/SceneFader.h"
 #include "game/player/EquipManager.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void WinPop::GetChipReward() {
 
 void WinPop::Home() {
   BattleServices::PlayEffect(_clickClip);
-  BattleServices::FadeToScene(1);
+  SceneFader::FadeToScene(1);
   engine::Destroy(gameObject());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/player/EquipRateTarget.h"
 
 namespace engine {
 class AudioClip;
@@ -15,11 +16,12 @@ namespace game {
 
 // The victory window: pays the battle's coins and chips, names the difficulty it unlocked, and
 // leads home or to the shop.
-class WinPop : public engine::Component {
+class WinPop : public engine::Component, public EquipRateTarget {
  public:
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> unlockInfoText;
   float equipRate = 0;
+  void SetEquipRate(float rate) override { equipRate = rate; }
   engine::Ref<engine::GameObject> chipGroup;
   engine::Prefab chipIns;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Timers.h"
-#include "game/player/BattleCalls.h"
+#include "game/battle/BattleServices.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void EnemyHaveCreate::CreateMagicMissile() {
   if (!magicMissile) return;
   engine::GameObject& m = engine::Instantiate(magicMissile, transform().parent());
   m.transform.SetPosition(transform().position());
-  BattleCalls::MissileInit(m);
+  BattleServices::MissileInit(m);
 }
 
 }  // namespace game

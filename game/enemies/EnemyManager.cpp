@@ -12,8 +12,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleServices.h"
 #include "game/player/Angles.h"
-#include "game/player/BattleCalls.h"
 
 namespace game {
 
@@ -101,7 +101,7 @@ void EnemyManager::Dead() {
 void EnemyManager::Injured(engine::Collider2D& other, float damage) {
   engine::Vector2 otherPos = other.transform().position();
   TakeDamage(damage);
-  BattleCalls::PlayClip(fireAttackClip);
+  BattleServices::PlayEffect(fireAttackClip);
   float angle = UnsignedAngle(transform().position() - otherPos, transform().right());
   if (_playerAttackEffect) {
     engine::GameObject& fx = engine::Instantiate(_playerAttackEffect, transform().parent());
@@ -129,7 +129,7 @@ void EnemyManager::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void EnemyManager::OnDestroy() {
-  BattleCalls::ChangeMonsterNum(-1);
+  BattleServices::ChangeMonsterNum(-1);
 }
 
 }  // namespace game

@@ -15,9 +15,9 @@
 #include "engine/rope/RopeAttachment.h"
 #include "engine/rope/RopeCursor.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleServices.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/player/Angles.h"
-#include "game/player/BattleCalls.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SkinDataContainer.h"
 
@@ -68,7 +68,7 @@ void ChainBall::FireControl() {
   }
   SetFarAttachment(false);
   _isAttack = true;
-  BattleCalls::PlayClip(throwClip);
+  BattleServices::PlayEffect(throwClip);
   // The velocity stays: the ball flies on with the speed of its swing.
   if (auto* b = Body()) b->gravityScale = 1;
   if (isHaveCardChainBallDamageUp && !_isCardFireDamageUp) {
@@ -178,7 +178,7 @@ void ChainBall::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Vector2 otherPos = other.transform().position();
     if (auto* enemy = other.gameObject().GetComponentInParent<EnemyManager>())
       enemy->TakeDamage(model.Damage);
-    BattleCalls::PlayClip(attackClip);
+    BattleServices::PlayEffect(attackClip);
     float angle = UnsignedAngle(transform().position() - otherPos, transform().right());
     if (attackEffect) {
       engine::GameObject& fx = engine::Instantiate(attackEffect, other.transform().parent());
@@ -189,9 +189,9 @@ void ChainBall::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.CompareTag("MagicMissle")) {
     engine::Debug::Log("碰到了");
     if (isRebound)
-      BattleCalls::MissileRebound(other.gameObject());
+      BattleServices::MissileRebound(other.gameObject());
     else
-      BattleCalls::MissileDamage(other.gameObject());
+      BattleServices::MissileDamage(other.gameObject());
   }
 }
 

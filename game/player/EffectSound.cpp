@@ -1,12 +1,12 @@
 #include "game/player/EffectSound.h"
 
 #include "engine/audio/AudioClip.h"
-#include "game/player/BattleCalls.h"
+#include "game/battle/BattleServices.h"
 
 namespace game {
 
 void EffectSound::Start() {
-  BattleCalls::PlayClip(clip);
+  BattleServices::PlayEffect(clip);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/Saturating.h"
 #include "game/foundation/StringFun.h"
-#include "game/player/BattleCalls.h"
+#include "game/player/EquipRateTarget.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/EquipChipDataContainer.h"
 #include "game/progress/EquipChipDataSaveManager.h"
@@ -40,7 +40,10 @@ void EquipManager::EquipEffect() {
     }
     engine::Debug::Log(fmt::format("耐力芯片+{}", _value));
   } else if (type == "coin") {
-    BattleCalls::SetResultPopEquipRate(_value);
+    for (EquipRateTarget* pop : engine::FindObjectsOfType<EquipRateTarget>()) {
+      pop->SetEquipRate(_value);
+      engine::Debug::Log(fmt::format("{}", _value));
+    }
   } else if (type == "damage") {
     // The hit bonus of this kind comes per ball from PlayerManager::CheckEquip; here the value is a
     // small health cushion as well, added like the "hp" kind but without its log lines.

@@ -16,10 +16,11 @@
 #include "engine/rope/Rope.h"
 #include "engine/rope/RopeAttachment.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleServices.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/player/Angles.h"
-#include "game/player/BattleCalls.h"
+#include "game/player/CardEffects.h"
 #include "game/player/ChainBall.h"
 #include "game/player/EquipManager.h"
 #include "game/progress/PrefKeys.h"
@@ -81,18 +82,18 @@ void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
     _isInjured = true;
     engine::Debug::Log("碰撞了");
     TakeDamage(1);
-    BattleCalls::MissileDamage(other.gameObject());
+    BattleServices::MissileDamage(other.gameObject());
   }
   if (other.CompareTag("BossBullet") && !_isInjured) {
     _isInjured = true;
     engine::Debug::Log("碰撞了");
     TakeDamage(1);
-    BattleCalls::MissileDamage(other.gameObject());
+    BattleServices::MissileDamage(other.gameObject());
   }
 }
 
 void PlayerManager::TakeDamage(int damage) {
-  BattleCalls::PlayClip(injuredClip);
+  BattleServices::PlayEffect(injuredClip);
   if (auto* c = Collider()) c->SetEnabled(false);
   StartCoroutine(PlayerInjuredFlash());
   StartCoroutine(Injured());
@@ -124,7 +125,7 @@ engine::Routine PlayerManager::Injured() {
   if (isAlive)
     Invoke("OpenCollider", _injuredTime);
   else
-    BattleCalls::PlayerDead();
+    BattleServices::PlayerDead();
 }
 
 engine::Routine PlayerManager::PlayerInjuredFlash() {
@@ -162,7 +163,7 @@ void PlayerManager::Restart() {
   isAlive = true;
   if (auto* c = Collider()) c->SetEnabled(false);
   Invoke("OpenCollider", _injuredTime);
-  BattleCalls::ShowToast("修复成功！");
+  BattleServices::Toast("修复成功！");
 }
 
 static ChainBall* BallOf(engine::GameObject& set) {
@@ -212,21 +213,7 @@ void PlayerManager::CheckCardState() {
   for (const auto& e : cards) {
     if (!e.second) continue;
     engine::Debug::Log(e.first);
-    const std::string& id = e.first;
-    if (id == "DamageAdd")
-      second->ChainBallDamageUp();
-    else if (id == "ChainAdd")
-      second->ChainAdd();
-    else if (id == "BallBigger")
-      second->ChangeBallSize();
-    else if (id == "FirePath")
-      second->FirePath();
-    else if (id == "FireBallDamageUp")
-      second->CardFireBallDamageUp();
-    else if (id == "BallRebound")
-      second->BallRebound();
-    else if (id == "BombBall")
-      second->BombBall();
+    CardEffects::ApplyToBall(e.first, *second);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "game/player/PowerManager.h"
 
 #include "engine/ui/Slider.h"
-#include "game/player/BattleCalls.h"
+#include "game/battle/BattleServices.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void PowerManager::Start() {
 
 void PowerManager::FixedUpdate() {
   engine::Slider* s = powerSlider.get();
-  if (!s || BattleCalls::IsMove()) return;
+  if (!s || BattleServices::IsMove()) return;
   if (s->value() < s->maxValue) s->SetValue(s->value() + 0.002f);
 }
 

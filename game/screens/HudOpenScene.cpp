@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/progress/GameBaseModel.h"
 
 namespace game {

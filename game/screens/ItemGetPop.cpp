@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/screens/LvSlot.h"
 
 namespace game {

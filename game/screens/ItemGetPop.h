@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle_ui/pop/ItemOffer.h"
 
 namespace game {
 
@@ -13,14 +14,14 @@ class LvSlot;
 
 // The prompt a level slot opens when the player lacks an item: go and get it in the shop, start
 // anyway, or close.
-class ItemGetPop : public engine::Component {
+class ItemGetPop : public engine::Component, public ItemOffer {
  public:
   engine::Ref<engine::Button> get;
   engine::Ref<engine::Button> start;
   engine::Ref<engine::Button> close;
   engine::Ref<engine::Text> text;
 
-  void Init(const std::string& itemName, LvSlot& script);
+  void Init(const std::string& itemName, LvSlot& script) override;
   void Start() override;
 
   void Get();

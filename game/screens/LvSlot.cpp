@@ -3,7 +3,7 @@
 #include "engine/io/Debug.h"
 #include "engine/io/Resources.h"
 #include "game/audio/AudioManager.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataContainer.h"

@@ -6,13 +6,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RawImage.h"
+#include "game/battle_ui/SceneFader.h"
 
 namespace game {
 
 // A full-screen raw image that fades the scene in from black, and, once a caller sets
 // `sceneStarting` to false, fades to black and loads `targetScene`. Fades run on unscaled time, so a
 // paused battle can still be left.
-class SceneFadeInOut : public engine::Component {
+class SceneFadeInOut : public engine::Component, public SceneFader {
  public:
   float fadeSpeed = 4.0f;
   bool sceneStarting = true;
@@ -30,7 +31,7 @@ class SceneFadeInOut : public engine::Component {
   void FadeToBlack();
 
   // Leaving: what the battle pop-ups and the level slots do.
-  void FadeTo(int buildIndex) {
+  void FadeTo(int buildIndex) override {
     targetScene = buildIndex;
     sceneStarting = false;
   }

@@ -21,7 +21,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/battle/GameStateManager.h"
 #include "game/battle/MonsterCreateManager.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/DataTestSupport.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/GameLvDataManager.h"

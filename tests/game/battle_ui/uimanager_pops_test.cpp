@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/screens/ItemGetPop.h"
@@ -64,11 +64,12 @@ TEST_F(UIManagerPops, FindsEachScenesCanvases) {
 TEST_F(UIManagerPops, InitReportsEveryTemplateThatIsNotThere) {
   engine::Debug::Capture log;
   ui->Init();
-  for (const char* path : UIManager::kTemplatePaths) {
+  for (const WindowRow& row : UIManager::kWindows) {
+    const std::string path(row.path);
     EXPECT_EQ(log.Contains(std::string("missing template ") + path), !engine::Prefabs::Has(path)) << path;
   }
-  EXPECT_EQ(std::string(UIManager::kTemplatePaths[0]), "Prefabs/Pop/LosePop");
-  EXPECT_EQ(std::string(UIManager::kTemplatePaths[28]), "Prefabs/Pop/SevenDayPop");
+  EXPECT_EQ(UIManager::kWindows[0].path, "Prefabs/Pop/LosePop");
+  EXPECT_EQ(UIManager::kWindows[28].path, "Prefabs/Pop/SevenDayPop");
 }
 
 struct ShowCase {

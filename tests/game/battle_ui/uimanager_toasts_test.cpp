@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "engine/ui/Text.h"
-#include "game/battle_ui/ToastManager.h"
+#include "game/battle_ui/pop/ToastManager.h"
 #include "game/boot/BootTestSupport.h"
 
 using engine::GameObject;

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/screens/SceneFadeInOut.h"

@@ -6,7 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/boot/BootTestSupport.h"
 #include "game/foundation/GameTables.h"
 #include "game/foundation/LanguageDataManager.h"

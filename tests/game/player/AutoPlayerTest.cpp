@@ -4,7 +4,7 @@
 
 #include "engine/io/Random.h"
 #include "engine/ui/Button.h"
-#include "game/battle/AutoPlayer.h"
+#include "game/battle_ui/AutoPlayer.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace playertest {

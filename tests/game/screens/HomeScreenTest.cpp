@@ -9,7 +9,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/boot/BootTestSupport.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"

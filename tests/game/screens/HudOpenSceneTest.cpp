@@ -5,7 +5,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"

@@ -1,4 +1,4 @@
-#include "game/battle_ui/ToastManager.h"
+#include "game/battle_ui/pop/ToastManager.h"
 
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"

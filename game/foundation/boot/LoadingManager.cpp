@@ -1,4 +1,4 @@
-#include "game/foundation/LoadingManager.h"
+#include "game/foundation/boot/LoadingManager.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/io/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/foundation/GameStart.h"
+#include "game/foundation/boot/GameStart.h"
 #include "game/progress/TimeManager.h"
 
 namespace game {

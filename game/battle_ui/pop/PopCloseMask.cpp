@@ -1,4 +1,4 @@
-#include "game/battle_ui/PopCloseMask.h"
+#include "game/battle_ui/pop/PopCloseMask.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"

@@ -1,6 +1,6 @@
-#include "game/foundation/GameStart.h"
+#include "game/foundation/boot/GameStart.h"
 
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/SaveFiles.h"

@@ -1,6 +1,6 @@
-#include "game/foundation/SampleSceneInit.h"
+#include "game/foundation/boot/SampleSceneInit.h"
 
-#include "game/battle_ui/UIManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/battle/AutoPlayer.h"
+#include "game/battle_ui/AutoPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,58 @@
+#include "game/player/CardEffects.h"
+
+#include <map>
+
+#include "game/player/ChainBall.h"
+#include "game/player/PlayerManager.h"
+
+namespace game {
+namespace CardEffects {
+
+namespace {
+std::map<std::string, Effect>& Registry() {
+  static std::map<std::string, Effect> registry;
+  return registry;
+}
+
+template <void (ChainBall::*op)()>
+Effect PerBall() {
+  return {[](ChainBall& ball) { (ball.*op)(); }, {}};
+}
+
+// The cards that act on the balls.
+const Registration damageAdd("DamageAdd", PerBall<&ChainBall::ChainBallDamageUp>());
+const Registration chainAdd("ChainAdd", PerBall<&ChainBall::ChainAdd>());
+const Registration ballBigger("BallBigger", PerBall<&ChainBall::ChangeBallSize>());
+const Registration firePath("FirePath", PerBall<&ChainBall::FirePath>());
+const Registration fireBallDamageUp("FireBallDamageUp", PerBall<&ChainBall::CardFireBallDamageUp>());
+const Registration ballRebound("BallRebound", PerBall<&ChainBall::BallRebound>());
+const Registration bombBall("BombBall", PerBall<&ChainBall::BombBall>());
+}  // namespace
+
+Registration::Registration(const std::string& id, Effect effect) {
+  Registry()[id] = std::move(effect);
+}
+
+const Effect* Find(const std::string& id) {
+  auto it = Registry().find(id);
+  return it == Registry().end() ? nullptr : &it->second;
+}
+
+bool Apply(const std::string& id, PlayerManager& player) {
+  const Effect* effect = Find(id);
+  if (!effect) return false;
+  if (effect->onBall)
+    for (ChainBall* ball : player.Balls()) effect->onBall(*ball);
+  if (effect->onPlayer) effect->onPlayer(player);
+  return true;
+}
+
+bool ApplyToBall(const std::string& id, ChainBall& ball) {
+  const Effect* effect = Find(id);
+  if (!effect || !effect->onBall) return false;
+  effect->onBall(ball);
+  return true;
+}
+
+}  // namespace CardEffects
+}  // namespace game

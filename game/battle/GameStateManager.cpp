@@ -78,7 +78,11 @@ void GameStateManager::CheckType() {
   int id = lvModel->Id();
   Debug::Log(std::to_string(id));
   const GameLvDataModel* row = _dic.Find(std::to_string(id));
-  if (!row) return;  // the walk stops here: the table must list every level it reaches
+  if (!row) {
+    Debug::LogError("Level " + std::to_string(id) +
+                    " has no row in the level table; the battle cannot go on");
+    return;
+  }
   switch (row->Type) {
     case 3:
       BattleServices::LoadPop("WarningPop");
@@ -92,6 +96,9 @@ void GameStateManager::CheckType() {
       CreateMonster();
       break;
     default:
+      Debug::LogError("Level " + std::to_string(id) + " has type " + std::to_string(row->Type) +
+                      ": nothing to play, the level ends");
+      CurrentLvEnd();
       break;
   }
 }

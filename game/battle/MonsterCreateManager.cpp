@@ -17,8 +17,16 @@ using engine::GameObject;
 using engine::Vector2;
 
 void MonsterCreateManager::CreateEnemy(const std::string& monsterGroup) {
+  const auto rows = GetAllEnemyData(monsterGroup);
+  if (rows.empty()) {
+    // Nothing would ever lower the count: end the level instead of leaving the player in an empty arena.
+    Debug::LogError("Monster group \"" + monsterGroup +
+                    "\" has no rows: the level has nothing to spawn and ends");
+    Invoke("LevelEnd", kEndWait);
+    return;
+  }
   // Every row starts in this frame, so the whole group comes in together.
-  for (const auto& e : GetAllEnemyData(monsterGroup)) {
+  for (const auto& e : rows) {
     std::shared_ptr<EnemyModel> model = SetEnemyModel(GetEnemyModel(e.second.MonsterId));
     model->CreatePos = GetEnemyPos(e.second);
     StartCoroutine(CreateEnemyObj(model));

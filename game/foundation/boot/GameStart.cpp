@@ -2,6 +2,7 @@
 
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameTables.h"
+#include "game/foundation/TableCheck.h"
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/SaveFiles.h"
 
@@ -14,6 +15,7 @@ void GameStart::StartInit() {
 
 void GameStart::Inti() {
   GameTables::LoadAll();
+  TableCheck::Run();
   PrefDefaults::WriteBootDefaults();
   DataCache();
 }

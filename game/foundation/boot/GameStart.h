@@ -9,7 +9,8 @@ class GameStart : public engine::Component {
  public:
   // The pop-up manager's templates, then Inti.
   void StartInit();
-  // The static tables, the missing preference defaults, then DataCache.
+  // The static tables and the check of their cross-references, the missing preference defaults,
+  // then DataCache.
   void Inti();
   // The six save files into their containers.
   void DataCache();

@@ -157,14 +157,27 @@ TEST_F(BattleFlowTest, TimersStandStillWhileTheGameIsPaused) {
   EXPECT_EQ(Spawner().monsterNum, 3);
 }
 
-TEST_F(BattleFlowTest, MissingLevelRowStopsTheWalkQuietly) {
+TEST_F(BattleFlowTest, MissingLevelRowStopsTheWalkWithALogLine) {
   StartBattle(0);
   Frame();
   State().lvModel->SetLv(9);
+  engine::Debug::Capture cap;
   State().CheckType();
   Run(4);
+  EXPECT_TRUE(cap.Contains("[E] Level 109 has no row in the level table"));
   EXPECT_EQ(Spawner().monsterNum, 0);
   EXPECT_EQ(OpenCount("WarningPop") + OpenCount("ChooseCardPop"), 0);
+}
+
+TEST_F(BattleFlowTest, LevelOfAnUnknownTypeEndsWithALogLineInsteadOfWaiting) {
+  game::GameLvDataManager::Instance().GameLvDataDic.at("1101").Type = 9;
+  engine::Debug::Capture cap;
+  StartBattle(1);
+  Run(1.05);
+  EXPECT_TRUE(cap.Contains("[E] Level 1101 has type 9"));
+  EXPECT_EQ(Spawner().monsterNum, 0);
+  Run(2);
+  EXPECT_EQ(PlayerPrefs::GetInt("GameLvId"), 1102);
 }
 
 TEST_F(BattleFlowTest, LevelAndLayerCountsComeFromTheDifficultysRows) {

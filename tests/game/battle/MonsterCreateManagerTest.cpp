@@ -109,11 +109,15 @@ TEST_F(SpawnerTest, AnExtraCountLikeTheBossGunHoldsTheLevelUntilItGoesToo) {
   EXPECT_EQ(LvId(), 1102);
 }
 
-TEST_F(SpawnerTest, UnknownGroupSpawnsNothingAndNeverEndsTheLevel) {
+TEST_F(SpawnerTest, AGroupWithNoRowsEndsTheLevelWithALogLineInsteadOfWaiting) {
+  engine::Debug::Capture cap;
   Spawner().CreateEnemy("NoSuchGroup");
   EXPECT_EQ(Spawner().monsterNum, 0);
-  Run(3);
+  EXPECT_TRUE(cap.Contains("[E] Monster group \"NoSuchGroup\" has no rows"));
+  Run(0.4);
   EXPECT_EQ(LvId(), 1101);
+  Run(2);
+  EXPECT_EQ(LvId(), 1102);
 }
 
 TEST_F(SpawnerTest, UnknownMonsterGetsAnEmptyRowAndNoEnemy) {

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
 #include "game/foundation/boot/SampleSceneInit.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace content {
 
@@ -50,6 +51,8 @@ std::vector<std::string> BattleScenePartNames() {
 }
 
 void BuildBattleScene() {
+  // Before the labels, so the language default is in place when they start.
+  engine::GameObject::Create("LocalizationManager").AddComponent<game::LocalizationManager>();
   ui::BuildAudioManager("Music/BattleBgm");
   ui::SceneCanvas c = ui::BuildSceneCanvas(true);
   BattleSceneShell shell{c.canvas, c.hud, c.dlg, c.pop};

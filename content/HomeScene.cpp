@@ -26,7 +26,7 @@ engine::PrefabRegistration lvSlotTemplate(kLvSlotTemplate, [](GameObject& root) 
   root.AddComponent<engine::RectTransform>().Place(kCenter, {0, 0}, {400, 440});
   auto& slot = root.AddComponent<game::LvSlot>();
   engine::Image& bg = Picture("Bg", root.transform, "Art/UI/Opendlg/lv1", kTop, {0, -50}, {400, 300});
-  engine::Text& title = TitleRibbon("Title", root.transform, "教学", kTop, {0, 0}, 330);
+  engine::Text& title = TitleRibbon("Title", root.transform, game::LvSlot::TitleOf(0), kTop, {0, 0}, 330);
   Picture("BtnBack", root.transform, "Art/UI/Kit/btn_round_blue", kBottom, {0, 0}, {144, 144});
   GameObject& btnGo = Node("Btn", root.transform, kBottom, {0, 0}, {144, 144});
   engine::Image& btnImg = btnGo.AddComponent<engine::Image>();
@@ -72,18 +72,17 @@ void BuildOpenDlg(GameObject& canvas) {
   // Five round buttons along the bottom edge, captions under them; the idle button, which appears
   // later, waits beside the settings so the row never has a gap.
   constexpr float kStep = 216, kBaseY = kSafeMargin + 44, kSize = 132;
-  auto round = [&](const char* name, const char* icon, const char* caption, const char* id,
-                   int slotIndex) -> engine::Button& {
-    return RoundIconButton(name, r, icon, caption, kBottom, {(slotIndex - 2) * kStep, kBaseY}, kSize, id);
+  auto round = [&](const char* name, const char* icon, const char* id, int slotIndex) -> engine::Button& {
+    return RoundIconButton(name, r, icon, Tr(id), kBottom, {(slotIndex - 2) * kStep, kBaseY}, kSize);
   };
-  engine::Button& shop = round("Shop", "Art/UI/Opendlg/icon_shop", "商店", "Home_Shop", 0);
-  engine::Button& skill = round("Skill", "Art/UI/Opendlg/icon_skill", "技能", "Home_Skill", 1);
-  engine::Button& equip = round("Equip", "Art/UI/Opendlg/icon_equip", "装备", "Home_Equip", 2);
-  engine::Button& skin = round("Skin", "Art/UI/Opendlg/icon_skin", "皮肤", "Home_Skin", 3);
-  engine::Button& seven = round("SevenDay", "Art/UI/Opendlg/icon_sevenday", "签到", "Home_SevenDay", 4);
+  engine::Button& shop = round("Shop", "Art/UI/Opendlg/icon_shop", "Home_Shop", 0);
+  engine::Button& skill = round("Skill", "Art/UI/Opendlg/icon_skill", "Home_Skill", 1);
+  engine::Button& equip = round("Equip", "Art/UI/Opendlg/icon_equip", "Home_Equip", 2);
+  engine::Button& skin = round("Skin", "Art/UI/Opendlg/icon_skin", "Home_Skin", 3);
+  engine::Button& seven = round("SevenDay", "Art/UI/Opendlg/icon_sevenday", "Home_SevenDay", 4);
   constexpr float kHangRight = kSafeMargin + 16 + 120 + 56, kHangTop = kSafeMargin + 8;
-  engine::Button& hang = RoundIconButton("Hanging", r, "Art/UI/Opendlg/icon_hang", "挂机", kTopRight,
-                                         {-kHangRight, -kHangTop}, 120, "Home_Hang");
+  engine::Button& hang = RoundIconButton("Hanging", r, "Art/UI/Opendlg/icon_hang", Tr("Home_Hang"), kTopRight,
+                                         {-kHangRight, -kHangTop}, 120);
   hang.gameObject().SetActive(false);  // until the idle reward is open
 
   // The idle reward's red point: a child of the panel itself, on the idle button's upper corner.

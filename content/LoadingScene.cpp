@@ -55,14 +55,12 @@ void BuildLoadingScreen(GameObject& canvas) {
   TextStyle pct = TextStyle::Number();
   pct.size = 36;
   engine::Text& pro = Label("ProText", group.transform, "0%", kBottom, {0, 64}, {300, 52}, pct);
-  Localize(Label("Hint", group.transform, "加载中", kBottom, {-420, 64}, {300, 52}, TextStyle::Caption()),
-           "Loading_Loading");
+  Label("Hint", group.transform, Tr("Loading_Loading"), kBottom, {-420, 64}, {300, 52}, TextStyle::Caption());
 
   TextStyle tap = TextStyle::Title();
   tap.size = 60;
   engine::Text& start =
-      Label("StartText", root.transform, "点击屏幕开始游戏", kBottom, {0, 150}, {1100, 100}, tap);
-  Localize(start, "Loading_Tap");
+      Label("StartText", root.transform, Tr("Loading_Tap"), kBottom, {0, 150}, {1100, 100}, tap);
   start.gameObject().SetActive(false);
 
   manager.slider = slider;

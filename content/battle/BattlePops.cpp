@@ -14,6 +14,7 @@
 #include "game/battle_ui/ResurrectionGetPop.h"
 #include "game/battle_ui/SmallInfoPop.h"
 #include "game/battle_ui/WinPop.h"
+#include "game/localization/LocalText.h"
 
 using namespace engine;
 using namespace content::ui;
@@ -27,7 +28,7 @@ void Root(GameObject& root) {
 }
 
 // A rounded window with a ribbon title; returns the panel's object.
-GameObject& Window(Transform& parent, Vector2 size, const std::string& title) {
+GameObject& Window(Transform& parent, Vector2 size, const Words& title) {
   Image& panel = Panel("Panel", parent, kCenter, {0, 0}, size);
   Image& ribbon = SlicedPicture("Title", panel.transform(), "Art/UI/Kit/panel_title", kTop, {0, 40},
                                 {std::min(size.x - 80, 620.f), 120});
@@ -38,7 +39,7 @@ GameObject& Window(Transform& parent, Vector2 size, const std::string& title) {
 
 // A window pop-up: the root fills the screen, a dim layer of `dim` alpha takes the taps behind the
 // window; returns the window's panel, where the content goes.
-Transform& WindowPop(GameObject& root, float dim, Vector2 size, const std::string& title) {
+Transform& WindowPop(GameObject& root, float dim, Vector2 size, const Words& title) {
   Root(root);
   Dim(root.transform, dim);
   return Window(root.transform, size, title).transform;
@@ -46,14 +47,13 @@ Transform& WindowPop(GameObject& root, float dim, Vector2 size, const std::strin
 
 // The windows' buttons are silent (each pop-up plays its own click) and their labels keep their size.
 Button& WindowButton(const std::string& name, Transform& w, Vector2 pos, Vector2 size, ButtonColor color,
-                     const std::string& label, float fontSize = 42) {
+                     const Words& label, float fontSize = 42) {
   return TextButton(name, w, label, color, kCenter, pos, size,
                     TextStyle::Banner(fontSize, palette::kButtonOutline), false);
 }
 
 // A banner across the screen that goes by itself; it takes no taps.
-void BannerPop(GameObject& root, const std::string& text, const char* sprite, Color outline,
-               float destroyTime) {
+void BannerPop(GameObject& root, const Words& text, const char* sprite, Color outline, float destroyTime) {
   Root(root);
   Image& strip = SlicedPicture("Strip", root.transform, sprite, kCenter, {0, 120}, {1500, 220});
   Label("Text", strip.transform(), text, kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, outline));
@@ -61,11 +61,11 @@ void BannerPop(GameObject& root, const std::string& text, const char* sprite, Co
 }
 
 PrefabRegistration gameStart("Prefabs/Pop/GameStartPop", [](GameObject& root) {
-  BannerPop(root, "战斗开始！", "Art/UI/Kit/panel_dark", palette::kBannerOutline, 1.5f);
+  BannerPop(root, Tr("Pop_GameStart"), "Art/UI/Kit/panel_dark", palette::kBannerOutline, 1.5f);
 });
 
 PrefabRegistration nextLayer("Prefabs/Pop/NextLayerStartPop", [](GameObject& root) {
-  BannerPop(root, "进入下一层！", "Art/UI/Kit/panel_dark", palette::kBannerOutline, 1.5f);
+  BannerPop(root, Tr("Pop_NextLayer"), "Art/UI/Kit/panel_dark", palette::kBannerOutline, 1.5f);
 });
 
 PrefabRegistration warning("Prefabs/Pop/WarningPop", [](GameObject& root) {
@@ -76,19 +76,19 @@ PrefabRegistration warning("Prefabs/Pop/WarningPop", [](GameObject& root) {
   Image& strip =
       SlicedPicture("Strip", root.transform, "Art/UI/Kit/panel_dark", kCenter, {0, 120}, {1500, 220});
   strip.color = Color::Hex(0xffb0a0);
-  Label("Text", strip.transform(), "警告！BOSS 来袭", kCenter, {0, 0}, {1400, 190},
+  Label("Text", strip.transform(), Tr("Pop_Warning"), kCenter, {0, 0}, {1400, 190},
         TextStyle::Banner(96, kRedInk));
   // Stands for the 3 s before the boss comes in.
   root.AddComponent<game::GameStartPop>().destroyTime = 3;
 });
 
 PrefabRegistration pause("Prefabs/Pop/PausePop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.55f, {820, 700}, "暂停");
+  Transform& w = WindowPop(root, 0.55f, {820, 700}, Tr("Pop_Pause"));
   Text& lv = Label("LvText", w, "", kTop, {0, -130}, {700, 70}, TextStyle::Fixed(40));
   lv.bold = true;
-  WindowButton("GoOn", w, {0, 30}, {460, 120}, ButtonColor::Green, "继续游戏");
-  WindowButton("Return", w, {0, -110}, {460, 120}, ButtonColor::Gray, "返回主页");
-  WindowButton("Shop", w, {0, -250}, {460, 120}, ButtonColor::Blue, "商店");
+  WindowButton("GoOn", w, {0, 30}, {460, 120}, ButtonColor::Green, Tr("Btn_Resume"));
+  WindowButton("Return", w, {0, -110}, {460, 120}, ButtonColor::Gray, Tr("Btn_Home"));
+  WindowButton("Shop", w, {0, -250}, {460, 120}, ButtonColor::Blue, Tr("Btn_Shop"));
   root.AddComponent<game::PausePop>().lvText = Ref<Text>(lv);
 });
 
@@ -97,16 +97,15 @@ PrefabRegistration countdown("Prefabs/Pop/BeginStartPop", [](GameObject& root) {
   Dim(root.transform, 0.35f);
   Image& disc = Picture("Disc", root.transform, "Art/UI/Kit/btn_round_blue", kCenter, {0, 60}, {300, 300});
   Text& n = Label("Text", disc.transform(), "3", kCenter, {0, 8}, {280, 260}, TextStyle::Banner(180));
-  Label("Hint", root.transform, "准备继续……", kCenter, {0, -160}, {900, 80}, TextStyle::Banner(48));
+  Label("Hint", root.transform, Tr("Pop_Ready"), kCenter, {0, -160}, {900, 80}, TextStyle::Banner(48));
   root.AddComponent<game::BeginStartPop>().text = Ref<Text>(n);
 });
 
 PrefabRegistration smallInfo("Prefabs/Pop/SmallInfoPop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.55f, {760, 520}, "提示");
-  Label("Text", w, "确定要离开战斗吗？\n本局进度不会保留。", kCenter, {0, 50}, {640, 140},
-        TextStyle::Fixed(42));
-  WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, "离开");
-  WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, "再想想");
+  Transform& w = WindowPop(root, 0.55f, {760, 520}, Tr("Pop_Tip"));
+  Label("Text", w, Tr("Pop_Leave"), kCenter, {0, 50}, {640, 140}, TextStyle::Fixed(42));
+  WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, Tr("Btn_Leave"));
+  WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, Tr("Btn_Stay"));
   root.AddComponent<game::SmallInfoPop>();
 });
 
@@ -130,7 +129,8 @@ RewardBlock Rewards(Transform& w, float y) {
   Image& well = SlicedPicture("Well", w, "Art/UI/Kit/panel_dark", kCenter, {0, y - 55}, {820, 250});
   well.color = Color::Hex(0xffffff, 0.22f);
   Picture("Coin", w, "Art/UI/Kit/coin", kCenter, {-250, y}, {84, 84});
-  Text& coins = Label("CoinText", w, "获得钱币：0", kCenter, {60, y}, {560, 80}, TextStyle::Fixed(46));
+  Text& coins = Label("CoinText", w, game::LocalFormat("Pop_CoinsGot", "获得钱币：{0}", 0), kCenter, {60, y},
+                      {560, 80}, TextStyle::Fixed(46));
   coins.bold = true;
   coins.alignment = TextAnchor::MiddleLeft;
   GameObject& chips = Node("ChipGroup", w, kCenter, {0, y - 120}, {700, 120});
@@ -149,20 +149,20 @@ void GiveRewards(Pop& pop, const RewardBlock& r) {
 }
 
 PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.65f, {980, 760}, "挑战失败");
+  Transform& w = WindowPop(root, 0.65f, {980, 760}, Tr("Pop_Lose"));
   Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -130}, {860, 70}, TextStyle::Fixed(42));
   lvInfo.bold = true;
   RewardBlock r = Rewards(w, 90);
-  WindowButton("Next", w, {-300, -260}, {270, 120}, ButtonColor::Blue, "返回主页", 40);
-  WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, "再来一局", 40);
-  WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, "商店", 40);
+  WindowButton("Next", w, {-300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Home"), 40);
+  WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, Tr("Btn_Restart"), 40);
+  WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
   auto& pop = root.AddComponent<game::EndPop>();
   GiveRewards(pop, r);
   pop.lvInfoText = Ref<Text>(lvInfo);
 });
 
 PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.55f, {980, 760}, "挑战成功");
+  Transform& w = WindowPop(root, 0.55f, {980, 760}, Tr("Pop_Win"));
   for (int i = 0; i < 3; ++i) {
     float side = i == 1 ? 150.f : 120.f;
     Picture("Star" + std::to_string(i), w, "Art/UI/Kit/star", kTop,
@@ -174,29 +174,30 @@ PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
   unlock.bold = true;
   unlock.gameObject().SetActive(false);
   // "Home" sits where the defeat window has its own way home, so the thumb finds it in both.
-  WindowButton("Home", w, {-250, -260}, {330, 120}, ButtonColor::Green, "返回主页", 40);
-  WindowButton("Shop", w, {250, -260}, {330, 120}, ButtonColor::Blue, "商店", 40);
+  WindowButton("Home", w, {-250, -260}, {330, 120}, ButtonColor::Green, Tr("Btn_Home"), 40);
+  WindowButton("Shop", w, {250, -260}, {330, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
   auto& pop = root.AddComponent<game::WinPop>();
   GiveRewards(pop, r);
   pop.unlockInfoText = Ref<Text>(unlock);
 });
 
 PrefabRegistration itemUse("Prefabs/Pop/ItemUsePop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.65f, {860, 640}, "复活");
+  Transform& w = WindowPop(root, 0.65f, {860, 640}, Tr("Pop_Revive"));
   Picture("Item", w, "Art/Item/Resurrection", kCenter, {0, 110}, {150, 150});
-  Label("Text", w, "使用一个修复工具，原地复活？", kCenter, {0, -30}, {760, 110}, TextStyle::Fixed(42));
-  Button& end = WindowButton("EndBtn", w, {-190, -200}, {320, 120}, ButtonColor::Gray, "放弃");
-  Button& use = WindowButton("UseBtn", w, {190, -200}, {320, 120}, ButtonColor::Green, "复活");
+  Label("Text", w, Tr("Pop_ReviveTip"), kCenter, {0, -30}, {760, 110}, TextStyle::Fixed(42));
+  Button& end = WindowButton("EndBtn", w, {-190, -200}, {320, 120}, ButtonColor::Gray, Tr("Btn_GiveUp"));
+  Button& use = WindowButton("UseBtn", w, {190, -200}, {320, 120}, ButtonColor::Green, Tr("Btn_Revive"));
   auto& pop = root.AddComponent<game::ItemUsePop>();
   pop.useBtn = Ref<GameObject>(use.gameObject());
   pop.endBtn = Ref<GameObject>(end.gameObject());
 });
 
 PrefabRegistration resurrectionGet("Prefabs/Pop/ResurrectionGetPop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.5f, {860, 620}, "提示");
-  Label("Text", w, "修复工具不足，是否前往获取？", kCenter, {0, 60}, {760, 140}, TextStyle::Fixed(42));
-  Button& get = WindowButton("Get", w, {-190, -150}, {320, 120}, ButtonColor::Blue, "去商店");
-  Button& start = WindowButton("Start", w, {190, -150}, {320, 120}, ButtonColor::Green, "直接开始");
+  Transform& w = WindowPop(root, 0.5f, {860, 620}, Tr("Pop_Tip"));
+  Label("Text", w, Tr("Pop_NoToolTip"), kCenter, {0, 60}, {760, 140}, TextStyle::Fixed(42));
+  Button& get = WindowButton("Get", w, {-190, -150}, {320, 120}, ButtonColor::Blue, Tr("Btn_GoShop"));
+  Button& start =
+      WindowButton("Start", w, {190, -150}, {320, 120}, ButtonColor::Green, Tr("Btn_StartAnyway"));
   Button& close = ImageButton("Close", w, "Art/UI/Kit/close", kTopRight, {10, 10}, {100, 100});
   auto& pop = root.AddComponent<game::ResurrectionGetPop>();
   pop.get = Ref<Button>(get);

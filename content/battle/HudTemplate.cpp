@@ -57,13 +57,11 @@ GameObject& Guide(Transform& hud) {
   GameObject& left =
       SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 650}, {720, 120})
           .gameObject();
-  Label("Text", left.transform, "按住左下方拖动，移动角色", kCenter, {0, 0}, {680, 100},
-        TextStyle::Banner(40));
+  Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
   GameObject& right =
       SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 420}, {720, 120})
           .gameObject();
-  Label("Text", right.transform, "点击右下方按钮，投掷或收回流星锤", kCenter, {0, 0}, {680, 100},
-        TextStyle::Banner(40));
+  Label("Text", right.transform, Tr("Guide_Fire"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
   right.SetActive(false);
   guide.SetActive(false);
   return guide;
@@ -88,13 +86,13 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
 
   GameObject& next =
       SlicedPicture("NextLvInfo", t, "Art/UI/Kit/panel_dark", kCenter, {0, 180}, {760, 170}).gameObject();
-  Label("Text", next.transform, "下一关！", kCenter, {0, 0}, {720, 140}, TextStyle::Banner(84));
+  Label("Text", next.transform, Tr("Hud_NextLv"), kCenter, {0, 0}, {720, 140}, TextStyle::Banner(84));
 
   GameObject& guide = Guide(t);
 
   Button& fire = ImageButton("FireBtn", t, "Art/UI/Kit/btn_fire", kBottomRight, {-240, 220}, {240, 240});
   fire.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-  Label("Text", fire.transform(), "投掷 / 收回", kBottom, {0, -30}, {240, 60}, TextStyle::Banner(34));
+  Label("Text", fire.transform(), Tr("Hud_Fire"), kBottom, {0, -30}, {240, 60}, TextStyle::Banner(34));
 
   Button& pause = ImageButton("PauseBtn", t, "Art/UI/Kit/btn_pause", kTopRight, {-40, -36}, {116, 116});
 

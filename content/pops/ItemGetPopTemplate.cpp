@@ -11,15 +11,15 @@ namespace {
 using namespace content::ui;
 
 engine::PrefabRegistration itemGetPop("Prefabs/Pop/ItemGetPop", [](engine::GameObject& root) {
-  PopFrame f = BuildPopFrame(root, {980, 560}, "提示");
+  PopFrame f = BuildPopFrame(root, {980, 560}, Tr("Pop_Tip"));
   auto& pop = root.AddComponent<game::ItemGetPop>();
   TextStyle body = TextStyle::Body();
   body.size = 40;
-  engine::Text& text = Label("Text", *f.body, "道具不足", kCenter, {0, 50}, {820, 200}, body);
+  engine::Text& text = Label("Text", *f.body, Tr("Pop_NoItem"), kCenter, {0, 50}, {820, 200}, body);
   engine::Button& get =
-      TextButton("Get", *f.body, "前往获取", ButtonColor::Blue, kBottom, {-200, 50}, {340, 120});
+      TextButton("Get", *f.body, Tr("Btn_GoGet"), ButtonColor::Blue, kBottom, {-200, 50}, {340, 120});
   engine::Button& start =
-      TextButton("Start", *f.body, "直接开始", ButtonColor::Green, kBottom, {200, 50}, {340, 120});
+      TextButton("Start", *f.body, Tr("Btn_StartAnyway"), ButtonColor::Green, kBottom, {200, 50}, {340, 120});
   pop.text = text;
   pop.get = get;
   pop.start = start;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/BtnAudioPlay.h"
 #include "game/battle_ui/pop/PopCloseMask.h"
+#include "game/foundation/LanguageDataManager.h"
 #include "game/localization/LocalizationText.h"
 
 namespace content::ui {
@@ -148,10 +149,19 @@ TextStyle TextStyle::Banner(float size, engine::Color outline) {
   return s;
 }
 
-Text& Label(const std::string& name, Transform& parent, const std::string& text, Vector2 anchor, Vector2 pos,
+Words Tr(std::string id) {
+  Words w;
+  // The template shows the row's Chinese until the label starts and looks its language up.
+  w.text = game::LanguageDataManager::Instance().GetChineseValue(id).value_or(id);
+  w.id = std::move(id);
+  return w;
+}
+
+Text& Label(const std::string& name, Transform& parent, const Words& text, Vector2 anchor, Vector2 pos,
             Vector2 size, const TextStyle& style) {
   Text& t = Node(name, parent, anchor, pos, size).AddComponent<Text>();
-  t.text = text;
+  t.text = text.text;
+  if (!text.id.empty()) Localize(t, text.id);
   t.fontSize = style.size;
   t.color = style.color;
   t.bold = style.bold;
@@ -175,7 +185,7 @@ void AddClickSound(Button& button) {
   sound.clip = engine::Resources::Load<engine::AudioClip>("Music/BtnClick");
 }
 
-Button& TextButton(const std::string& name, Transform& parent, const std::string& label, ButtonColor color,
+Button& TextButton(const std::string& name, Transform& parent, const Words& label, ButtonColor color,
                    Vector2 anchor, Vector2 pos, Vector2 size, const TextStyle& labelStyle, bool clickSound) {
   Image& img = SlicedPicture(name, parent, ButtonSprite(color), anchor, pos, size);
   img.raycastTarget = true;
@@ -200,17 +210,13 @@ Button& ImageButton(const std::string& name, Transform& parent, const std::strin
 }
 
 Button& RoundIconButton(const std::string& name, Transform& parent, const std::string& icon,
-                        const std::string& caption, Vector2 anchor, Vector2 pos, float diameter,
-                        const std::string& captionId) {
+                        const Words& caption, Vector2 anchor, Vector2 pos, float diameter) {
   Button& b = ImageButton(name, parent, "Art/UI/Kit/btn_round_blue", anchor, pos, {diameter, diameter});
   GameObject& go = b.gameObject();
   b.pressedSprite = Art("Art/UI/Kit/btn_round_blue_pressed");
   Picture("Icon", go.transform, icon, kCenter, {0, 4}, {diameter * 0.66f, diameter * 0.66f});
-  if (!caption.empty()) {
-    Text& t =
-        Label("Caption", go.transform, caption, kBottom, {0, -40}, {diameter + 60, 44}, TextStyle::Caption());
-    if (!captionId.empty()) Localize(t, captionId);
-  }
+  if (!caption.text.empty() || !caption.id.empty())
+    Label("Caption", go.transform, caption, kBottom, {0, -40}, {diameter + 60, 44}, TextStyle::Caption());
   AddClickSound(b);
   return b;
 }
@@ -231,14 +237,13 @@ CoinBar MakeCoinBar(const std::string& name, Transform& parent, Vector2 anchor, 
   return bar;
 }
 
-Text& TitleRibbon(const std::string& name, Transform& parent, const std::string& title, Vector2 anchor,
-                  Vector2 pos, float width) {
+Text& TitleRibbon(const std::string& name, Transform& parent, const Words& title, Vector2 anchor, Vector2 pos,
+                  float width) {
   Image& ribbon = SlicedPicture(name, parent, "Art/UI/Kit/panel_title", anchor, pos, {width, 130});
   return Label("Text", ribbon.transform(), title, kCenter, {0, 10}, {width - 160, 90}, TextStyle::Title());
 }
 
-PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const std::string& title,
-                       const PopOptions& options) {
+PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const Words& title, const PopOptions& options) {
   PopFrame f;
   f.root = &root;
   RectTransform* rt = root.GetComponent<RectTransform>();
@@ -253,7 +258,7 @@ PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const std::string& t
 
   f.panel = &Panel("Panel", root.transform, kCenter, {0, -20}, panelSize, options.panel);
   f.body = &f.panel->transform();
-  if (!title.empty())
+  if (!title.text.empty() || !title.id.empty())
     f.title = &TitleRibbon("Title", *f.body, title, kTop, {0, 60}, std::min(panelSize.x, 680.f));
   if (options.closeButton) f.close = &CloseButton(*f.body);
   return f;

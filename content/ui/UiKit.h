@@ -6,9 +6,17 @@
 // means "centred, 40 below the parent's top edge".
 //
 //   using namespace content::ui;
-//   PopFrame f = BuildPopFrame(root, {1100, 720}, "商店");
-//   Button& buy = TextButton("Buy", *f.body, "购买", ButtonColor::Green, kBottom, {0, 40});
+//   PopFrame f = BuildPopFrame(root, {1100, 720}, Tr("Pop_Shop"));
+//   Button& buy = TextButton("Buy", *f.body, Tr("Btn_Buy"), ButtonColor::Green, kBottom, {0, 40});
 //   CoinBar coins = MakeCoinBar("Coins", *f.body, kTopLeft, {30, -30});
+//
+// Every label the kit makes says `Words`: a language row, `Tr("Btn_Buy")`, which the label shows in
+// the player's language (its LocalizationText looks the row up when it starts, so the scene needs
+// a LocalizationManager created before its labels), or plain text for what reads the same in every
+// language (numbers, the game's name) and for labels that code fills in (written through
+// game/localization/LocalText.h, in the template too). Never give a row to a label that code fills:
+// the row would overwrite the code's text when the label starts. A test walks every template in English and fails on Chinese left
+// in a label, so a window with plain Chinese text does not pass.
 
 #include <memory>
 #include <string>
@@ -79,7 +87,20 @@ enum class PanelKind { Light, Dark };
 engine::Image& Panel(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pos,
                      Vector2 size, PanelKind kind = PanelKind::Light);
 
-// ---- text --------------------------------------------------------------------------------------
+// ---- text ----
+
+// What a kit label says: a language row or plain text.
+struct Words {
+  Words() = default;
+  Words(const char* literal) : text(literal) {}
+  Words(std::string literal) : text(std::move(literal)) {}
+  std::string text;  // plain text; for a row, its Chinese text (what the template shows before it starts)
+  std::string id;    // the language row; empty for plain text
+};
+// The language row `id` ("Btn_Buy").
+Words Tr(std::string id);
+
+// --------------------------------------------------------------------------------------
 
 struct TextStyle {
   float size = 32;
@@ -102,11 +123,11 @@ struct TextStyle {
   static TextStyle Banner(float size, engine::Color outline = palette::kBannerOutline);
 };
 
-engine::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text,
-                    Vector2 anchor, Vector2 pos, Vector2 size, const TextStyle& style = TextStyle::Body());
+engine::Text& Label(const std::string& name, engine::Transform& parent, const Words& text, Vector2 anchor,
+                    Vector2 pos, Vector2 size, const TextStyle& style = TextStyle::Body());
 
-// Makes the label follow the chosen language: its text comes from the language table row
-// `languageId` when it starts (the scene needs a LocalizationManager, created before its labels).
+// Makes a label follow the chosen language: its text comes from the language table row
+// `languageId` when it starts. The kit's labels do this themselves for a `Tr` row.
 void Localize(engine::Text& label, const std::string& languageId);
 
 // ---- buttons -----------------------------------------------------------------------------------
@@ -118,7 +139,7 @@ void AddClickSound(engine::Button& button);
 
 // A chunky button with a centred label child "Text", a pressed sprite and the click sound (leave
 // the sound out where the owner plays its own).
-engine::Button& TextButton(const std::string& name, engine::Transform& parent, const std::string& label,
+engine::Button& TextButton(const std::string& name, engine::Transform& parent, const Words& label,
                            ButtonColor color, Vector2 anchor, Vector2 pos, Vector2 size = {300, 112},
                            const TextStyle& labelStyle = TextStyle::ButtonText(), bool clickSound = true);
 // The label of a TextButton (its child "Text"), or null.
@@ -128,11 +149,10 @@ engine::Text* ButtonLabel(engine::Button& button);
 engine::Button& ImageButton(const std::string& name, engine::Transform& parent, const std::string& sprite,
                             Vector2 anchor, Vector2 pos, Vector2 size);
 
-// A round blue button with an icon on it and a caption child "Caption" under it (localized when
-// `captionId` is given).
+// A round blue button with an icon on it and a caption child "Caption" under it (none when the
+// caption is empty).
 engine::Button& RoundIconButton(const std::string& name, engine::Transform& parent, const std::string& icon,
-                                const std::string& caption, Vector2 anchor, Vector2 pos, float diameter = 132,
-                                const std::string& captionId = {});
+                                const Words& caption, Vector2 anchor, Vector2 pos, float diameter = 132);
 
 // The red round close button (96 units) in a panel's corner. It only looks the part: the pop-up
 // wires it to its own Close.
@@ -149,7 +169,7 @@ CoinBar MakeCoinBar(const std::string& name, engine::Transform& parent, Vector2 
                     float width = 320);
 
 // A red ribbon with an outlined title in its child "Text".
-engine::Text& TitleRibbon(const std::string& name, engine::Transform& parent, const std::string& title,
+engine::Text& TitleRibbon(const std::string& name, engine::Transform& parent, const Words& title,
                           Vector2 anchor, Vector2 pos, float width = 640);
 
 // The common pop-up scaffold on a template root: the root fills the screen; "Mask" is a dim
@@ -169,7 +189,7 @@ struct PopFrame {
   engine::Text* title = nullptr;      // null without a title
   engine::Button* close = nullptr;    // null without a close button
 };
-PopFrame BuildPopFrame(engine::GameObject& root, Vector2 panelSize, const std::string& title,
+PopFrame BuildPopFrame(engine::GameObject& root, Vector2 panelSize, const Words& title,
                        const PopOptions& options = {});
 
 }  // namespace content::ui

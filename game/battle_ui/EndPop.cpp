@@ -11,6 +11,7 @@
 #include "game/battle_ui/BattleReward.h"
 #include "game/battle_ui/PopFind.h"
 #include "game/battle_ui/SceneFader.h"
+#include "game/localization/LocalText.h"
 #include "game/player/EquipManager.h"
 #include "game/progress/DateTime.h"
 #include "game/progress/GameBaseModel.h"
@@ -47,13 +48,13 @@ void EndPop::OnDestroy() {
 
 void EndPop::GetGoldReward() {
   _coinsPaid = BattleReward::PayCoins(kDefaultReward, equipRate, true);
-  if (coinText) coinText->text = "获得钱币：" + std::to_string(_coinsPaid);
+  if (coinText) coinText->text = LocalFormat("Pop_CoinsGot", "获得钱币：{0}", _coinsPaid);
 }
 
 void EndPop::LevelInfo() {
   GameLevelModel& lv = BattleReward::Level();
   if (lvInfoText)
-    lvInfoText->text = "当前层数：第" + std::to_string(lv.Layer()) + "层第" + std::to_string(lv.Lv()) + "关";
+    lvInfoText->text = LocalFormat("Pop_LayerLv", "当前层数：第{0}层第{1}关", lv.Layer(), lv.Lv());
 }
 
 void EndPop::GetChipReward() {

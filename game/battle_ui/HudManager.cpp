@@ -15,6 +15,7 @@
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameStateManager.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/localization/LocalText.h"
 #include "game/player/ChainBall.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/GameBaseModel.h"
@@ -134,9 +135,9 @@ void HudManager::LvChangeShow() {
   if (!lvText || !GameStateManager::HasInstance() || !GameStateManager::Instance().lvModel) return;
   GameLevelModel& lv = *GameStateManager::Instance().lvModel;
   if (GameBaseModel::Instance().currentDiff != 0)
-    lvText->text = fmt::format("第{0}层{1}关", lv.Layer(), lv.Lv());
+    lvText->text = LocalFormat("Hud_LayerLv", "第{0}层{1}关", lv.Layer(), lv.Lv());
   else
-    lvText->text = fmt::format("第{0}关", lv.Lv());
+    lvText->text = LocalFormat("Hud_Lv", "第{0}关", lv.Lv());
 }
 
 void HudManager::NextLvShow() {

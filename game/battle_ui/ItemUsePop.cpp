@@ -4,6 +4,7 @@
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameManager.h"
 #include "game/foundation/Saturating.h"
+#include "game/localization/LocalText.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/ItemDataSaveManager.h"
 
@@ -20,7 +21,7 @@ void ItemUsePop::Start() {
 void ItemUsePop::Use() {
   GameManager::Instance().Restart();
   GameManager::Instance().state = 1;
-  BattleServices::Toast("成功复活！继续连杀！");
+  BattleServices::Toast(Local("Toast_Revived", "成功复活！继续连杀！"));
   if (ItemDataSave* item = ItemDataContainer::Instance().dataSavesDic.Find("Resurrection")) {
     item->Num = SaturatingAdd(item->Num, -1);
     ItemDataSaveManager::Instance().SaveDataJson();

@@ -9,6 +9,7 @@
 #include "game/battle/GameLevelModel.h"
 #include "game/battle/GameStateManager.h"
 #include "game/battle_ui/PopFind.h"
+#include "game/localization/LocalText.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void PausePop::Start() {
     GameLevelModel& lv = GameStateManager::HasInstance() && GameStateManager::Instance().lvModel
                              ? *GameStateManager::Instance().lvModel
                              : stored;
-    lvText->text = "当前层数：第" + std::to_string(lv.Layer()) + "层第" + std::to_string(lv.Lv()) + "关";
+    lvText->text = LocalFormat("Pop_LayerLv", "当前层数：第{0}层第{1}关", lv.Layer(), lv.Lv());
   }
 }
 

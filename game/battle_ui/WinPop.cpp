@@ -9,6 +9,7 @@
 #include "game/battle_ui/BattleReward.h"
 #include "game/battle_ui/PopFind.h"
 #include "game/battle_ui/SceneFader.h"
+#include "game/localization/LocalText.h"
 #include "game/player/EquipManager.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void WinPop::Start() {
 
 void WinPop::GetGoldReward() {
   _coinsPaid = BattleReward::PayCoins(kDefaultReward, equipRate, false);
-  if (coinText) coinText->text = "获得钱币：" + std::to_string(_coinsPaid);
+  if (coinText) coinText->text = LocalFormat("Pop_CoinsGot", "获得钱币：{0}", _coinsPaid);
 }
 
 void WinPop::UnlockInfo() {
@@ -38,11 +39,11 @@ void WinPop::UnlockInfo() {
   switch (BattleReward::Level().DifficultLv()) {
     case 0:
       unlockInfoText->gameObject().SetActive(true);
-      unlockInfoText->text = "解锁关卡：难度一";
+      unlockInfoText->text = Local("Pop_UnlockDiff1", "解锁关卡：难度一");
       break;
     case 1:
       unlockInfoText->gameObject().SetActive(true);
-      unlockInfoText->text = "解锁关卡：难度二";
+      unlockInfoText->text = Local("Pop_UnlockDiff2", "解锁关卡：难度二");
       break;
     default:
       break;

@@ -19,6 +19,7 @@
 #include "game/battle/BattleServices.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/foundation/EquipDataManager.h"
+#include "game/localization/LocalText.h"
 #include "game/player/Angles.h"
 #include "game/player/CardEffects.h"
 #include "game/player/ChainBall.h"
@@ -163,7 +164,7 @@ void PlayerManager::Restart() {
   isAlive = true;
   if (auto* c = Collider()) c->SetEnabled(false);
   Invoke("OpenCollider", _injuredTime);
-  BattleServices::Toast("修复成功！");
+  BattleServices::Toast(Local("Toast_Repaired", "修复成功！"));
 }
 
 static ChainBall* BallOf(engine::GameObject& set) {

@@ -3,13 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "game/battle_ui/pop/UIManager.h"
+#include "game/localization/LocalText.h"
 #include "game/screens/LvSlot.h"
 
 namespace game {
 
 std::string ItemGetPop::TextFor(const std::string& itemName) {
-  if (itemName == "Resurrection") return std::string("修复工具") + "不足，是否前往获取？";
-  if (itemName == "PowerBuff") return std::string("您没有") + "体力药水" + "，是否直接开始？";
+  if (itemName == "Resurrection")
+    return Local("Pop_NoToolTip", std::string("修复工具") + "不足，是否前往获取？");
+  if (itemName == "PowerBuff")
+    return Local("Pop_NoPowerBuff", std::string("您没有") + "体力药水" + "，是否直接开始？");
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameLvDataManager.h"
+#include "game/localization/LocalText.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/screens/SceneFadeInOut.h"
@@ -14,11 +15,11 @@ namespace game {
 std::string LvSlot::TitleOf(int d) {
   switch (d) {
     case 0:
-      return "教学";
+      return Local("Lv_Tutorial", "教学");
     case 1:
-      return "普通";
+      return Local("Lv_Normal", "普通");
     case 2:
-      return "困难";
+      return Local("Lv_Hard", "困难");
     default:
       return {};
   }

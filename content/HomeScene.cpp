@@ -17,6 +17,7 @@ namespace {
 
 using namespace content::ui;
 using engine::GameObject;
+using engine::Image;
 
 constexpr const char* kLvSlotTemplate = "Prefabs/Dlg/LvSlot";
 
@@ -84,6 +85,13 @@ void BuildOpenDlg(GameObject& canvas) {
   engine::Button& hang = RoundIconButton("Hanging", r, "Art/UI/Opendlg/icon_hang", Tr("Home_Hang"), kTopRight,
                                          {-kHangRight, -kHangTop}, 120);
   hang.gameObject().SetActive(false);  // until the idle reward is open
+  // Red points on the equipment button (a level-up is ready) and the skill button (the next rung is
+  // affordable); the panel refreshes them whenever a window closes.
+  for (engine::Button* b : {&equip, &skill}) {
+    Image& p =
+        Picture("RedPoint", b->gameObject().transform, "Art/UI/Kit/red_point", kTopRight, {4, 4}, {48, 48});
+    p.gameObject().SetActive(false);
+  }
 
   // The idle reward's red point: a child of the panel itself, on the idle button's upper corner.
   GameObject& point = Node("HangPoint", r, kTopRight, {-kHangRight + 14, -kHangTop + 10}, {48, 48});

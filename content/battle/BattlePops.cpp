@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle_ui/BeginStartPop.h"
 #include "game/battle_ui/EndPop.h"
-#include "game/battle_ui/EquipChip.h"
 #include "game/battle_ui/GameStartPop.h"
 #include "game/battle_ui/ItemUsePop.h"
 #include "game/battle_ui/PausePop.h"
@@ -107,16 +106,6 @@ PrefabRegistration smallInfo("Prefabs/Pop/SmallInfoPop", [](GameObject& root) {
   WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, Tr("Btn_Leave"));
   WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, Tr("Btn_Stay"));
   root.AddComponent<game::SmallInfoPop>();
-});
-
-PrefabRegistration chipIcon("Prefabs/Pop/EquipChipIcon", [](GameObject& root) {
-  root.AddComponent<RectTransform>().Place({0, 1}, {0, 0}, {120, 120});
-  Image& frame = root.AddComponent<Image>();
-  frame.sprite = Art("Art/UI/Kit/chip");
-  frame.preserveAspect = true;
-  frame.raycastTarget = false;
-  Image& icon = Picture("Icon", root.transform, "Art/UI/Kit/chip", kCenter, {0, 0}, {84, 84});
-  root.AddComponent<game::EquipChip>().img = Ref<Image>(icon);
 });
 
 // The reward block of the result windows: a coin line and a row of chip icons.

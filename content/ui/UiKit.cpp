@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/BtnAudioPlay.h"
 #include "game/battle_ui/pop/PopCloseMask.h"
@@ -227,6 +228,21 @@ Button& CloseButton(Transform& panel, Vector2 anchor, Vector2 pos) {
   return b;
 }
 
+engine::Slider& ProgressBar(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos,
+                            Vector2 size, const std::string& fill) {
+  Image& track = SlicedPicture(name, parent, "Art/UI/Kit/progress_bg", anchor, pos, size);
+  Image& bar = StretchNode("Fill", track.transform()).AddComponent<Image>();
+  bar.sprite = Art(fill);
+  bar.type = Image::Type::Sliced;
+  bar.raycastTarget = false;
+  auto& slider = track.gameObject().AddComponent<engine::Slider>();
+  slider.interactable = false;  // it shows a count; it is not a control
+  slider.disabledColor = engine::Color::White();
+  slider.fillRect = bar.GetComponent<RectTransform>();
+  slider.SetValueWithoutNotify(0);
+  return slider;
+}
+
 CoinBar MakeCoinBar(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, float width) {
   CoinBar bar;
   Image& bg = SlicedPicture(name, parent, "Art/UI/Opendlg/coin_bar", anchor, pos, {width, 80});
@@ -262,6 +278,32 @@ PopFrame BuildPopFrame(GameObject& root, Vector2 panelSize, const Words& title, 
     f.title = &TitleRibbon("Title", *f.body, title, kTop, {0, 60}, std::min(panelSize.x, 680.f));
   if (options.closeButton) f.close = &CloseButton(*f.body);
   return f;
+}
+
+ScrollList MakeScrollList(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos,
+                          Vector2 size, ListDirection direction, float spacing, float padding) {
+  ScrollList list;
+  GameObject& view = Node(name, parent, anchor, pos, size);
+  // An invisible target, so a drag that starts between two entries still scrolls.
+  Image& catcher = view.AddComponent<Image>();
+  catcher.color = engine::Color{1, 1, 1, 0};
+  GameObject& content = Node("Content", view.transform, kTopLeft, {0, 0}, size);
+  auto& row = content.AddComponent<engine::LayoutRow>();
+  bool vertical = direction == ListDirection::Vertical;
+  row.direction =
+      vertical ? engine::LayoutRow::Direction::Vertical : engine::LayoutRow::Direction::Horizontal;
+  row.spacing = spacing;
+  row.padding = {padding, padding, padding, padding};
+  row.childAlignment = vertical ? engine::TextAnchor::UpperCenter : engine::TextAnchor::MiddleLeft;
+  row.fitContent = true;
+  auto& scroll = view.AddComponent<engine::ScrollRect>();
+  scroll.content = content.GetComponent<RectTransform>();
+  scroll.vertical = vertical;
+  scroll.horizontal = !vertical;
+  list.viewport = &view;
+  list.content = &content.transform;
+  list.scroll = &scroll;
+  return list;
 }
 
 }  // namespace content::ui

@@ -25,6 +25,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace content::ui {
@@ -158,6 +160,10 @@ engine::Button& RoundIconButton(const std::string& name, engine::Transform& pare
 // wires it to its own Close.
 engine::Button& CloseButton(engine::Transform& panel, Vector2 anchor = kTopRight, Vector2 pos = {14, 14});
 
+// A bar that shows progress (not a control): a dark pill "NAME" with its fill "NAME/Fill".
+engine::Slider& ProgressBar(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pos,
+                            Vector2 size, const std::string& fill = "Art/UI/Kit/progress_fill");
+
 // ---- composite pieces --------------------------------------------------------------------------
 
 // The gold coin bar: a dark pill with the coin icon at its left and the balance in "Text".
@@ -191,5 +197,17 @@ struct PopFrame {
 };
 PopFrame BuildPopFrame(engine::GameObject& root, Vector2 panelSize, const Words& title,
                        const PopOptions& options = {});
+
+// A list that scrolls when it is longer than its place, by a finger's drag and by the mouse
+// wheel: "NAME" is the clipped viewport (it also takes drags that start between the entries),
+// "NAME/Content" the row (or column) the entries go into, which grows with them.
+struct ScrollList {
+  engine::GameObject* viewport = nullptr;
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+};
+enum class ListDirection { Vertical, Horizontal };
+ScrollList MakeScrollList(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pos,
+                          Vector2 size, ListDirection direction, float spacing, float padding = 0);
 
 }  // namespace content::ui

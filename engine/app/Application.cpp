@@ -253,6 +253,12 @@ void Application::PumpEvents() {
         }
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        EventSystem::Scroll(Input::mousePosition(), Vector2{float(e.wheel.x), float(e.wheel.y)} * flip);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -46,7 +46,7 @@ constexpr CommandShape kCommands[] = {
     {"down", 3, 3},         {"move", 3, 3},       {"up", 3, 3},     {"key", 1, 1},
     {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1}, {"expect-text", 1, 999},
     {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},   {"background", 0, 0},
-    {"quit", 0, 0},
+    {"quit", 0, 0},         {"scroll", 3, 3},
 };
 
 std::string TextOf(GameObject& go) {
@@ -222,6 +222,18 @@ bool ScriptRunner::Run(const Line& l) {
       Input::TouchUp(id, p);
       EventSystem::PointerUp(id, p);
     }
+    _framesLeft = 1;
+    _hold = Hold::Frames;
+    return false;
+  }
+  if (l.cmd == "scroll") {
+    Vector2 p, notches;
+    if (!Num(a[0], p.x) || !Num(a[1], p.y) || !Num(a[2], notches.y)) {
+      Fail(l, "wants X Y NOTCHES");
+      return false;
+    }
+    Input::SetMouse(p);
+    EventSystem::Scroll(p, notches);
     _framesLeft = 1;
     _hold = Hold::Frames;
     return false;

@@ -172,6 +172,17 @@ void EventSystem::PointerUp(int id, Vector2 pos) {
     gHover[id] = pos;
 }
 
+void EventSystem::Scroll(Vector2 pos, Vector2 notches) {
+  UISystem::Layout();
+  PointerEventData d;
+  d.pointerId = -1;
+  d.position = d.pressPosition = pos;
+  d.scrollDelta = notches;
+  d.pointerCurrentRaycast = Topmost(pos);
+  Execute<IScrollHandler>(HandlerObject<IScrollHandler>(d.pointerCurrentRaycast.gameObject.get()),
+                          [&](IScrollHandler& h) { h.OnScroll(d); });
+}
+
 void EventSystem::CancelAll() {
   std::map<int, Pressed> held;
   held.swap(gPressed);

@@ -31,6 +31,9 @@ class EventSystem {
   static void PointerDown(int pointerId, Vector2 canvasPos);
   static void PointerMove(int pointerId, Vector2 canvasPos);
   static void PointerUp(int pointerId, Vector2 canvasPos);
+  // A mouse wheel turned by `notches` (y up positive) over canvasPos: the nearest IScrollHandler
+  // of the topmost raycast target there, looked up as for the other handlers, gets it.
+  static void Scroll(Vector2 canvasPos, Vector2 notches);
   // Releases every held pointer without clicks (focus lost, scene change).
   static void CancelAll();
   // Forgets every pointer without sending anything (tests, a fresh world).

@@ -25,6 +25,8 @@ struct PointerEventData {
   bool eligibleForClick = false;
   // A handler of IInitializePotentialDragHandler may clear this to get drags from the first move.
   bool useDragThreshold = true;
+  // A mouse wheel's turn: notches, y up (away from the player) positive.
+  Vector2 scrollDelta;
 };
 
 // Handlers are found on the object under the pointer and then on its parents, the nearest first;
@@ -52,6 +54,10 @@ struct IBeginDragHandler {
 struct IDragHandler {
   virtual ~IDragHandler() = default;
   virtual void OnDrag(PointerEventData& e) = 0;
+};
+struct IScrollHandler {
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& e) = 0;
 };
 struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;

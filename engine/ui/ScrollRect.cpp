@@ -82,6 +82,16 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
   _dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  RectTransform* c = content.get();
+  if (!c || _dragging) return;
+  Vector2 d = e.scrollDelta;
+  // Turning the wheel towards you shows what lies further down (or further right).
+  if (horizontal && !vertical && d.x == 0) d.x = -d.y;
+  velocity = {};
+  MoveContentTo(c->anchoredPosition() + Vector2{-d.x, -d.y} * scrollSensitivity);
+}
+
 void ScrollRect::Update() {
   float dt = Time::unscaledDeltaTime;
   if (dt <= 0) return;

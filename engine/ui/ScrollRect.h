@@ -11,12 +11,14 @@ namespace engine {
 // the content is clipped there. Buttons inside still click: a drag begins only after the drag
 // threshold, and then takes the pointer from them. After a flick the content glides on,
 // slowing by decelerationRate per second of real time. Scales between content and viewport are
-// not accounted for.
+// not accounted for. A mouse wheel notch moves the content by scrollSensitivity (a list that only
+// scrolls sideways takes the wheel's up and down as left and right).
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;
@@ -24,7 +26,8 @@ class ScrollRect : public Component,
   bool horizontal = false;
   bool inertia = true;
   float decelerationRate = 0.135f;
-  Vector2 velocity;  // canvas units per second
+  Vector2 velocity;              // canvas units per second
+  float scrollSensitivity = 90;  // canvas units per wheel notch
 
   void Start() override;
   void Update() override;
@@ -32,6 +35,7 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData& e) override;
 
   // 1 = scrolled to the top, 0 = to the bottom (1 as well when nothing can scroll).
   float verticalNormalizedPosition();

@@ -51,16 +51,20 @@ int BattleReward::PayCoins(int fallback, float equipRate, bool logSteps) {
   return c;
 }
 
-void BattleReward::GrantChips(int count, const engine::Prefab& chipIns, engine::GameObject* chipGroup) {
+std::vector<std::string> BattleReward::GrantChips(int count, const engine::Prefab& chipIns,
+                                                  engine::GameObject* chipGroup) {
   EquipManager& equip = EquipManager::Instance();
+  std::vector<std::string> granted;
   for (int i = 0; i < count; ++i) {
-    std::string id = equip.GetEquipChip();
-    if (chipIns) {
+    std::string id = equip.GrantChip([&](const std::string& kind) {
+      if (!chipIns) return;
       engine::GameObject& icon = engine::Instantiate(chipIns, chipGroup ? &chipGroup->transform : nullptr);
-      if (auto* chip = icon.GetComponent<EquipChip>()) chip->Init(id);
-    }
-    equip.SaveChipOrEquip(id);
+      if (auto* chip = icon.GetComponent<EquipChip>()) chip->Init(kind);
+    });
+    if (id.empty()) break;
+    granted.push_back(id);
   }
+  return granted;
 }
 
 }  // namespace game

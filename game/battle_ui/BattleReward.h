@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -19,8 +20,10 @@ struct BattleReward {
   static int PayCoins(int fallback, float equipRate, bool logSteps);
   // The running battle's level record (the preference store when no battle manager is alive).
   static GameLevelModel& Level();
-  // Draws, shows (an instance of chipIns under chipGroup) and records `count` chips.
-  static void GrantChips(int count, const engine::Prefab& chipIns, engine::GameObject* chipGroup);
+  // Draws, shows (an instance of chipIns under chipGroup) and records `count` chips: the chip grant
+  // of every source (results, chest, sign-in). Gives the kinds granted.
+  static std::vector<std::string> GrantChips(int count, const engine::Prefab& chipIns,
+                                             engine::GameObject* chipGroup);
 };
 
 }  // namespace game

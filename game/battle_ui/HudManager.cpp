@@ -110,9 +110,14 @@ void HudManager::CreateHeart() {
   _hpList.emplace_back(&heart);
 }
 
+int HudManager::HeartsFor(float health) {
+  if (health > 0 && health < 1) return 1;
+  return static_cast<int>(health);
+}
+
 void HudManager::HpShow() {
   float health = (_playerManager && _playerManager->roleModel) ? _playerManager->roleModel->Health : 0;
-  int n = static_cast<int>(health);
+  int n = HeartsFor(health);
   Debug::Log(std::to_string(n) + "生命值！！");
   for (int i = 0; i < n; ++i) CreateHeart();
 }
@@ -124,6 +129,8 @@ void HudManager::HpChangeShow(int num) {
       Debug::Log("玩家已经死了才对");
       return;
     }
+    float health = (_playerManager && _playerManager->roleModel) ? _playerManager->roleModel->Health : 0;
+    if (_hpList.size() <= 1 && HeartsFor(health) == 1) return;  // the last fraction of a heart
     if (GameObject* last = _hpList.back().get()) engine::Destroy(*last);
     _hpList.pop_back();
     return;

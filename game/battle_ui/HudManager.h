@@ -37,6 +37,9 @@ class HudManager : public engine::Component {
   void OnDestroy() override;
 
   void HpShow();
+  // Whole hearts of `health`, truncated, but one while 0 < health < 1: a player still alive on a
+  // fraction of a heart (equipment adds 0.3, 1.5 ...) must see that a heart is left.
+  static int HeartsFor(float health);
   void HpChangeShow(int num);
   void LvChangeShow();
   void NextLvShow();

@@ -27,6 +27,10 @@ void EquipManager::EquipEffect() {
   if (const EquipData* row = EquipDataManager::Instance().EquipDataDic.Find(equipId)) {
     _type = row->Type;
     _value = static_cast<float>(row->Value);
+  } else {
+    // Taken off, or an id the table no longer has: the previous piece's effect ends here.
+    _type.reset();
+    _value = 0;
   }
   if (!_type) return;
   const std::string& type = *_type;
@@ -65,10 +69,27 @@ std::string EquipManager::GetEquipChip() {
   return kinds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kinds.size())))];
 }
 
+std::string EquipManager::NextLevelId(const std::string& id) {
+  return StringFun::StringGetStringPart(id) + std::to_string(StringFun::StringGetIntPart(id) + 1);
+}
+
+bool EquipManager::IsMaxLevel(const std::string& id) {
+  return !EquipDataManager::Instance().EquipDataDic.ContainsKey(NextLevelId(id));
+}
+
 void EquipManager::SaveChipOrEquip(const std::string& chipId) {
   auto& chips = EquipChipDataContainer::Instance().DataSavesDic;
+  auto ownsKind = [&] {
+    for (const auto& e : EquipDataContainer::Instance().DataSavesDic)
+      if (StringFun::StringGetStringPart(e.first) == chipId) return true;
+    return false;
+  };
   if (EquipChipDataSave* chip = chips.Find(chipId)) {
     chip->Num = SaturatingAdd(chip->Num, 1);
+  } else if (ownsKind()) {
+    // The kind is owned but its chip record is missing (the game stopped between the two writes of
+    // an unlock): this chip counts, and the piece the player has is not put back to level 1.
+    chips.Set(chipId, EquipChipDataSave{chipId, 1});
   } else {
     EquipDataSave equip;
     equip.Id = chipId + "1";

@@ -6,6 +6,12 @@
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/battle_ui/pop/UIManager.h"
+#include "game/foundation/EquipDataManager.h"
+#include "game/foundation/SkillDataManager.h"
+#include "game/foundation/StringFun.h"
+#include "game/player/EquipManager.h"
+#include "game/progress/EquipChipDataContainer.h"
+#include "game/progress/EquipDataContainer.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
 #include "game/screens/LvSlot.h"
@@ -36,9 +42,45 @@ void OpenDlg::Start() {
   CoinShow();
   CreateLvSlot();
   HangCheck();
+  _open = this;
+  Refresh();
+}
+
+void OpenDlg::Refresh() {
+  CoinShow();
+  if (hanging && hanging->gameObject().activeSelf()) RedPointCheck();
+  auto point = [](const engine::Ref<engine::Button>& button, bool on) {
+    if (!button) return;
+    if (engine::Transform* t = button->gameObject().transform.Find("RedPoint")) t->gameObject().SetActive(on);
+  };
+  point(equip, EquipLevelUpReady());
+  point(skill, NextSkillAffordable());
+}
+
+void OpenDlg::RefreshAfterWindow() {
+  if (OpenDlg* dlg = _open.get()) dlg->Refresh();
+}
+
+bool OpenDlg::EquipLevelUpReady() {
+  const auto& table = EquipDataManager::Instance().EquipDataDic;
+  const auto& chips = EquipChipDataContainer::Instance().DataSavesDic;
+  for (const auto& e : EquipDataContainer::Instance().DataSavesDic) {
+    const EquipData* row = table.Find(e.first);
+    if (!row || EquipManager::IsMaxLevel(e.first)) continue;
+    const EquipChipDataSave* chip = chips.Find(StringFun::StringGetStringPart(e.first));
+    if (chip && chip->Num >= row->Cost) return true;
+  }
+  return false;
+}
+
+bool OpenDlg::NextSkillAffordable() {
+  int next = engine::PlayerPrefs::GetInt(PrefKeys::SkillLv) + 1;
+  const SkillData* row = SkillDataManager::Instance().SkillDataDic.Find(std::to_string(next));
+  return row && GameBaseModel::Instance().Cion() >= row->Cost;
 }
 
 void OpenDlg::OnDestroy() {
+  if (_open.get() == this) _open.reset();
   if (_coinListener && GameBaseModel::HasInstance())
     GameBaseModel::Instance().CoinEvent.RemoveListener(_coinListener);
   _coinListener = 0;

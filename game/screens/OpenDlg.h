@@ -45,11 +45,21 @@ class OpenDlg : public engine::Component {
   void Equip();
   void SevenDay();
 
+  // What a progression window may have changed: the coin bar and the red points. The windows call
+  // it when they close; nothing happens without a home panel.
+  void Refresh();
+  static void RefreshAfterWindow();
+  // The red point on the equipment button: some owned piece has the chips for its next level.
+  static bool EquipLevelUpReady();
+  // The red point on the skill button: the coins pay for the next rung of the ladder.
+  static bool NextSkillAffordable();
+
   // The rule of the red point: the hours part (0..23, days dropped) of now - hungTime is above 7.
   static bool RedPointShown(const DateTime& now, const DateTime& hungTime);
 
  private:
   EventAction::ListenerId _coinListener = 0;
+  static inline engine::Ref<OpenDlg> _open;
 };
 
 }  // namespace game

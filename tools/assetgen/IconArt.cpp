@@ -62,23 +62,56 @@ Canvas iconPicture(const std::string& key, int tier) {
   return o;
 }
 
+// A chip of an equipment kind: the kind's picture small on a purple chip tile.
+Canvas chipPicture(const std::string& key) {
+  const int S = 160;
+  Canvas lay(S, S);
+  drawGlyph(lay, Glyph::Chip, {80, 80}, 70, pal::purple);
+  Canvas tile = finish(lay, 4, 3, 0.35f);
+  Col accent;
+  Glyph g = glyphFor(key, accent);
+  Canvas sym(S, S);
+  drawGlyph(sym, g, {80, 78}, 30, accent);
+  tile.draw(finish(sym, 3, 1, 0.2f), 0, 0);
+  return tile;
+}
+
+// The picture of a skill not yet within reach: greyed, darker, with a small lock.
+Canvas lockedPicture(Canvas c) {
+  c.tint(hex(0x707888), 0.75f);
+  Canvas lock(c.w(), c.h());
+  drawGlyph(lock, Glyph::Lock, {c.w() * 0.74f, c.h() * 0.74f}, c.w() * 0.15f, pal::gold);
+  c.draw(finish(lock, 3, 1, 0.3f), 0, 0);
+  return c;
+}
+
+enum class Look { Plain, Chip, Locked };
+
 struct Table {
   const char* file;
   const char* folder;
   bool tiers;
+  Look look = Look::Plain;
+  bool lockedVariant = false;  // also "<icon>Unlock", the picture of a rung out of reach
+};
+
+struct Todo {
+  std::string key;
+  int tier = 0;
+  Look look = Look::Plain;
 };
 
 }  // namespace
 
 void addIconJobs(std::vector<Job>& jobs, const std::filesystem::path& root) {
   const Table tables[] = {{"Card", "Art/Card/", false},  {"Item", "Art/Item/", false},
-                          {"Skin", "Art/Skin/", false},  {"Skill", "Art/Skill/", false},
-                          {"Equip", "Art/Equip/", true}, {"EquipChip", "Art/EquipChip/", false}};
+                          {"Skin", "Art/Skin/", false},  {"Skill", "Art/Skill/", false, Look::Plain, true},
+                          {"Equip", "Art/Equip/", true}, {"EquipChip", "Art/EquipChip/", false, Look::Chip}};
   // The skin previews are drawn by the character family already.
   std::set<std::string> taken;
   for (int s : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24})
     taken.insert("Art/Skin/Skin" + std::to_string(s));
-  std::map<std::string, std::pair<std::string, int>> todo;  // path -> (key, tier)
+  std::map<std::string, Todo> todo;  // by path
   for (const Table& t : tables) {
     std::ifstream f(root / "Jsons" / (std::string(t.file) + ".json"));
     if (!f) continue;
@@ -102,13 +135,21 @@ void addIconJobs(std::vector<Job>& jobs, const std::filesystem::path& root) {
       int tier = 0;
       if (t.tiers && !id.empty() && std::isdigit(static_cast<unsigned char>(id.back())))
         tier = id.back() - '0';
-      todo[path] = {icon + " " + id, tier};
+      todo[path] = {icon + " " + id, tier, t.look};
+      if (t.lockedVariant) todo[path + "Unlock"] = {icon + " " + id, tier, Look::Locked};
     }
   }
   for (const auto& [path, what] : todo) {
-    std::string p = path, key = what.first;
-    int tier = what.second;
-    jobs.push_back([p, key, tier](Output& o) { o.png(p, iconPicture(key, tier)); });
+    std::string p = path;
+    Todo w = what;
+    jobs.push_back([p, w](Output& o) {
+      if (w.look == Look::Chip)
+        o.png(p, chipPicture(w.key));
+      else if (w.look == Look::Locked)
+        o.png(p, lockedPicture(iconPicture(w.key, w.tier)));
+      else
+        o.png(p, iconPicture(w.key, w.tier));
+    });
   }
 }
 

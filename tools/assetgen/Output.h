@@ -57,5 +57,6 @@ void addEnemyJobs(std::vector<Job>& jobs);
 void addFxJobs(std::vector<Job>& jobs);
 void addIconJobs(std::vector<Job>& jobs, const std::filesystem::path& root);
 void addSoundJobs(std::vector<Job>& jobs);
+void addProgressJobs(std::vector<Job>& jobs);
 
 }  // namespace art

@@ -99,6 +99,20 @@ Buf btnClick() {
   return b;
 }
 
+Buf refuse() {  // "not enough": two short low buzzes, falling
+  Buf b = make(0.34f);
+  Osc o, sub;
+  for (size_t i = 0; i < b.size(); ++i) {
+    float t = float(i) / kRate;
+    float local = t < 0.15f ? t : t - 0.17f;
+    float gate = (t < 0.15f || t > 0.17f) ? expDecay(local, 0.07f) * attack(local, 0.004f) : 0.f;
+    float hz = t < 0.15f ? 220 : 175;
+    float sq = o.sine(hz) > 0 ? 1.f : -1.f;
+    b[i] = std::tanh(sq * 0.6f + sub.sine(hz * 0.5f) * 0.3f) * gate * 0.55f;
+  }
+  return b;
+}
+
 Buf ballHit() {  // heavy thud: low sine drop, body noise, a metal knock
   Buf b = make(0.5f);
   Osc o, m;
@@ -472,6 +486,7 @@ void addSoundJobs(std::vector<Job>& jobs) {
     sfx(o, "Coin", coin());
     sfx(o, "Warning", warning());
     sfx(o, "BulletHit", bulletHit());
+    sfx(o, "Refuse", refuse());
   });
   jobs.push_back([](Output& o) {
     sfx(o, "GameWin", gameWin());

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   std::vector<art::Job> jobs;
   auto want = [&](const char* f) { return only.empty() || only == f; };
   if (want("ui")) art::addUiJobs(jobs);
+  if (want("progress")) art::addProgressJobs(jobs);
   if (want("characters")) art::addCharacterJobs(jobs);
   if (want("enemies")) art::addEnemyJobs(jobs);
   if (want("fx")) art::addFxJobs(jobs);

@@ -257,6 +257,35 @@ TEST_F(UiEventsTest, ADragOutOfAScrollListTakesThePointerFromItsButton) {
   EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0, 1e-4f);
 }
 
+// The wheel over a list (over one of its buttons too) scrolls it, a notch at a time, within its
+// ends; a list that scrolls sideways takes the wheel's turn as left and right.
+TEST_F(UiEventsTest, TheMouseWheelScrollsTheListUnderThePointer) {
+  RectTransform& view = MakeRect(canvas->gameObject(), "View", 500, 100, 400, 600);
+  view.gameObject().AddComponent<Image>();
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.scrollSensitivity = 100;
+  RectTransform& content = MakeRect(view.gameObject(), "Content", 0, -600, 400, 1200);
+  scroll.content = content;
+  MakeButton(content.gameObject(), "Slot", 0, 1000, 400, 200);
+  EventSystem::Scroll({700, 600}, {0, -1});  // towards the player: further down the list
+  EXPECT_NEAR(content.WorldRect().y, -400, 1e-3f);
+  EventSystem::Scroll({700, 300}, {0, -9});
+  EXPECT_NEAR(content.WorldRect().y, 100, 1e-3f);  // held at the bottom
+  EventSystem::Scroll({700, 300}, {0, 2});
+  EXPECT_NEAR(content.WorldRect().y, -100, 1e-3f);
+  EventSystem::Scroll({100, 300}, {0, 5});  // not over the list: nothing moves
+  EXPECT_NEAR(content.WorldRect().y, -100, 1e-3f);
+
+  scroll.vertical = false;
+  scroll.horizontal = true;
+  content.SetSizeDelta({1000, 600});
+  content.SetAnchoredPosition({0, 0});
+  scroll.ClampContent();
+  float left = content.WorldRect().x;
+  EventSystem::Scroll({700, 300}, {0, -1});
+  EXPECT_NEAR(content.WorldRect().x, left - 100, 1e-3f);
+}
+
 TEST_F(UiEventsTest, ContentOutsideAMaskCannotBeHit) {
   RectTransform& view = MakeRect(canvas->gameObject(), "View", 500, 500, 200, 200);
   view.gameObject().AddComponent<RectMask2D>();

@@ -58,10 +58,34 @@ class HudTest : public BattleTest {
   HudManager* hud = nullptr;
 };
 
-TEST_F(HudTest, HeartsShowTheWholePartOfTheHealth) {
-  Begin(1, 2.7f);
-  EXPECT_EQ(hud->hpList().size(), 2u);
-  EXPECT_EQ(Hearts(), 2);
+struct HeartCase {
+  float health;
+  int hearts;
+};
+class HudHearts : public HudTest, public ::testing::WithParamInterface<HeartCase> {};
+
+// The whole part of the health, but one heart while a fraction of one is left (the player is alive
+// down to 0.1).
+TEST_P(HudHearts, StartShowsTheWholePartOrOneForAFraction) {
+  Begin(1, GetParam().health);
+  EXPECT_EQ(hud->hpList().size(), static_cast<size_t>(GetParam().hearts));
+  EXPECT_EQ(Hearts(), GetParam().hearts);
+}
+INSTANTIATE_TEST_SUITE_P(Health, HudHearts,
+                         ::testing::Values(HeartCase{2.7f, 2}, HeartCase{0.3f, 1}, HeartCase{1.f, 1},
+                                           HeartCase{3.5f, 3}));
+
+TEST_F(HudTest, TheLastHeartStaysWhileAFractionIsLeft) {
+  Begin(1, 2.3f);
+  role->DecreaseHealth(1);  // 1.3
+  Frame();
+  EXPECT_EQ(Hearts(), 1);
+  role->DecreaseHealth(1);  // 0.3: alive
+  Frame();
+  EXPECT_EQ(Hearts(), 1);
+  role->DecreaseHealth(1);  // gone
+  Frame();
+  EXPECT_EQ(Hearts(), 0);
 }
 
 TEST_F(HudTest, HeartsFollowHitsCardsAndRevival) {

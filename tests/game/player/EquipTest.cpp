@@ -43,17 +43,33 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EquipStartTest,
                                            StartCase{"Armor2", 2.3f}, StartCase{"Purse1", 2.f},
                                            StartCase{"Spike1", 2.3f}, StartCase{"Nope9", 2.f}));
 
-// The manager outlives the scene: an unknown id keeps the last equipment found.
-TEST_F(EquipTest, UnknownIdKeepsTheLastTypeFound) {
+// The manager outlives the scene: a piece taken off (an empty id) or an id the table lacks must end
+// the previous piece's effect, in the result windows and in the next battle.
+TEST_F(EquipTest, TakingOffEndsTheEffectInResultsAndBattle) {
   auto& m = game::EquipManager::Instance();
-  engine::PlayerPrefs::SetString(game::PrefKeys::UseEquipId, "Purse1");
-  m.EquipEffect();
-  engine::PlayerPrefs::SetString(game::PrefKeys::UseEquipId, "Missing3");
-  m.EquipEffect();
-  EXPECT_EQ(m.equipId, "Missing3");
-  ASSERT_TRUE(m.type());
-  EXPECT_EQ(*m.type(), "coin");
-  EXPECT_FLOAT_EQ(m.value(), 0.5f);
+  for (const char* off : {"", "Missing3"}) {
+    SCOPED_TRACE(off);
+    engine::PlayerPrefs::SetString(game::PrefKeys::UseEquipId, "Purse1");
+    m.EquipEffect();
+    ASSERT_TRUE(m.type());
+    engine::PlayerPrefs::SetString(game::PrefKeys::UseEquipId, off);
+    engine::GameObject& pop = engine::GameObject::Create("EndPop");
+    auto& end = pop.AddComponent<game::EndPop>();
+    m.EquipEffect();
+    EXPECT_FALSE(m.type());
+    EXPECT_FLOAT_EQ(end.equipRate, 0.f);
+    engine::Destroy(pop);
+    Frame();
+  }
+  // Armor on for one battle, then off for the next: the second starts at the base health.
+  Arena();
+  engine::PlayerPrefs::SetString(game::PrefKeys::UseEquipId, "Armor1");
+  game::PlayerManager& first = Player();
+  EXPECT_FLOAT_EQ(first.roleModel->Health, 3.f);
+  engine::Destroy(first.gameObject());
+  Frame();
+  engine::PlayerPrefs::SetString(game::PrefKeys::UseEquipId, "");
+  EXPECT_FLOAT_EQ(Player().roleModel->Health, 2.f);
 }
 
 TEST_F(EquipTest, CoinEquipmentSetsTheResultPopRate) {

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle_ui/EquipChip.h"
+#include "game/localization/LocalText.h"
 #include "game/screens/EquipChipChest.h"
 #include "game/screens/EquipPop.h"
 #include "game/screens/EquipSlot.h"
@@ -64,8 +65,7 @@ engine::PrefabRegistration equipSlot(kSlot, [](GameObject& root) {
 });
 
 engine::PrefabRegistration equipPop("Prefabs/Pop/EquipPop", [](GameObject& root) {
-  PopFrame f = BuildPopFrame(root, {1360, 820}, "装备");
-  Localize(*f.title, "Equip_Title");
+  PopFrame f = BuildPopFrame(root, {1360, 820}, Tr("Pop_Equip"));
   auto& pop = root.AddComponent<game::EquipPop>();
   Transform& p = *f.body;
 
@@ -86,9 +86,11 @@ engine::PrefabRegistration equipPop("Prefabs/Pop/EquipPop", [](GameObject& root)
   TextStyle count = TextStyle::Number();
   count.size = 32;
   engine::Text& n = Label("Count", bar.transform(), "0/0", kCenter, {0, 2}, {440, 44}, count);
-  engine::Button& lvUp = TextButton("LvUp", d, "升级", ButtonColor::Green, kBottom, {-160, 30}, {290, 116});
-  Localize(*ButtonLabel(lvUp), "Equip_LvUp");
-  engine::Button& equip = TextButton("Equip", d, "装备", ButtonColor::Blue, kBottom, {160, 30}, {290, 116});
+  engine::Button& lvUp =
+      TextButton("LvUp", d, Tr("Btn_LvUp"), ButtonColor::Green, kBottom, {-160, 30}, {290, 116});
+  // The window words this one itself (put on or take off).
+  engine::Button& equip = TextButton("Equip", d, game::Local("Btn_Equip", "装备"), ButtonColor::Blue, kBottom,
+                                     {160, 30}, {290, 116});
 
   pop.equipSlot = engine::Resources::Load<GameObject>(kSlot);
   pop.content = Ref<GameObject>(&list.content->gameObject());
@@ -117,8 +119,7 @@ engine::PrefabRegistration chipIcon(kChipIcon, [](GameObject& root) {
 // The chest: no panel, the chest itself over the dim layer, the chips it gave in a row below it,
 // and a hint that a tap closes it. The whole screen is the close button.
 engine::PrefabRegistration chestPop("Prefabs/Pop/ChestOpenPop", [](GameObject& root) {
-  PopFrame f = BuildPopFrame(root, {900, 640}, "获得碎片", {false, false, PanelKind::Dark});
-  Localize(*f.title, "Chest_Title");
+  PopFrame f = BuildPopFrame(root, {900, 640}, Tr("Pop_Chest"), {false, false, PanelKind::Dark});
   f.panel->raycastTarget = false;  // a tap on the window closes it too
   Transform& p = *f.body;
   Image& chest = Picture("Chest", p, "Art/UI/Chest/chest_closed", kCenter, {0, 90}, {320, 320});

@@ -6,6 +6,7 @@
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/StringFun.h"
+#include "game/localization/LocalText.h"
 #include "game/player/EquipManager.h"
 #include "game/progress/EquipChipDataContainer.h"
 #include "game/progress/EquipChipDataSaveManager.h"
@@ -96,12 +97,16 @@ void EquipPop::ChooseSlot(const std::string& id, EquipSlot& slot) {
   chooseEquipId = id;
   chooseSlot = &slot;
   if (const EquipData* row = Table().Find(id)) {
-    if (title) title->text = row->Name;
-    if (infoSprite) infoSprite->sprite = SlotLook::Load("Art/Equip/" + row->Icon);
-    if (des) des->text = row->Des;
+    ShowRow(*row);
   }
   EquipChipShow();
   EquipBtnState();
+}
+
+void EquipPop::ShowRow(const EquipData& row) {
+  if (title) title->text = TableText("Equip", row.Id, "Name", row.Name);
+  if (infoSprite) infoSprite->sprite = SlotLook::Load("Art/Equip/" + row.Icon);
+  if (des) des->text = TableText("Equip", row.Id, "Des", row.Des);
 }
 
 bool EquipPop::IsMaxLv() const {
@@ -134,10 +139,10 @@ void EquipPop::EquipBtnState() {
   if (!equipBtn || !lvUpBtn) return;
   bool active = true;
   if (!chooseEquipId.empty() && chooseEquipId == currentEquipId) {
-    SlotLook::SetText(*equipBtn, "卸下");
+    SlotLook::SetText(*equipBtn, Local("Btn_Unequip", "卸下"));
     SlotLook::SetSprite(*equipBtn, equipSprite);
   } else {
-    SlotLook::SetText(*equipBtn, "装备");
+    SlotLook::SetText(*equipBtn, Local("Btn_Equip", "装备"));
     if (Saves().ContainsKey(chooseEquipId)) {
       SlotLook::SetSprite(*equipBtn, equipSprite);
     } else {
@@ -156,7 +161,7 @@ void EquipPop::LvUp() {
   // A kind not owned (or at its last level) has nothing to pay for; its buttons are off anyway.
   if (!chooseSlot || !chooseSlot->isLock || IsMaxLv()) return;
   if (_haveNum < _maxNum) {
-    ToastManager::Instance().Show("碎片数量不足");
+    ToastManager::Instance().Show(Local("Toast_NoChip", "碎片数量不足"));
     return;
   }
   EquipLvUp();
@@ -189,12 +194,8 @@ void EquipPop::EquipLvUp() {
   }
   PlayOnce(lvUpChip);
   if (lvUpBtn) lvUpBtn->gameObject().SetActive(!IsMaxLv());
-  if (const EquipData* row = Table().Find(next)) {
-    if (title) title->text = row->Name;
-    // The picture and the text follow the new level at once (a new level has its own icon).
-    if (infoSprite) infoSprite->sprite = SlotLook::Load("Art/Equip/" + row->Icon);
-    if (des) des->text = row->Des;
-  }
+  // The picture and the text follow the new level at once (a new level has its own icon).
+  if (const EquipData* row = Table().Find(next)) ShowRow(*row);
 }
 
 void EquipPop::Equip() {
@@ -203,14 +204,14 @@ void EquipPop::Equip() {
   if (chooseEquipId == currentEquipId) {
     if (EquipDataSave* rec = saves.Find(chooseEquipId)) rec->IsUse = false;
     currentEquipId.clear();
-    ToastManager::Instance().Show("卸下成功");
+    ToastManager::Instance().Show(Local("Toast_Unequipped", "卸下成功"));
   } else {
     if (!currentEquipId.empty()) engine::Debug::Log(currentEquipId);
     // Every other record lets go, not only the one remembered: one piece in use at most.
     for (auto& e : saves) e.second.IsUse = false;
     currentEquipId = chooseEquipId;
     saves.at(currentEquipId).IsUse = true;
-    ToastManager::Instance().Show("装备成功");
+    ToastManager::Instance().Show(Local("Toast_Equipped", "装备成功"));
   }
   for (auto& slot : _slotList)
     if (slot) slot->BtnStateInit();

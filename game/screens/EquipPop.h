@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/EquipData.h"
 
 namespace game {
 
@@ -64,6 +65,8 @@ class EquipPop : public engine::Component {
 
  private:
   void EquipLvUp();
+  // The chosen row's name, picture and effect in the detail panel.
+  void ShowRow(const EquipData& row);
   std::vector<engine::Ref<EquipSlot>> _slotList;
   int _haveNum = 0;
   int _maxNum = 0;

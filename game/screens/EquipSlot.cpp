@@ -3,6 +3,7 @@
 #include "engine/io/Debug.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/StringFun.h"
+#include "game/localization/LocalText.h"
 #include "game/player/EquipManager.h"
 #include "game/progress/EquipChipDataContainer.h"
 #include "game/progress/EquipDataContainer.h"
@@ -24,7 +25,7 @@ void EquipSlot::Init(const std::string& id, bool lockState, EquipPop& pop) {
 void EquipSlot::InfoShow() {
   const EquipData* row = EquipDataManager::Instance().EquipDataDic.Find(equipId);
   if (!row) return;
-  if (equipName) equipName->text = row->Name;
+  if (equipName) equipName->text = TableText("Equip", row->Id, "Name", row->Name);
   if (equipImg) equipImg->sprite = SlotLook::Load("Art/Equip/" + row->Icon);
 }
 
@@ -35,7 +36,7 @@ void EquipSlot::BtnStateInit() {
   } else {
     if (btn) {
       SlotLook::SetSprite(*btn, unlockImg);
-      SlotLook::SetText(*btn, "未解锁");
+      SlotLook::SetText(*btn, Local("Lv_Locked", "未解锁"));
     }
     if (use) use->SetActive(false);
   }

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Screen.h"
 #include "game/battle/CameraAdapter.h"
 #include "game/battle/FieldManager.h"
 #include "game/battle/GameManager.h"
@@ -92,6 +93,18 @@ GameObject& BuildField() {
   return field;
 }
 
+Rect CameraBounds() {
+  // Across, the view may show the walls but never much past them. Up and down it reaches past the
+  // walls by the HUD's strips (hearts and pause along the top, joystick and fire button along the
+  // bottom), measured at the resting lens: a character pressed into a corner stands clear of every
+  // control. The strips are in canvas units, which keep their height on every aspect; the zoomed
+  // injury lens only widens the clearance.
+  const float worldPerCanvas = 2 * kLensSize / engine::Screen::kReferenceHeight;
+  const float bottom = kHalfHeight + kBodyReach + kHudBottomStrip * worldPerCanvas;
+  const float top = kHalfHeight + kBodyReach + kHudTopStrip * worldPerCanvas;
+  return Rect{-kHalfWidth - 2.5f, -bottom, 2 * kHalfWidth + 5, bottom + top};
+}
+
 void BuildCameras(GameObject* follow) {
   GameObject& camGo = GameObject::Create("Main Camera");
   camGo.tag = "MainCamera";
@@ -104,8 +117,7 @@ void BuildCameras(GameObject* follow) {
   auto& vcam = rig.AddComponent<VirtualCamera>();
   vcam.lensOrthoSize = kLensSize;
   if (follow) vcam.follow = Ref<GameObject>(follow);
-  // The view may show the walls but never much past them.
-  vcam.bounds = Rect{-kHalfWidth - 2.5f, -kHalfHeight - 2.5f, 2 * kHalfWidth + 5, 2 * kHalfHeight + 5};
+  vcam.bounds = CameraBounds();
   vcam.damping = 0.25f;
 }
 

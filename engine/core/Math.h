@@ -78,6 +78,10 @@ struct Rect {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
   constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  // Shares some area with `o` (touching edges do not count).
+  constexpr bool Overlaps(const Rect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
 };
 
 namespace Mathf {

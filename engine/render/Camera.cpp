@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,8 @@ Camera* Camera::main() {
 Vector2 Camera::screenSize() {
   if (Graphics::initialized() && Graphics::pixelWidth() > 0 && Graphics::pixelHeight() > 0)
     return {float(Graphics::pixelWidth()), float(Graphics::pixelHeight())};
-  return {1920, 1080};
+  // No output yet (tests, before the window): the size the UI lays out for.
+  return {float(Screen::pixelWidth()), float(Screen::pixelHeight())};
 }
 
 float Camera::aspect() const {

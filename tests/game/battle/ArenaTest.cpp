@@ -1,7 +1,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UISystem.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/battle/CameraAdapter.h"
 #include "game/battle/FieldManager.h"
@@ -53,6 +55,56 @@ TEST_P(CameraFitTest, FitsTheCameraToTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
                          ::testing::Values(FitCase{1080, 2340, 5.4167f}, FitCase{1920, 1080, 5},
                                            FitCase{500, 1000, 5}, FitCase{400, 1000, 6.25f}));
+
+// Wherever the character stands, even pressed into a corner of the arena, the camera keeps it (and
+// what stands next to it) clear of the HUD's controls, at every supported aspect.
+class CameraFramingTest : public BattleTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(CameraFramingTest, CornersOfTheArenaStayClearOfTheControls) {
+  FitCase c = GetParam();
+  engine::Screen::SetOutputSize(c.w, c.h);
+  StartBattle(1);
+  Frame();
+  GameObject& target = GameObject::Create("Target");
+  auto* vcam = engine::FindObjectOfType<engine::VirtualCamera>();
+  ASSERT_NE(vcam, nullptr);
+  vcam->follow = engine::Ref<GameObject>(target);
+  GameObject* hud = GameObject::Find("Canvas/Hud/Hud(Clone)");
+  ASSERT_NE(hud, nullptr);
+  engine::UISystem::Layout();
+  std::vector<std::pair<std::string, engine::Rect>> controls;
+  for (const char* path : {"FireBtn", "InputPanel/BG", "HpContent", "PauseBtn", "LvBar"}) {
+    engine::Transform* t = hud->transform.Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    controls.emplace_back(path, t->gameObject().GetComponent<engine::RectTransform>()->WorldRect());
+  }
+  // The character's (or a neighbour's) half size around the point it stands on.
+  const float r = 0.6f;
+  for (float lens : {5.f, 4.f}) {
+    vcam->lensOrthoSize = lens;
+    for (engine::Vector2 corner : {engine::Vector2{-10, -7}, engine::Vector2{10, -7}, engine::Vector2{-10, 7},
+                                   engine::Vector2{10, 7}}) {
+      target.transform.SetPosition(corner);
+      vcam->SnapToTarget();
+      engine::VirtualCamera::ApplyToMain();
+      engine::Camera* cam = engine::Camera::main();
+      ASSERT_NE(cam, nullptr);
+      engine::Vector2 lo =
+          engine::Screen::PixelToCanvas(cam->WorldToScreenPoint(corner - engine::Vector2{r, r}));
+      engine::Vector2 hi =
+          engine::Screen::PixelToCanvas(cam->WorldToScreenPoint(corner + engine::Vector2{r, r}));
+      engine::Rect body{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+      EXPECT_TRUE(engine::Screen::canvasRect().Contains(body.center())) << corner.x << "," << corner.y;
+      for (const auto& [name, rect] : controls)
+        EXPECT_FALSE(rect.Overlaps(body)) << name << " covers the corner " << corner.x << "," << corner.y
+                                          << " at lens " << lens << " on " << c.w << "x" << c.h;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, CameraFramingTest,
+                         ::testing::Values(FitCase{1440, 1080, 0}, FitCase{1920, 1080, 0},
+                                           FitCase{2340, 1080, 0}, FitCase{2520, 1080, 0}));
 
 TEST_F(BattleTest, FieldDimsAndRecoversItsBackgroundAndShakesBackToItsOrigin) {
   StartBattle(0);

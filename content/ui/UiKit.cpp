@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRow.h"
+#include "engine/ui/ModalLayer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/BtnAudioPlay.h"
 #include "game/battle_ui/pop/PopCloseMask.h"
@@ -90,8 +91,10 @@ Image& SlicedPicture(const std::string& name, Transform& parent, const std::stri
 }
 
 Image& Dim(Transform& parent, float alpha) {
-  Image& img = StretchNode("Mask", parent).AddComponent<Image>();
+  GameObject& layer = StretchNode("Mask", parent);
+  Image& img = layer.AddComponent<Image>();
   img.color = palette::kDim.WithAlpha(alpha);
+  layer.AddComponent<engine::ModalLayer>();  // the window below takes no pointer while this one is up
   return img;
 }
 

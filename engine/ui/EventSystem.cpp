@@ -17,6 +17,7 @@ namespace {
 struct Pressed {
   PointerEventData data;
   uint64_t serial = 0;
+  bool hadTarget = false;  // the pointer went down on (or was captured by) a raycast target
 };
 std::map<int, Pressed> gPressed;
 std::map<int, Vector2> gHover;
@@ -90,18 +91,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 pos) {
   return hits;
 }
 
-void EventSystem::PointerDown(int id, Vector2 pos) {
-  if (auto it = gPressed.find(id); it != gPressed.end()) {  // a lost up: let the old press go
-    PointerEventData old = it->second.data;
-    gPressed.erase(it);
-    Release(old);
-  }
-  gHover[id] = pos;
+namespace {
+
+// Presses `id` on the topmost target under `pos`.
+void Press(int id, Vector2 pos, bool clickable) {
   UISystem::Layout();
   PointerEventData d;
   d.pointerId = id;
   d.position = d.pressPosition = pos;
-  d.eligibleForClick = true;
+  d.eligibleForClick = clickable;
   d.pointerCurrentRaycast = d.pointerPressRaycast = Topmost(pos);
   GameObject* hit = d.pointerPressRaycast.gameObject.get();
   if (GameObject* down = HandlerObject<IPointerDownHandler>(hit)) {
@@ -113,17 +111,46 @@ void EventSystem::PointerDown(int id, Vector2 pos) {
   d.pointerDrag = HandlerObject<IDragHandler>(hit);
   Execute<IInitializePotentialDragHandler>(
       d.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
-  gPressed[id] = {d, ++gSerial};
+  gPressed[id] = {d, ++gSerial, hit != nullptr};
+}
+
+// The object the press went down on (or the layer that took it over) is gone.
+bool TargetGone(const Pressed& p) {
+  if (!p.hadTarget) return false;
+  GameObject* g = p.data.pointerPressRaycast.gameObject.get();
+  if (!g || !g->activeInHierarchy()) return true;
+  // A layer that stops taking pointers (a fader that has cleared) counts as gone too.
+  Graphic* graphic = g->GetComponent<Graphic>();
+  return graphic && (!graphic->isActiveAndEnabled() || !graphic->raycastTarget);
+}
+
+}  // namespace
+
+void EventSystem::PointerDown(int id, Vector2 pos) {
+  if (auto it = gPressed.find(id); it != gPressed.end()) {  // a lost up: let the old press go
+    PointerEventData old = it->second.data;
+    gPressed.erase(it);
+    Release(old);
+  }
+  gHover[id] = pos;
+  Press(id, pos, true);
 }
 
 void EventSystem::PointerMove(int id, Vector2 pos) {
   gHover[id] = pos;
   auto it = gPressed.find(id);
   if (it == gPressed.end()) return;
+  if (pos.x == it->second.data.position.x && pos.y == it->second.data.position.y) return;
+  if (TargetGone(it->second)) {
+    PointerEventData old = it->second.data;
+    gPressed.erase(it);
+    Release(old);
+    Press(id, pos, false);
+    return;
+  }
   PointerEventData d = it->second.data;
   uint64_t serial = it->second.serial;
   d.delta = pos - d.position;
-  if (d.delta.x == 0 && d.delta.y == 0) return;
   d.position = pos;
   UISystem::Layout();
   d.pointerCurrentRaycast = Topmost(pos);
@@ -190,6 +217,24 @@ void EventSystem::CancelAll() {
     Release(p.data);
     if (id > 0) gHover.erase(id);
   }
+}
+
+void EventSystem::CaptureAll(GameObject& blocker) {
+  std::vector<PointerEventData> released;
+  for (auto& [id, p] : gPressed) {
+    released.push_back(p.data);
+    PointerEventData& d = p.data;
+    d.pointerPress.reset();
+    d.pointerDrag.reset();
+    d.dragging = false;
+    d.eligibleForClick = false;
+    d.pointerPressRaycast.gameObject = Ref<GameObject>(blocker);
+    d.pointerCurrentRaycast = d.pointerPressRaycast;
+    p.hadTarget = true;
+    p.serial = ++gSerial;
+  }
+  // After the loop: a handler may press or cancel pointers itself.
+  for (PointerEventData& d : released) Release(d);
 }
 
 void EventSystem::Reset() {

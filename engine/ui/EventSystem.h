@@ -21,6 +21,10 @@ namespace engine {
 // click handler is the one under the pointer, or the pointer is within clickSlop of its rect),
 // then the end of a drag. Handlers run only on active, enabled components; what a handler throws
 // is logged. Positions are canvas units.
+// Hand-over: a pointer whose pressed object has gone (destroyed, deactivated or no longer a raycast
+// target, e.g. a modal layer or a scene fader that was under the thumb) is pressed anew on whatever is under
+// it at its next move, so a press held through a banner takes effect when the banner goes. Such a press drags
+// but never clicks: the finger went down on something else.
 //
 // The application feeds it once per platform event; the script runner and tests do the same.
 class EventSystem {
@@ -36,6 +40,9 @@ class EventSystem {
   static void Scroll(Vector2 canvasPos, Vector2 notches);
   // Releases every held pointer without clicks (focus lost, scene change).
   static void CancelAll();
+  // Releases every held pointer's targets without clicks and lets `blocker` hold the pointers
+  // instead (a modal layer appearing over them).
+  static void CaptureAll(GameObject& blocker);
   // Forgets every pointer without sending anything (tests, a fresh world).
   static void Reset();
 

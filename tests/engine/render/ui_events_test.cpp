@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "engine/ui/ModalLayer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIEvent.h"
@@ -330,6 +331,65 @@ TEST_F(UiEventsTest, ATargetDestroyedDuringThePressIsLetGo) {
   EXPECT_EQ(EventSystem::pressedPointerCount(), 0);
   Tap(1, {1100, 200});
   EXPECT_EQ(b->clicks, 1);
+}
+
+// A thumb held on a layer that goes (a banner, a fader that clears, a closed window) passes at its
+// next move to what is then under it: that drags, but never clicks.
+TEST_F(UiEventsTest, APressHeldThroughALayerThatGoesPassesToWhatIsBelow) {
+  Probe& stick =
+      MakeImage(canvas->gameObject(), "Stick", 0, 400, 900, 600).gameObject().AddComponent<Probe>();
+  Image& layer = MakeImage(canvas->gameObject(), "Layer", 0, 0, 1920, 1080);
+  struct Case {
+    const char* how;
+    void (*remove)(Image&);
+  };
+  for (Case c : {Case{"disabled", [](Image& i) { i.SetEnabled(false); }},
+                 Case{"no raycast target", [](Image& i) { i.raycastTarget = false; }},
+                 Case{"deactivated", [](Image& i) { i.gameObject().SetActive(false); }}}) {
+    layer.SetEnabled(true);
+    layer.raycastTarget = true;
+    layer.gameObject().SetActive(true);
+    stick.log.clear();
+    EventSystem::PointerDown(1, {300, 500});
+    EventSystem::PointerMove(1, {320, 500});
+    EXPECT_TRUE(stick.log.empty()) << c.how;  // the layer is on top
+    c.remove(layer);
+    EventSystem::PointerMove(1, {340, 500});
+    EventSystem::PointerMove(1, {360, 520});
+    EventSystem::PointerUp(1, {360, 520});
+    EXPECT_EQ(stick.log, (Log{"down1", "begin1", "drag1", "up1", "end1"})) << c.how;
+    ASSERT_FALSE(stick.downs.empty());
+    EXPECT_EQ(stick.downs.back().position, (Vector2{340, 500})) << c.how;
+  }
+  // Pressed on a button that goes: the button under it takes the thumb but is not clicked.
+  Image& cover = MakeImage(canvas->gameObject(), "Cover", 100, 100, 200, 200);
+  EventSystem::PointerDown(2, {200, 200});
+  DestroyImmediate(cover.gameObject());
+  EventSystem::PointerMove(2, {210, 200});
+  EventSystem::PointerUp(2, {210, 200});
+  EXPECT_EQ(a->downs, 1);
+  EXPECT_EQ(a->clicks, 0);
+}
+
+// A modal layer appearing over a held thumb takes it: the control below lets go and hears nothing
+// more until the layer goes, when the thumb passes to it again.
+TEST_F(UiEventsTest, AModalLayerTakesHeldPointersUntilItGoes) {
+  Probe& stick =
+      MakeImage(canvas->gameObject(), "Stick", 0, 400, 900, 600).gameObject().AddComponent<Probe>();
+  EventSystem::PointerDown(1, {300, 500});
+  EventSystem::PointerMove(1, {320, 500});
+  GameObject& window = MakeImage(canvas->gameObject(), "Window", 0, 0, 1920, 1080).gameObject();
+  window.AddComponent<ModalLayer>();
+  EXPECT_EQ(stick.log, (Log{"down1", "begin1", "drag1", "up1", "end1"}));
+  EventSystem::PointerMove(1, {400, 500});
+  EventSystem::PointerMove(1, {450, 500});
+  EXPECT_EQ(stick.log.size(), 5u);
+  DestroyImmediate(window);
+  EventSystem::PointerMove(1, {500, 500});
+  EventSystem::PointerMove(1, {520, 500});
+  EventSystem::PointerUp(1, {520, 500});
+  EXPECT_EQ(stick.log,
+            (Log{"down1", "begin1", "drag1", "up1", "end1", "down1", "begin1", "drag1", "up1", "end1"}));
 }
 
 TEST_F(UiEventsTest, PointerOverUiTracksEachPointer) {

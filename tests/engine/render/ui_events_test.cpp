@@ -392,6 +392,23 @@ TEST_F(UiEventsTest, AModalLayerTakesHeldPointersUntilItGoes) {
             (Log{"down1", "begin1", "drag1", "up1", "end1", "down1", "begin1", "drag1", "up1", "end1"}));
 }
 
+// Of two windows on one canvas only the topmost shows; the lower one comes back when it closes.
+TEST_F(UiEventsTest, AWindowOpenedOverAnotherHidesItUntilItCloses) {
+  auto window = [this](const char* name) -> GameObject& {
+    GameObject& root = MakeRect(canvas->gameObject(), name, 0, 0, 1920, 1080).gameObject();
+    MakeImage(root, "Mask", 0, 0, 1920, 1080).gameObject().AddComponent<ModalLayer>();
+    MakeImage(root, "Panel", 600, 300, 700, 500);
+    return root;
+  };
+  GameObject& lower = window("Pause");
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(lower.transform.Find("Panel")->gameObject()), 1.f);
+  GameObject& upper = window("Question");
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(lower.transform.Find("Panel")->gameObject()), 0.f);
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(upper.transform.Find("Panel")->gameObject()), 1.f);
+  DestroyImmediate(upper);
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(lower.transform.Find("Panel")->gameObject()), 1.f);
+}
+
 TEST_F(UiEventsTest, PointerOverUiTracksEachPointer) {
   EXPECT_FALSE(EventSystem::IsPointerOverUI(1));  // never seen
   EventSystem::PointerDown(1, {200, 200});

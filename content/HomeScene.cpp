@@ -10,6 +10,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/LvSlot.h"
 #include "game/screens/OpenDlg.h"
+#include "game/services/Ads.h"
 
 namespace content {
 
@@ -119,6 +120,8 @@ void BuildHomeScene() {
   // Before the labels, so the language default is in place when they start.
   GameObject::Create("LocalizationManager").AddComponent<game::LocalizationManager>();
   BuildAudioManager("Music/HomeBgm");
+  // The advert service: the first home scene's one survives; those of later visits go by themselves.
+  GameObject::Create("Ads").AddComponent<game::Ads>();
   SceneCanvas c = BuildSceneCanvas(false);
   BuildOpenDlg(*c.canvas);
   BuildFader();

@@ -26,6 +26,9 @@ class AudioBackend {
   virtual void Stop(VoiceId voice, int fadeOutMs = 0) = 0;
   virtual void StopAll() = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;
+  // A paused voice holds its place and still counts as playing; resuming goes on from there.
+  virtual void SetPaused(VoiceId voice, bool paused) = 0;
+  virtual bool IsPaused(VoiceId voice) = 0;
   virtual bool IsPlaying(VoiceId voice) = 0;
   virtual float Volume(VoiceId voice) = 0;     // 0 if not playing
   virtual std::vector<VoiceId> Playing() = 0;  // every voice still playing, oldest first

@@ -37,6 +37,18 @@ bool AudioSource::isPlaying() const {
   return _voice && Audio::Backend().IsPlaying(_voice);
 }
 
+void AudioSource::Pause() {
+  if (_voice) Audio::Backend().SetPaused(_voice, true);
+}
+
+void AudioSource::UnPause() {
+  if (_voice) Audio::Backend().SetPaused(_voice, false);
+}
+
+bool AudioSource::isPaused() const {
+  return _voice && Audio::Backend().IsPaused(_voice);
+}
+
 void AudioSource::SetVolume(float v) {
   volume = v;
   Sync();

@@ -27,6 +27,9 @@ class AudioSource : public Component {
   void Stop();  // stops the main clip and every one-shot
   void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1.f);
   bool isPlaying() const;  // the main clip only, as the common engines report it
+  void Pause();            // the main clip holds its place (a paused clip still counts as playing)
+  void UnPause();          // and goes on from there
+  bool isPaused() const;
   void SetVolume(float v);
   size_t oneShotsPlaying();
 

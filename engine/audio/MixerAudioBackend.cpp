@@ -135,6 +135,20 @@ void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
   Mix_Volume(ch, MixVolume(volume));
 }
 
+void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
+  int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  if (paused)
+    Mix_Pause(ch);
+  else
+    Mix_Resume(ch);
+}
+
+bool MixerAudioBackend::IsPaused(VoiceId voice) {
+  int ch = ChannelOf(voice);
+  return ch >= 0 && Mix_Paused(ch);
+}
+
 bool MixerAudioBackend::IsPlaying(VoiceId voice) {
   return ChannelOf(voice) >= 0;
 }

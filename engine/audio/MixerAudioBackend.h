@@ -22,6 +22,8 @@ class MixerAudioBackend : public AudioBackend {
   void Stop(VoiceId voice, int fadeOutMs) override;
   void StopAll() override;
   void SetVolume(VoiceId voice, float volume) override;
+  void SetPaused(VoiceId voice, bool paused) override;
+  bool IsPaused(VoiceId voice) override;
   bool IsPlaying(VoiceId voice) override;
   float Volume(VoiceId voice) override;
   std::vector<VoiceId> Playing() override;

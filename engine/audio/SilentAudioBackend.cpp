@@ -31,7 +31,23 @@ VoiceId SilentAudioBackend::Play(std::shared_ptr<AudioClip> clip, float volume, 
 }
 
 bool SilentAudioBackend::Live(const Voice& v) const {
-  return (v.loop && v.clip->length() > 0) || _clock() - v.start < v.clip->length();
+  double now = v.pausedAt >= 0 ? v.pausedAt : _clock();
+  return (v.loop && v.clip->length() > 0) || now - v.start < v.clip->length();
+}
+
+void SilentAudioBackend::SetPaused(VoiceId voice, bool paused) {
+  if (!IsPlaying(voice)) return;
+  Voice& v = _voices[voice];
+  if (paused && v.pausedAt < 0) {
+    v.pausedAt = _clock();
+  } else if (!paused && v.pausedAt >= 0) {
+    v.start += _clock() - v.pausedAt;  // the paused stretch does not count as played
+    v.pausedAt = -1;
+  }
+}
+
+bool SilentAudioBackend::IsPaused(VoiceId voice) {
+  return IsPlaying(voice) && _voices[voice].pausedAt >= 0;
 }
 
 void SilentAudioBackend::Stop(VoiceId voice, int) {

@@ -20,6 +20,8 @@ class SilentAudioBackend : public AudioBackend {
   void Stop(VoiceId voice, int fadeOutMs) override;
   void StopAll() override { _voices.clear(); }
   void SetVolume(VoiceId voice, float volume) override;
+  void SetPaused(VoiceId voice, bool paused) override;
+  bool IsPaused(VoiceId voice) override;
   bool IsPlaying(VoiceId voice) override;
   float Volume(VoiceId voice) override;
   std::vector<VoiceId> Playing() override;
@@ -30,6 +32,7 @@ class SilentAudioBackend : public AudioBackend {
     double start;
     float volume;
     bool loop;
+    double pausedAt = -1;  // clock time of the pause; -1 when running
   };
   bool Live(const Voice& v) const;
   std::function<double()> _clock;

@@ -281,7 +281,13 @@ void AutoPlayer::Release() {
 }
 
 void AutoPlayer::AnswerPops() {
-  // The card choice: the first card that can be taken. The revive offer: use the repair tool.
+  // An advert on screen is watched to its end, as a player after the reward would.
+  if (engine::GameObject::Find("HouseAdvert(Clone)")) {
+    _popTimer = 0;
+    return;
+  }
+  // The card choice: the first card that can be taken (never the advert re-deal). The revive
+  // offer: use the repair tool.
   const char* button = nullptr;
   engine::GameObject* pop = engine::GameObject::Find("Canvas/Pop/ChooseCardPop(Clone)");
   if (!pop) {
@@ -297,6 +303,7 @@ void AutoPlayer::AnswerPops() {
   if (_popTimer < kPopLook) return;
   for (engine::Button* b : pop->GetComponentsInChildren<engine::Button>()) {
     if (!b->interactable || (button && b->gameObject().name != button)) continue;
+    if (b->gameObject().name == kRedealButton) continue;
     _popTimer = 0;
     b->onClick.Invoke();
     return;

@@ -33,6 +33,8 @@ class AutoPlayer : public engine::Component {
   // Circling radius around the target: a little wider than the 2.2 chain, so the character stays
   // out of reach while a whip still brings the ball across the enemy.
   static constexpr float kOrbit = 2.7f;
+  // The card pop-up's advert re-deal button, which the bot leaves alone.
+  static constexpr const char* kRedealButton = "AdsBtn";
 
   // The walking direction (unit length) for a view; `side` is +1 or -1, the way it circles
   // the nearest enemy at about `orbit`.

@@ -247,6 +247,33 @@ void homeParts(Output& out) {
   }
 }
 
+// The house advert's stage: rays from behind a glowing podium where the showcased art stands,
+// confetti stars, and a dark band at the bottom for the caption.
+void advertBg(Output& out) {
+  const int W = 1920, H = 1080;
+  Canvas cv(W, H);
+  V2 c{960, 500};
+  cv.shade([c](V2 p) {
+    float a = std::atan2(p.y - c.y, p.x - c.x);
+    float ray = std::fmod(a / 6.2831853f * 24 + 24, 1.f) < 0.5f ? 1.f : 0.f;
+    float d = std::min(1.f, len(p - c) / 1100.f);
+    Col base = lerp(hex(0xff9a3c), hex(0x8a2bd0), d);
+    return lerp(base, lighten(base, 0.12f), ray * (1 - d));
+  });
+  cv.glow(ellipse(c, {420, 300}), withA(hex(0xfff2b0), 0.55f), 260);
+  Shape podium = ellipse({960, 770}, {430, 90});
+  castShadow(cv, podium, 14, 22, withA(hex(0x1a0a30), 0.5f));
+  cv.fill(podium.offset(4), pal::ink);
+  cv.fill(podium, vgrad(podium.bounds, hex(0x7fd8ff), hex(0x2f78d8)));
+  Shape top = ellipse({960, 750}, {400, 70});
+  cv.fill(top, vgrad(top.bounds, hex(0xd8f4ff), hex(0x86c8f0)));
+  sparkles(cv, 31, 60, {0, 0, 1920, 640}, hex(0xfff6c0));
+  sparkles(cv, 32, 30, {0, 640, 1920, 930}, hex(0xffffff));
+  cv.fill(rrect({960, 1080}, {1000, 150}, 0),
+          linear({0, 930}, {0, 1080}, withA(hex(0x120822), 0), withA(hex(0x120822), 0.75f)));
+  out.png("Art/Ads/showcase_bg", cv);
+}
+
 }  // namespace
 
 void addScreenJobs(std::vector<Job>& jobs) {
@@ -254,6 +281,7 @@ void addScreenJobs(std::vector<Job>& jobs) {
   jobs.push_back(homeBg);
   for (int t = 0; t < 3; ++t) jobs.push_back([t](Output& o) { levelSlot(o, t); });
   jobs.push_back(homeParts);
+  jobs.push_back(advertBg);
 }
 
 }  // namespace art

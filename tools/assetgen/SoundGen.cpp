@@ -468,6 +468,31 @@ Buf battleBgm() {
   return s.buf;
 }
 
+// The house advert's loop: a bright, bouncy major jingle, livelier than the home theme.
+Buf adJingle() {
+  Song s{128, 16, {}};
+  s.buf = make(s.beats * s.beatSecs());
+  float B = s.beatSecs();
+  const int roots[4] = {48, 53, 55, 48};  // C F G C, one bar each
+  const int chords[4][3] = {{64, 67, 72}, {65, 69, 72}, {67, 71, 74}, {64, 67, 72}};
+  for (int bar = 0; bar < 4; ++bar) {
+    float t0 = bar * 4 * B;
+    for (int e = 0; e < 8; ++e)
+      bassNote(s, t0 + e * B * 0.5f, float(roots[bar] + (e % 2 ? 12 : 0)), B * 0.4f, 0.14f, false);
+    for (int beat = 0; beat < 4; ++beat) {
+      kick(s, t0 + beat * B, 0.4f);
+      hat(s, t0 + beat * B + B * 0.5f, 0.07f, 500 + bar * 4 + beat);
+    }
+    for (int a = 0; a < 8; ++a)
+      pluck(s, t0 + a * B * 0.5f, float(chords[bar][a % 3] + 12), B * 0.3f, 0.05f, 0.9f);
+  }
+  const float hook[16] = {79, 0, 76, 79, 81, 0, 79, 0, 77, 76, 74, 0, 76, 0, 72, 0};
+  for (int i = 0; i < 16; ++i)
+    if (hook[i] > 0) pluck(s, i * B, hook[i], B * 0.6f, 0.11f, 0.8f);
+  finishMusic(s.buf, -15, -6);
+  return s.buf;
+}
+
 void sfx(Output& out, const std::string& name, Buf b) {
   fadeEdges(b, 0.0005f, 0.01f);
   normalizePeak(b, -3.f);
@@ -500,6 +525,7 @@ void addSoundJobs(std::vector<Job>& jobs) {
   });
   jobs.push_back([](Output& o) { o.wav("Music/HomeBgm", homeBgm(), kRate); });
   jobs.push_back([](Output& o) { o.wav("Music/BattleBgm", battleBgm(), kRate); });
+  jobs.push_back([](Output& o) { o.wav("Music/AdJingle", adJingle(), kRate); });
 }
 
 }  // namespace art

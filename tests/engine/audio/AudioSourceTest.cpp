@@ -45,6 +45,25 @@ TEST_F(AudioSourceTest, ClipPlaysForItsLengthUnlessLooped) {
   EXPECT_EQ(Audio::Backend().PlayingCount(), 0u);
 }
 
+TEST_F(AudioSourceTest, APausedClipHoldsItsPlaceAndGoesOnFromThere) {
+  AudioSource& s = NewSource();
+  s.clip = Half();
+  s.Play();
+  SetClock(0.2);
+  s.Pause();
+  EXPECT_TRUE(s.isPaused());
+  SetClock(10);  // paused time is not played time
+  EXPECT_TRUE(s.isPlaying());
+  s.UnPause();
+  EXPECT_FALSE(s.isPaused());
+  SetClock(10.29);
+  EXPECT_TRUE(s.isPlaying());
+  SetClock(10.31);  // 0.2 + 0.3: the half second is over
+  EXPECT_FALSE(s.isPlaying());
+  s.Pause();  // a stopped clip has nothing to pause
+  EXPECT_FALSE(s.isPaused());
+}
+
 TEST_F(AudioSourceTest, PlayRestartsTheMainClipInsteadOfLayeringIt) {
   AudioSource& s = NewSource();
   s.clip = Half();

@@ -1,4 +1,6 @@
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 
 #include "IoTestSupport.h"
 #include "engine/io/Settings.h"
@@ -47,7 +49,7 @@ TEST_F(SettingsTest, MissingFilesGiveDefaults) {
   EXPECT_EQ(Settings::Get(Keys::kAdsAppId, "d"), "d");
 }
 
-TEST(ShippedServices, HoldsEveryKeyWithoutValuesExceptTheTimeServer) {
+TEST(ShippedServices, HoldsEveryKeyWithAdvertIdsOfTheirFormsAndTheRestEmpty) {
   std::ifstream in(std::filesystem::path(FLAIL_SOURCE_DIR) / "assets/config/services.json");
   ASSERT_TRUE(in);
   auto j = nlohmann::json::parse(in);
@@ -68,13 +70,22 @@ TEST(ShippedServices, HoldsEveryKeyWithoutValuesExceptTheTimeServer) {
                         Keys::kTimeServerUrl,
                         Keys::kStoreAppId};
   EXPECT_EQ(j.size(), std::size(keys));
+  const std::regex id("[a-z][0-9a-f]{13}"), key("[0-9a-f]{32}");
+  std::set<std::string> ids;
   for (const char* k : keys) {
     ASSERT_TRUE(j.contains(k)) << k;
     ASSERT_TRUE(j[k].is_string()) << k;
-    if (std::string(k) == Keys::kTimeServerUrl)
-      EXPECT_TRUE(j[k].get<std::string>().starts_with("https://"));
-    else
-      EXPECT_EQ(j[k], "") << k;
+    std::string v = j[k].get<std::string>(), name = k;
+    if (name == Keys::kTimeServerUrl) {
+      EXPECT_TRUE(v.starts_with("https://"));
+    } else if (name == Keys::kAdsAppKey) {
+      EXPECT_TRUE(std::regex_match(v, key)) << k;
+    } else if (name.starts_with("Ads")) {
+      EXPECT_TRUE(std::regex_match(v, id)) << k << " = " << v;
+      EXPECT_TRUE(ids.insert(v).second) << k << " repeats another advert id";
+    } else {
+      EXPECT_EQ(v, "") << k;
+    }
   }
 }
 

@@ -11,7 +11,7 @@
 #include "engine/io/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "game/battle_ui/ToastManager.h"
+#include "game/battle_ui/pop/ToastManager.h"
 #include "game/services/HouseAdSdk.h"
 
 namespace game {

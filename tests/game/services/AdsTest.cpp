@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
@@ -248,7 +251,9 @@ TEST_F(AdsTest, RewardsStayExactWhileBothThreadsWorkAtOnce) {
       }
     }
   });
-  for (int i = 0; i < 20000 && rewards < kAdverts; ++i) {
+  // Bounded by real time, not by frames: on a loaded machine the SDK's thread may be slow to run.
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (rewards < kAdverts && std::chrono::steady_clock::now() < end) {
     if (sdk->shows == rewards && Ads::PendingCallbacks() == 0 && shown == rewards) {
       Time::realtimeSinceStartup += Ads::CD;  // out of the cool-down
       ++shown;

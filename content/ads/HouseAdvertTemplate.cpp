@@ -11,6 +11,7 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/localization/LocalText.h"
 #include "game/services/HouseAdSdk.h"
 #include "game/services/HouseAdView.h"
 
@@ -41,10 +42,10 @@ std::vector<game::HouseAdView::Slide> Slides() {
       enemies.push_back(std::string("Art/Enemy/") + k + "/walk_" + std::to_string(f));
   for (const char* c : {"BallBigger", "FirePath", "Laser", "Defence", "BombBall", "NewBall"})
     cards.push_back(std::string("Art/Card/") + c);
-  return {{"四位勇士，换上你喜欢的皮肤", Sprites(skins), 8},
-          {"七款流星锤，砸出你的风格", Sprites(balls), 2},
-          {"成群的怪物与三大首领等你挑战", Sprites(enemies), 8},
-          {"每层抽取卡牌，越战越强！", Sprites(cards), 2}};
+  return {{game::Local("Ad_SlideSkins", "四位勇士，换上你喜欢的皮肤"), Sprites(skins), 8},
+          {game::Local("Ad_SlideBalls", "七款流星锤，砸出你的风格"), Sprites(balls), 2},
+          {game::Local("Ad_SlideEnemies", "成群的怪物与三大首领等你挑战"), Sprites(enemies), 8},
+          {game::Local("Ad_SlideCards", "每层抽取卡牌，越战越强！"), Sprites(cards), 2}};
 }
 
 PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root) {
@@ -62,10 +63,10 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
   view.heroRect = Ref<RectTransform>(hero.GetComponent<RectTransform>());
   view.slides = Slides();
 
-  Label("Brand", root.transform, "流星锤竞技场", kTopLeft, {kSafeMargin + 16, -kSafeMargin - 10}, {620, 96},
+  Label("Brand", root.transform, Tr("Ad_Brand"), kTopLeft, {kSafeMargin + 16, -kSafeMargin - 10}, {620, 96},
         TextStyle::Banner(64, palette::kTitleOutline));
-  Label("Tag", root.transform, "广告 · 看完可得奖励", kTopLeft, {kSafeMargin + 20, -kSafeMargin - 104},
-        {620, 56}, TextStyle::Banner(34));
+  Label("Tag", root.transform, Tr("Ad_Tag"), kTopLeft, {kSafeMargin + 20, -kSafeMargin - 104}, {620, 56},
+        TextStyle::Banner(34));
   view.caption = Ref<Text>(Label("Caption", root.transform, "", kBottom, {0, 60}, {1500, 100},
                                  TextStyle::Banner(62, palette::kBannerOutline)));
 
@@ -74,7 +75,7 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
                       {190, 84}, PanelKind::Dark);
   pill.raycastTarget = false;
   view.countdown =
-      Ref<Text>(Label("Text", pill.transform(), "15秒", kCenter, {0, 0}, {170, 70}, TextStyle::Banner(44)));
+      Ref<Text>(Label("Text", pill.transform(), "", kCenter, {0, 0}, {170, 70}, TextStyle::Banner(44)));
   Button& close = ImageButton("Close", root.transform, "Art/UI/Kit/close", kTopRight,
                               {-kSafeMargin, -kSafeMargin}, {kMinTouch + 16, kMinTouch + 16});
   AddClickSound(close);
@@ -90,7 +91,7 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
 
   Image& reward = Panel("Reward", root.transform, kCenter, {0, -300}, {760, 130}, PanelKind::Dark);
   reward.raycastTarget = false;
-  Label("Text", reward.transform(), "奖励已获得！", kCenter, {0, 0}, {700, 110},
+  Label("Text", reward.transform(), Tr("Ad_Reward"), kCenter, {0, 0}, {700, 110},
         TextStyle::Banner(64, palette::kTitleOutline))
       .color = palette::kGold;
   view.rewardBanner = Ref<GameObject>(reward.gameObject());
@@ -98,12 +99,11 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
   GameObject& confirm = StretchNode("Confirm", root.transform);
   Dim(confirm.transform, 0.6f);
   Image& box = Panel("Panel", confirm.transform, kCenter, {0, 0}, {820, 460});
-  Label("Text", box.transform(), "现在关闭将失去奖励，\n确定关闭广告吗？", kCenter, {0, 70}, {720, 180},
-        TextStyle::Fixed(44));
-  Button& yes =
-      TextButton("Yes", box.transform(), "放弃奖励", ButtonColor::Red, kCenter, {-185, -130}, {320, 116});
-  Button& no =
-      TextButton("No", box.transform(), "继续观看", ButtonColor::Green, kCenter, {185, -130}, {320, 116});
+  Label("Text", box.transform(), Tr("Ad_CloseAsk"), kCenter, {0, 70}, {720, 180}, TextStyle::Fixed(44));
+  Button& yes = TextButton("Yes", box.transform(), Tr("Ad_GiveUp"), ButtonColor::Red, kCenter, {-185, -130},
+                           {320, 116});
+  Button& no = TextButton("No", box.transform(), Tr("Ad_KeepWatching"), ButtonColor::Green, kCenter,
+                          {185, -130}, {320, 116});
   view.confirm = Ref<GameObject>(confirm);
   view.confirmYes = Ref<Button>(yes);
   view.confirmNo = Ref<Button>(no);

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/ToastManager.h"
+#include "game/localization/LocalText.h"
 #include "game/services/HouseAdSdk.h"
 
 namespace game {
@@ -118,7 +119,7 @@ void Ads::PlayAd(Callback success, const std::string& scenarioId) {
   if (last > 0 && now - last < CD) {
     int n = CD - static_cast<int>(std::floor(now - last));
     Debug::LogError(fmt::format("cd中，请{0}秒后再试", n));
-    ToastManager::Instance().Show(fmt::format("广告冷却中，请{0}秒后再试", n));
+    ToastManager::Instance().Show(LocalFormat("Toast_AdCoolDown", "广告冷却中，请{0}秒后再试", n));
     return;
   }
   if (IsReady()) {

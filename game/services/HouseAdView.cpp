@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/localization/LocalText.h"
 
 namespace game {
 
@@ -80,7 +81,7 @@ void HouseAdView::Update() {
   _elapsed = std::min(duration, _elapsed + dt);
   ShowSlide(_elapsed);
   int left = static_cast<int>(std::ceil(duration - _elapsed));
-  if (countdown) countdown->text = fmt::format("{0}秒", left);
+  if (countdown) countdown->text = LocalFormat("Ad_Seconds", "{0}秒", left);
   if (progress) progress->fillAmount = duration > 0 ? _elapsed / duration : 1;
   if (_elapsed >= duration) {
     _finished = true;

@@ -255,7 +255,8 @@ TEST_F(AdsTest, RewardsStayExactWhileBothThreadsWorkAtOnce) {
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (rewards < kAdverts && std::chrono::steady_clock::now() < end) {
     if (sdk->shows == rewards && Ads::PendingCallbacks() == 0 && shown == rewards) {
-      Time::realtimeSinceStartup += Ads::CD;  // out of the cool-down
+      // Out of the cool-down (a little past it: t + 3 - t need not be 3 in floating point).
+      Time::realtimeSinceStartup += Ads::CD + 0.01;
       ++shown;
       Ads::PlayAd(Counter(), scenario);
     }

@@ -1,5 +1,6 @@
-// Cost of one fixed step of a crowded battle: 300 chasing enemies with circle colliders on the
-// "Enemy" layer, a ball swinging on a rope through them, arena walls. The engine's step
+// Cost of one fixed step of a crowded battle: a mixed crowd of chasing enemies (circles and boxes
+// of several sizes) on the "Enemy" layer, missiles crossing the arena, a ball swinging on a rope
+// through them, arena walls. The engine's step
 // (behaviours + Physics2D::Step + Rope::StepAll + DispatchTriggers) is timed against a bare Box2D
 // world holding the same bodies and shapes, stepped with the same velocities, in the same run.
 #include <benchmark/benchmark.h>
@@ -29,31 +30,76 @@ using namespace engine;
 namespace {
 
 constexpr float kDt = 0.02f;
-constexpr int kEnemies = 300;
-constexpr float kEnemyRadius = 0.4f;
+constexpr float kMissileRadius = 0.15f;
+constexpr float kMissileSpeed = 7;
 
 Vector2 PlayerAt(float t) {
   return {6 * std::cos(0.8f * t), 4 * std::sin(0.8f * t)};
 }
 
-// Each enemy chases its own point around the player, so the crowd surrounds the player as it
-// does in a battle instead of collapsing onto one spot.
+struct Rng {
+  unsigned s = 12345;
+  float operator()() {
+    s = s * 1664525u + 1013904223u;
+    return float(s >> 8) / float(1 << 24);
+  }
+};
+
+// A mixed crowd: small quick chasers, medium ones, boxy ones and a few big slow ones, as the
+// regular enemy kinds are. Each chases its own point around the player, so the crowd surrounds
+// the player as it does in a battle instead of collapsing onto one spot.
 struct Chase {
   Vector2 offset;
   float speed;
+  bool box;
+  Vector2 size;  // box: full size; circle: x is the radius
 };
-std::vector<Chase> MakeChases() {
+std::vector<Chase> MakeChases(int n) {
   std::vector<Chase> out;
-  unsigned s = 12345;
-  auto rnd = [&s] {
-    s = s * 1664525u + 1013904223u;
-    return float(s >> 8) / float(1 << 24);
-  };
-  for (int i = 0; i < kEnemies; ++i) {
+  Rng rnd;
+  for (int i = 0; i < n; ++i) {
     float a = rnd() * 6.2831853f, r = 1.5f + rnd() * 7;
-    out.push_back({{r * std::cos(a), r * std::sin(a)}, 1.5f + rnd() * 2});
+    Chase c{{r * std::cos(a), r * std::sin(a)}, 1.5f + rnd() * 2, false, {0.4f, 0}};
+    switch (i % 6) {
+      case 0:
+      case 1:
+        c.size = {0.35f, 0};
+        c.speed += 1;
+        break;
+      case 2:
+      case 3:
+        c.size = {0.5f, 0};
+        break;
+      case 4:
+        c.box = true;
+        c.size = {0.9f, 0.7f};
+        break;
+      case 5:
+        c.size = {0.75f, 0};
+        c.speed *= 0.6f;
+        break;
+    }
+    out.push_back(c);
   }
   return out;
+}
+
+// Missiles fly straight at the player's position at launch and are launched again from the
+// ring around the arena once they leave it.
+struct Flight {
+  Vector2 pos, dir;
+  int launches = 0;
+};
+Vector2 LaunchPoint(int index, int launches) {
+  float a = float(index) * 2.399963f + float(launches) * 0.7f;
+  return {13 * std::cos(a), 8.5f * std::sin(a)};
+}
+bool OutOfArena(Vector2 p) {
+  return std::fabs(p.x) > 14 || std::fabs(p.y) > 9;
+}
+void Launch(Flight& f, int index, Vector2 player) {
+  f.pos = LaunchPoint(index, f.launches++);
+  f.dir = (player - f.pos).Normalized();
 }
 
 struct PlayerMover : Component {
@@ -78,18 +124,49 @@ struct Chaser : Component {
   }
 };
 
+struct Missile : Component {
+  int index = 0;
+  Flight flight;
+  Rigidbody2D* rb = nullptr;
+  Transform* player = nullptr;
+  void FixedUpdate() override {
+    Vector2 p = rb->position();
+    if (OutOfArena(p)) {
+      Launch(flight, index, player->position());
+      rb->SetPosition(flight.pos);
+      return;
+    }
+    rb->MovePosition(p + flight.dir * kMissileSpeed * kDt);
+  }
+};
+
 struct HitCounter : Component {
   static inline long hits = 0;
   void OnTriggerEnter2D(Collider2D&) override { ++hits; }
 };
 
-void EngineScene(bool kinematic) {
+struct SceneSize {
+  int enemies, missiles;
+  bool kinematic;
+};
+SceneSize SizeOf(const benchmark::State& state) {
+  return {int(state.range(0)), int(state.range(1)), state.range(2) != 0};
+}
+
+void EngineScene(SceneSize size) {
   Debug::SetQuiet(true);
   World::Get().Reset();
   Physics2D::Reset();
   Physics2D::ResetSettings();
   Physics2D::SetLayerName(8, "Enemy");
+  Physics2D::SetLayerName(9, "EnemyMissile");
   const int enemyLayer = LayerMask::NameToLayer("Enemy");
+  const int missileLayer = LayerMask::NameToLayer("EnemyMissile");
+  // As in the game, trigger enemies pass through each other (the solid crowd pushes); missiles hit
+  // the player, the ball and the walls, not their own side.
+  if (size.kinematic) Physics2D::IgnoreLayerCollision(enemyLayer, enemyLayer);
+  Physics2D::IgnoreLayerCollision(missileLayer, enemyLayer);
+  Physics2D::IgnoreLayerCollision(missileLayer, missileLayer);
   const Vector2 walls[4][2] = {
       {{0, 10}, {30, 0.5f}}, {{0, -10}, {30, 0.5f}}, {{15, 0}, {0.5f, 20}}, {{-15, 0}, {0.5f, 20}}};
   for (auto& w : walls) {
@@ -120,24 +197,49 @@ void EngineScene(bool kinematic) {
   far.type = RopeAttachment::Type::Dynamic;
   far.SetTarget(ball);
 
-  auto chases = MakeChases();
-  for (int i = 0; i < kEnemies; ++i) {
+  auto chases = MakeChases(size.enemies);
+  for (const Chase& chase : chases) {
     GameObject& e = GameObject::Create("Enemy");
     e.tag = "Enemy";
     e.layer = enemyLayer;
-    e.transform.SetPosition(PlayerAt(0) + chases[i].offset);
+    e.transform.SetPosition(PlayerAt(0) + chase.offset);
     auto& rb = e.AddComponent<Rigidbody2D>();
-    rb.bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
+    rb.bodyType = size.kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
     rb.gravityScale = 0;
     rb.freezeRotation = true;
-    auto& c = e.AddComponent<CircleCollider2D>();
-    c.radius = kEnemyRadius;
-    c.isTrigger = kinematic;  // battle enemies are kinematic triggers; the dynamic crowd collides
+    Collider2D* c;
+    if (chase.box) {
+      auto& box = e.AddComponent<BoxCollider2D>();
+      box.size = chase.size;
+      c = &box;
+    } else {
+      auto& circle = e.AddComponent<CircleCollider2D>();
+      circle.radius = chase.size.x;
+      c = &circle;
+    }
+    c->isTrigger = size.kinematic;  // battle enemies are kinematic triggers; the dynamic crowd collides
     auto& ch = e.AddComponent<Chaser>();
-    ch.chase = chases[i];
+    ch.chase = chase;
     ch.rb = &rb;
     ch.player = &player.transform;
     e.AddComponent<HitCounter>();
+  }
+  for (int i = 0; i < size.missiles; ++i) {
+    GameObject& m = GameObject::Create("Missile");
+    m.layer = missileLayer;
+    auto& mm = m.AddComponent<Missile>();
+    mm.index = i;
+    Launch(mm.flight, i, PlayerAt(0));
+    m.transform.SetPosition(mm.flight.pos);
+    auto& rb = m.AddComponent<Rigidbody2D>();
+    rb.bodyType = RigidbodyType2D::Kinematic;
+    rb.gravityScale = 0;
+    auto& c = m.AddComponent<CircleCollider2D>();
+    c.radius = kMissileRadius;
+    c.isTrigger = true;
+    mm.rb = &rb;
+    mm.player = &player.transform;
+    m.AddComponent<HitCounter>();
   }
   World::Get().RunStarts();
 }
@@ -152,12 +254,13 @@ void EngineStep() {
 // The same bodies and shapes straight in Box2D, moved with the velocities the behaviours give.
 struct BareScene {
   std::unique_ptr<b2World> world;
-  std::vector<b2Body*> enemies;
-  std::vector<Chase> chases = MakeChases();
+  std::vector<b2Body*> enemies, missiles;
+  std::vector<Chase> chases;
+  std::vector<Flight> flights;
   b2Body* ball = nullptr;
   bool kinematic;
   float t = 0;
-  explicit BareScene(bool kin) : kinematic(kin) {
+  explicit BareScene(SceneSize size) : chases(MakeChases(size.enemies)), kinematic(size.kinematic) {
     world = std::make_unique<b2World>(b2Vec2(0, 0));
     world->SetAllowSleeping(false);
     const float walls[4][4] = {{0, 10, 30, 0.5f}, {0, -10, 30, 0.5f}, {15, 0, 0.5f, 20}, {-15, 0, 0.5f, 20}};
@@ -168,8 +271,6 @@ struct BareScene {
       box.SetAsBox(w[2] / 2, w[3] / 2);
       world->CreateBody(&d)->CreateFixture(&box, 1);
     }
-    b2CircleShape circle;
-    circle.m_radius = kEnemyRadius;
     Vector2 p0 = PlayerAt(0);
     for (auto& c : chases) {
       b2BodyDef d;
@@ -177,12 +278,32 @@ struct BareScene {
       d.fixedRotation = true;
       d.position.Set(p0.x + c.offset.x, p0.y + c.offset.y);
       b2Body* b = world->CreateBody(&d);
+      b2CircleShape circle;
+      circle.m_radius = c.size.x;
+      b2PolygonShape box;
+      box.SetAsBox(c.size.x / 2, c.size.y / 2);
       b2FixtureDef fd;
-      fd.shape = &circle;
+      fd.shape = c.box ? static_cast<b2Shape*>(&box) : &circle;
       fd.isSensor = kinematic;
       fd.density = 1;
       b->CreateFixture(&fd);
       enemies.push_back(b);
+    }
+    b2CircleShape ms;
+    ms.m_radius = kMissileRadius;
+    for (int i = 0; i < size.missiles; ++i) {
+      Flight f;
+      Launch(f, i, p0);
+      b2BodyDef d;
+      d.type = b2_kinematicBody;
+      d.position.Set(f.pos.x, f.pos.y);
+      b2Body* b = world->CreateBody(&d);
+      b2FixtureDef fd;
+      fd.shape = &ms;
+      fd.isSensor = true;
+      b->CreateFixture(&fd);
+      missiles.push_back(b);
+      flights.push_back(f);
     }
     b2BodyDef bd;
     bd.type = b2_dynamicBody;
@@ -204,12 +325,32 @@ struct BareScene {
       Vector2 dir = (player + chases[i].offset - Vector2{p.x, p.y}).Normalized() * chases[i].speed;
       enemies[i]->SetLinearVelocity({dir.x, dir.y});
     }
+    for (size_t i = 0; i < missiles.size(); ++i) {
+      b2Vec2 p = missiles[i]->GetPosition();
+      if (OutOfArena({p.x, p.y})) {
+        Launch(flights[i], int(i), player);
+        missiles[i]->SetTransform({flights[i].pos.x, flights[i].pos.y}, 0);
+        missiles[i]->SetLinearVelocity({0, 0});
+        continue;
+      }
+      Vector2 v = flights[i].dir * kMissileSpeed;
+      missiles[i]->SetLinearVelocity({v.x, v.y});
+    }
     world->Step(kDt, 8, 3);
   }
 };
 
+// enemies, missiles, kinematic: the battle's mixed crowd with missiles, a larger crowd, and the
+// crowd as dynamic solid bodies.
+void SceneArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"enemies", "missiles", "kinematic"});
+  b->Args({300, 100, 1});
+  b->Args({1000, 0, 1});
+  b->Args({300, 0, 0});
+}
+
 void BM_EngineFixedStep(benchmark::State& state) {
-  EngineScene(state.range(0) != 0);
+  EngineScene(SizeOf(state));
   for (int i = 0; i < 100; ++i) EngineStep();  // let the crowd gather
   HitCounter::hits = 0;
   for (auto _ : state) EngineStep();
@@ -219,12 +360,12 @@ void BM_EngineFixedStep(benchmark::State& state) {
   World::Get().Reset();
   Physics2D::Reset();
 }
-BENCHMARK(BM_EngineFixedStep)->Arg(1)->Arg(0)->ArgName("kinematic")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFixedStep)->Apply(SceneArgs)->Unit(benchmark::kMicrosecond);
 
 // One whole frame of simulation at 60 frames per second, as the game runs it (fixed steps as the
 // accumulator asks, Start/Update, routines, timers, LateUpdate, end of frame); no drawing.
 void BM_EngineFrame(benchmark::State& state) {
-  EngineScene(true);
+  EngineScene({300, 100, true});
   Time::Reset();
   FrameLoop loop;
   for (int i = 0; i < 120; ++i) loop.Step(1.0 / 60);  // let the crowd gather
@@ -235,17 +376,16 @@ void BM_EngineFrame(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareBox2DStep(benchmark::State& state) {
-  BareScene bare(state.range(0) != 0);
+  BareScene bare(SizeOf(state));
   for (int i = 0; i < 100; ++i) bare.Step();
   for (auto _ : state) bare.Step();
 }
-BENCHMARK(BM_BareBox2DStep)->Arg(1)->Arg(0)->ArgName("kinematic")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStep)->Apply(SceneArgs)->Unit(benchmark::kMicrosecond);
 
 // Both steps interleaved in one loop, so the ratio is measured under the same conditions.
 void BM_EngineOverBareRatio(benchmark::State& state) {
-  const bool kinematic = state.range(0) != 0;
-  EngineScene(kinematic);
-  BareScene bare(kinematic);
+  EngineScene(SizeOf(state));
+  BareScene bare(SizeOf(state));
   for (int i = 0; i < 100; ++i) {
     EngineStep();
     bare.Step();
@@ -268,7 +408,7 @@ void BM_EngineOverBareRatio(benchmark::State& state) {
   World::Get().Reset();
   Physics2D::Reset();
 }
-BENCHMARK(BM_EngineOverBareRatio)->Arg(1)->Arg(0)->ArgName("kinematic")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineOverBareRatio)->Apply(SceneArgs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

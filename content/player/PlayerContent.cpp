@@ -36,6 +36,9 @@ int EnemyLayer() {
     l = 8;
     engine::Physics2D::SetLayerName(l, "Enemy");
   }
+  // Enemies walk through each other and none reacts to another's trigger, so their pairs are left
+  // out of the trigger search altogether: in a crowd they would be most of it.
+  if (!engine::Physics2D::GetIgnoreLayerCollision(l, l)) engine::Physics2D::IgnoreLayerCollision(l, l);
   return l;
 }
 

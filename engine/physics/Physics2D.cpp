@@ -36,9 +36,11 @@ bool Live(const Ref<Collider2D>& c) {
 // Sends OnTriggerEnter2D(other) to every enabled component of `self`'s object. Handlers may add or
 // destroy components and objects, so the list is copied and each entry re-checked.
 void Deliver(Collider2D& self, Collider2D& other) {
-  std::vector<Ref<Component>> targets;
+  auto& targets = PhysicsInternals::S().receivers;
+  targets.clear();
   for (auto& c : self.gameObject().components()) targets.emplace_back(c.get());
-  for (auto& t : targets) {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    Ref<Component>& t = targets[i];
     if (!t || !t->isActiveAndEnabled()) continue;
     try {
       t->OnTriggerEnter2D(other);
@@ -54,6 +56,20 @@ Vector2 FixtureCenter(const b2Fixture& f) {
   if (sh->GetType() == b2Shape::e_circle)
     return FromB2(b2Mul(xf, static_cast<const b2CircleShape*>(sh)->m_p));
   return FromB2(b2Mul(xf, static_cast<const b2PolygonShape*>(sh)->m_centroid));
+}
+
+// The velocity whose one-step integration lands exactly on `to`, found next to (to - from) / h.
+// Box2D moves a kinematic body by c += h * v in single precision; the product is kept in a
+// volatile so that no fused multiply-add makes this computation round differently from that one.
+float LandingVelocity(float from, float to, float h) {
+  float v0 = (to - from) / h, v = v0;
+  for (int i = 0; i < 4; ++i) {
+    volatile float step = h * v;
+    float got = from + step;
+    if (got == to) return v;
+    v = std::nextafter(v, got < to ? INFINITY : -INFINITY);
+  }
+  return v0;
 }
 
 bool PassesQuery(const b2Fixture& f, int layerMask) {
@@ -349,13 +365,15 @@ void PhysicsInternals::Sync() {
   }
 }
 
-// Sort and sweep over the world boxes of every collider in the simulation: cheaper than one tree
-// query per trigger when a crowd of triggers moves every step, and it sees pairs of non-dynamic
-// bodies, which Box2D's contacts never do.
+// Every collider in the simulation goes into the pair finder by its world box; the candidate
+// pairs are then judged by the pairing rule and their exact shapes. This sees pairs of non-dynamic
+// bodies, which Box2D's contacts never do, and stays near-linear when a crowd packs together.
 void PhysicsInternals::TrackTriggerPairs() {
   State& s = S();
   auto& es = s.entries;
   es.clear();
+  s.boxes.clear();
+  s.groups.clear();
   bool anyTrigger = false;
   for (Collider2D* c : s.colliders) {
     if (!c->_fixture) continue;
@@ -371,57 +389,78 @@ void PhysicsInternals::TrackTriggerPairs() {
     e.trigger = c->_builtTrigger;
     e.isStatic = body->GetType() == b2_staticBody;
     e.circle = sh->GetType() == b2Shape::e_circle;
+    e.rect = false;
+    BoxPairFinder::Box box;
     if (e.circle) {
       e.center = b2Mul(xf, static_cast<const b2CircleShape*>(sh)->m_p);
       e.radius = sh->m_radius;
-      e.minX = e.center.x - e.radius;
-      e.maxX = e.center.x + e.radius;
-      e.minY = e.center.y - e.radius;
-      e.maxY = e.center.y + e.radius;
+      box = {e.center.x - e.radius, e.center.y - e.radius, e.center.x + e.radius, e.center.y + e.radius};
     } else {
-      b2AABB box;
-      sh->ComputeAABB(&box, xf, 0);
-      e.minX = box.lowerBound.x;
-      e.minY = box.lowerBound.y;
-      e.maxX = box.upperBound.x;
-      e.maxY = box.upperBound.y;
+      b2AABB aabb;
+      sh->ComputeAABB(&aabb, xf, 0);
+      box = {aabb.lowerBound.x, aabb.lowerBound.y, aabb.upperBound.x, aabb.upperBound.y};
+      const auto* poly = static_cast<const b2PolygonShape*>(sh);
+      e.rect = poly->m_count == 4;
+      if (e.rect) {
+        b2Vec2 v0 = b2Mul(xf, poly->m_vertices[0]), v1 = b2Mul(xf, poly->m_vertices[1]),
+               v2 = b2Mul(xf, poly->m_vertices[2]);
+        e.center = b2Mul(xf, poly->m_centroid);
+        e.axis = v1 - v0;
+        e.halfX = 0.5f * e.axis.Normalize();
+        e.halfY = 0.5f * b2Distance(v1, v2);
+        e.radius = poly->m_radius;
+      }
     }
     anyTrigger = anyTrigger || e.trigger;
     es.push_back(e);
+    s.boxes.push_back(box);
+    s.groups.push_back(uint8_t(e.layer));
   }
   s.found.clear();
   if (anyTrigger) {
-    std::sort(es.begin(), es.end(),
-              [](const State::Entry& a, const State::Entry& b) { return a.minX < b.minX; });
-    const size_t n = es.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (auto [i, j] : s.finder.Find(s.boxes, s.groups, s.matrix)) {
+      // Within a pair the left one hears first, as it always has.
+      if (s.boxes[j].minX < s.boxes[i].minX ||
+          (s.boxes[j].minX == s.boxes[i].minX && es[j].serial < es[i].serial))
+        std::swap(i, j);
       const State::Entry& a = es[i];
-      for (size_t j = i + 1; j < n && es[j].minX <= a.maxX; ++j) {
-        const State::Entry& b = es[j];
-        if (!(a.trigger || b.trigger) || (a.isStatic && b.isStatic) || a.body == b.body) continue;
-        if (b.minY > a.maxY || b.maxY < a.minY) continue;
-        if (!((s.matrix[a.layer] >> b.layer) & 1u)) continue;
-        bool overlap;
-        if (a.circle && b.circle) {
-          float r = a.radius + b.radius;
-          overlap = b2DistanceSquared(a.center, b.center) <= r * r;
-        } else {
-          overlap = b2TestOverlap(a.c->_fixture->GetShape(), 0, b.c->_fixture->GetShape(), 0,
-                                  a.body->GetTransform(), b.body->GetTransform());
-        }
-        if (overlap) s.found.push_back({PairKey(a.serial, b.serial), a.c, b.c});
+      const State::Entry& b = es[j];
+      if (!(a.trigger || b.trigger) || (a.isStatic && b.isStatic) || a.body == b.body) continue;
+      bool overlap;
+      if (a.circle && b.circle) {
+        float r = a.radius + b.radius;
+        overlap = b2DistanceSquared(a.center, b.center) <= r * r;
+      } else if ((a.circle && b.rect) || (a.rect && b.circle)) {
+        overlap = a.circle ? CircleTouchesBox(a, b) : CircleTouchesBox(b, a);
+      } else {
+        overlap = b2TestOverlap(a.c->_fixture->GetShape(), 0, b.c->_fixture->GetShape(), 0,
+                                a.body->GetTransform(), b.body->GetTransform());
       }
+      if (overlap) s.found.push_back({PairKey(a.serial, b.serial), a.c, b.c});
     }
   }
-  // Report in order of the lower serial, so the order of enters does not hang on positions.
-  std::sort(s.found.begin(), s.found.end(),
-            [](const State::Found& x, const State::Found& y) { return x.key < y.key; });
-  s.nextPairs.clear();
+  s.nextPairs.Reset(s.found.size());
+  s.newFound.clear();
   for (const State::Found& f : s.found) {
-    s.nextPairs.push_back(f.key);
-    if (!std::binary_search(s.pairs.begin(), s.pairs.end(), f.key)) s.pendingEnters.emplace_back(f.a, f.b);
+    s.nextPairs.Insert(f.key);
+    if (!s.pairs.Contains(f.key)) s.newFound.push_back(f);
   }
+  // Report in order of the lower serial, so the order of enters does not hang on positions.
+  std::sort(s.newFound.begin(), s.newFound.end(),
+            [](const State::Found& x, const State::Found& y) { return x.key < y.key; });
+  for (const State::Found& f : s.newFound) s.pendingEnters.emplace_back(f.a, f.b);
   std::swap(s.pairs, s.nextPairs);
+}
+
+// The answer b2TestOverlap gives for a circle and a box, without its general distance search: the
+// distance from the centre to the box's core within the two radii (the box's skin included) and
+// Box2D's tolerance of ten epsilons.
+bool PhysicsInternals::CircleTouchesBox(const State::Entry& circle, const State::Entry& box) {
+  b2Vec2 d = circle.center - box.center;
+  float ox = std::max(std::fabs(b2Dot(d, box.axis)) - box.halfX, 0.f);
+  float oy = std::max(std::fabs(b2Cross(box.axis, d)) - box.halfY, 0.f);
+  float reach = circle.radius + box.radius + 10 * b2_epsilon;
+  return ox * ox + oy * oy < reach * reach;
 }
 
 // ---- Physics2D ----
@@ -443,8 +482,7 @@ void Physics2D::Reset() {
     c->_rbEpoch = ~0ull;
   }
   s.world.reset();
-  s.pairs.clear();
-  s.nextPairs.clear();
+  s.pairs.Reset(0);
   s.pendingEnters.clear();
 }
 
@@ -471,6 +509,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     return;
   }
   auto& s = PhysicsInternals::S();
+  uint32_t rowA = s.matrix[a], rowB = s.matrix[b];
   if (ignore) {
     s.matrix[a] &= ~(1u << b);
     s.matrix[b] &= ~(1u << a);
@@ -478,7 +517,8 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     s.matrix[a] |= 1u << b;
     s.matrix[b] |= 1u << a;
   }
-  s.matrixChanged = true;
+  // Refiltering touches every fixture: only when something changed.
+  if (s.matrix[a] != rowA || s.matrix[b] != rowB) s.matrixChanged = true;
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
@@ -495,18 +535,14 @@ void Physics2D::Step(float dt) {
   if (s.bodies.empty() && s.colliders.empty()) {
     // The last body is gone (end of a battle): the next one starts on a fresh world.
     s.world.reset();
-    s.pairs.clear();
+    s.pairs.Reset(0);
     return;
   }
   PhysicsInternals::Sync();
   b2World& w = *s.world;
 
-  struct Pending {
-    Rigidbody2D* rb;
-    b2Vec2 v;
-    float av;
-  };
-  std::vector<Pending> moves;
+  auto& moves = s.moves;
+  moves.clear();
   for (Rigidbody2D* rb : s.bodies) {
     if (!(rb->_hasMove || rb->_hasMoveRot) || !rb->_body) continue;
     b2Body* b = rb->_body;
@@ -517,18 +553,32 @@ void Physics2D::Step(float dt) {
       continue;
     }
     moves.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity()});
-    if (rb->_hasMove) b->SetLinearVelocity(b2Vec2(ToB2((rb->_moveTarget - FromB2(b->GetPosition())) / dt)));
-    if (rb->_hasMoveRot) b->SetAngularVelocity((rb->_moveRotTarget * Mathf::Deg2Rad - b->GetAngle()) / dt);
+    bool kinematic = b->GetType() == b2_kinematicBody;
+    if (rb->_hasMove) {
+      b2Vec2 from = b->GetPosition(), to = ToB2(rb->_moveTarget);
+      b->SetLinearVelocity(kinematic
+                               ? b2Vec2(LandingVelocity(from.x, to.x, dt), LandingVelocity(from.y, to.y, dt))
+                               : b2Vec2(ToB2((rb->_moveTarget - FromB2(from)) / dt)));
+    }
+    if (rb->_hasMoveRot) {
+      float from = b->GetAngle(), to = rb->_moveRotTarget * Mathf::Deg2Rad;
+      b->SetAngularVelocity(kinematic ? LandingVelocity(from, to, dt) : (to - from) / dt);
+    }
   }
 
   if (dt > 0) w.Step(dt, velocityIterations, positionIterations);
 
-  for (const Pending& m : moves) {
+  for (const auto& m : moves) {
     Rigidbody2D* rb = m.rb;
     b2Body* b = rb->_body;
-    if (b->GetType() == b2_kinematicBody)  // land exactly, whatever the rounding of the integration
-      b->SetTransform(rb->_hasMove ? ToB2(rb->_moveTarget) : b->GetPosition(),
-                      rb->_hasMoveRot ? rb->_moveRotTarget * Mathf::Deg2Rad : b->GetAngle());
+    if (b->GetType() == b2_kinematicBody) {
+      // Kinematic bodies land exactly on their target. The landing velocity nearly always gets
+      // there by itself; re-placing a body that is already there would only make Box2D re-insert
+      // a fast one into its broad phase and search its contacts again.
+      b2Vec2 p = rb->_hasMove ? ToB2(rb->_moveTarget) : b->GetPosition();
+      float a = rb->_hasMoveRot ? rb->_moveRotTarget * Mathf::Deg2Rad : b->GetAngle();
+      if (!(b->GetPosition() == p) || b->GetAngle() != a) b->SetTransform(p, a);
+    }
     if (rb->_hasMove) b->SetLinearVelocity(m.v);
     if (rb->_hasMoveRot) b->SetAngularVelocity(m.av);
     rb->_hasMove = rb->_hasMoveRot = false;
@@ -551,14 +601,16 @@ void Physics2D::Step(float dt) {
 void Physics2D::DispatchTriggers() {
   auto& s = PhysicsInternals::S();
   if (s.pendingEnters.empty()) return;
-  auto events = std::move(s.pendingEnters);
-  s.pendingEnters.clear();
-  for (auto& [a, b] : events) {
+  // Swapped, not moved, so both lists keep their storage from step to step.
+  s.dispatching.clear();
+  std::swap(s.dispatching, s.pendingEnters);
+  for (auto& [a, b] : s.dispatching) {
     if (!Live(a) || !Live(b)) continue;
     Deliver(*a, *b);
     if (!Live(a) || !Live(b)) continue;
     Deliver(*b, *a);
   }
+  s.dispatching.clear();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/BoxPairFinder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -28,17 +29,23 @@ struct PhysicsInternals {
     std::vector<Collider2D*> colliders;
     uint64_t rbEpoch = 0;  // bumped whenever a body enters or leaves the world
     uint32_t nextSerial = 1;
-    // Trigger pairs overlapping after the last step, as sorted keys, and the sweep's scratch.
-    std::vector<uint64_t> pairs, nextPairs;
+    // Trigger pairs overlapping after the last step, and the set being filled for this one.
+    PairKeySet pairs, nextPairs;
+    // Scratch of the pair search, kept between steps: one entry and one box per collider.
+    BoxPairFinder finder;
+    std::vector<BoxPairFinder::Box> boxes;
+    std::vector<uint8_t> groups;  // the layer of each box: the finder skips pairs the matrix excludes
     struct Entry {
-      float minX, minY, maxX, maxY;
       Collider2D* c;
       b2Body* body;
       uint32_t serial;
       int layer;
       bool trigger, isStatic, circle;
-      b2Vec2 center;  // circles: world centre
-      float radius;
+      bool rect;      // a four-cornered polygon: a box
+      b2Vec2 center;  // circles and boxes: world centre
+      float radius;   // circles: radius; boxes: the polygon's skin
+      b2Vec2 axis;    // boxes: world direction of the first edge
+      float halfX, halfY;
     };
     std::vector<Entry> entries;
     struct Found {
@@ -46,7 +53,16 @@ struct PhysicsInternals {
       Collider2D *a, *b;
     };
     std::vector<Found> found;
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> pendingEnters;
+    std::vector<Found> newFound;
+    // Bodies moved by MovePosition/MoveRotation in this step, with the velocities to restore.
+    struct Move {
+      Rigidbody2D* rb;
+      b2Vec2 v;
+      float av;
+    };
+    std::vector<Move> moves;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> pendingEnters, dispatching;
+    std::vector<Ref<Component>> receivers;    // scratch of one delivery
     uint32_t matrix[LayerMask::kLayerCount];  // bit j of row i: layers i and j meet
     std::string names[LayerMask::kLayerCount];
     bool matrixChanged = false;
@@ -80,6 +96,7 @@ struct PhysicsInternals {
                            float angle);
   static void Sync();
   static void TrackTriggerPairs();
+  static bool CircleTouchesBox(const State::Entry& circle, const State::Entry& box);
 };
 
 inline b2Vec2 ToB2(Vector2 v) {

@@ -77,6 +77,30 @@ TEST_F(PhysicsTest, MovePositionOfKinematicBodyReachesTargetAndKeepsItsVelocity)
   EXPECT_NEAR(k.transform.position().y, 0, 1e-4f);
 }
 
+// Kinematic moves land exactly on their targets however odd the step: crumbs, ordinary chase
+// steps, jumps Box2D's solver would clamp, far from the origin, and with a turn at the same time.
+TEST_F(PhysicsTest, KinematicMovesLandExactlyOnTheirTargets) {
+  GameObject& k = Make("K", {0, 0}, Body::Kinematic, true);
+  auto& rb = *k.GetComponent<Rigidbody2D>();
+  const Vector2 steps[] = {
+      {1e-6f, -3e-7f}, {0.0731f, 0.0113f}, {-0.09f, 0.047f}, {3.7f, -2.9f}, {0.2f, 0.3f}};
+  const Vector2 origins[] = {{0, 0}, {0.3f, -7.1f}, {12345.6f, -2048.25f}};
+  for (Vector2 origin : origins)
+    for (Vector2 step : steps) {
+      rb.SetPosition(origin);
+      Step();
+      Vector2 p = origin;
+      for (int i = 0; i < 30; ++i) {
+        p = p + step;
+        rb.MovePosition(p);
+        if (i % 3 == 0) rb.MoveRotation(float(i) * 7.5f);
+        Step();
+        ASSERT_EQ(k.transform.position(), p)
+            << "from " << origin.x << "," << origin.y << " by " << step.x << "," << step.y << ", move " << i;
+      }
+    }
+}
+
 TEST_F(PhysicsTest, TransformMovesReachTheWorldAndBodiesWriteBack) {
   GameObject& k = Make("K", {0, 0}, Body::Kinematic, false);
   k.transform.SetPosition({10, 0});  // game code moves a kinematic enemy by its transform

@@ -1,12 +1,29 @@
 #include "game/progress/SkinDataSaveManager.h"
 
 #include "engine/io/Debug.h"
+#include "game/foundation/SkinDataManager.h"
 
 namespace game {
 
 void SkinDataSaveManager::OnEmptyFile() {
   SaveManagerBase::OnEmptyFile();
   InitData();
+}
+
+bool SkinDataSaveManager::AddSkin(const std::string& itemId) {
+  std::string id;
+  for (char c : itemId)
+    if (c >= '0' && c <= '9') id += c;
+  if (ContainerMap().ContainsKey(id)) return true;
+  const SkinData* row = SkinDataManager::Instance().SkinDataDic.Find(id);
+  if (!row) {
+    engine::Debug::LogError("AddSkin: no skin " + itemId + " in the skin table");
+    return false;
+  }
+  Map one;
+  one.Set(id, SkinDataSave{id, false, row->Type});
+  SaveDataJson(one);
+  return true;
 }
 
 void SkinDataSaveManager::InitData() {

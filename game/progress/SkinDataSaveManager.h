@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/progress/SaveManagerBase.h"
 #include "game/progress/SkinDataContainer.h"
 
@@ -13,6 +15,11 @@ class SkinDataSaveManager : public SaveManagerBase<SkinDataSaveManager, SkinData
   // Merges the first entry of `map` into the container (replacing a record with its key, else
   // appending it), then writes the whole file.
   void SaveDataJson(const OrderedMap<std::string, SkinDataSave>& map) { SaveMerged(map); }
+  // Gives the skin an item or a gift names ("Skin13": the digits are the skin's identifier), not in
+  // use, with its type from the skin table, and writes the file. A skin already owned keeps its
+  // record: a second copy must not take it off (one skin of each type stays in use). Gives whether
+  // the skin is owned now (false for a name without a skin-table row).
+  bool AddSkin(const std::string& itemId);
   // The two starting skins, 11 (ball) and 21 (character), both worn; then the file is written.
   void InitData();
 

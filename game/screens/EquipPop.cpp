@@ -71,6 +71,8 @@ void EquipPop::CreateEquipSlot() {
   for (const auto& kind : Table()) {
     if (StringFun::StringGetIntPart(kind.first) != 1) continue;
     engine::GameObject& go = engine::Instantiate(equipSlot, &content->transform);
+    go.name =
+        StringFun::StringGetStringPart(kind.first);  // one name per slot, for scripts and the state dump
     auto* slot = go.GetComponent<EquipSlot>();
     if (!slot) {
       engine::Debug::LogError("EquipPop: the slot template carries no EquipSlot");

@@ -15,12 +15,14 @@ struct SkinLook {
 
 SkinLook skinLook(int skin) {
   switch (skin) {
+    // The hats follow the skin table's names: 22 the ninja's dark headband, 23 the knight's helmet,
+    // 24 the mage's hat.
     case 22:
-      return {hex(0xff6f7d), hex(0xffd0c8), hex(0xc43e52), hex(0xb8c3d4), 1};
+      return {hex(0xff6f7d), hex(0xffd0c8), hex(0xc43e52), hex(0x2b2440), 0};
     case 23:
-      return {hex(0xffd23f), hex(0xfff2b8), hex(0xd99a1e), hex(0x7a4ee0), 2};
+      return {hex(0xffd23f), hex(0xfff2b8), hex(0xd99a1e), hex(0xb8c3d4), 1};
     case 24:
-      return {hex(0x5fd35a), hex(0xd9f7c4), hex(0x2f9a3a), hex(0xffc62e), 3};
+      return {hex(0x5fd35a), hex(0xd9f7c4), hex(0x2f9a3a), hex(0x7a4ee0), 2};
     default:
       return {hex(0x4aa8ff), hex(0xd4ecff), hex(0x2a6fc9), hex(0xf04b3f), 0};
   }

@@ -182,5 +182,21 @@ TEST_F(PlayerTest, SkinSetUsesTheLastWornCharacterSkin) {
   EXPECT_EQ(anim->controller()->name, "PlayerSkin22");
 }
 
+// The ball skin in use dresses every ball: its sprite and its glow.
+TEST_F(PlayerTest, TheBallWearsTheBallSkinInUse) {
+  Arena();
+  auto& skins = game::SkinDataContainer::Instance().DataSavesDic;
+  skins.Set("11", {std::string("11"), false, 1});
+  skins.Set("14", {std::string("14"), true, 1});
+  game::PlayerManager& p = Player();
+  ASSERT_FALSE(p.Balls().empty());
+  game::ChainBall& ball = *p.Balls()[0];
+  auto* sr = ball.GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(sr && sr->sprite);
+  EXPECT_EQ(sr->sprite->path, "Art/Player/14");
+  engine::Transform* glow = ball.transform().Find("BallEffect14");  // "Prefabs/BallEffect/14"
+  EXPECT_NE(glow, nullptr);
+}
+
 }  // namespace
 }  // namespace playertest

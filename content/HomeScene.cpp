@@ -57,7 +57,10 @@ void BuildOpenDlg(GameObject& canvas) {
   auto& dlg = root.AddComponent<game::OpenDlg>();
   engine::Transform& r = root.transform;
 
-  FullPicture("Bg", r, "Art/UI/Opendlg/bg").preserveAspect = false;
+  FullPicture("Bg", r, "Art/UI/Opendlg/bg").envelopeAspect = true;
+  // The frog and the slime on the hills, in the corners beside the button row.
+  Picture("DecoKing", r, "Art/UI/Opendlg/deco_king", kBottomLeft, {8, 20}, {210, 210});
+  Picture("DecoSlime", r, "Art/UI/Opendlg/deco_slime", kBottomRight, {-16, 40}, {170, 155});
 
   // Top bar: coins at the left, the game's name in the middle, settings at the right.
   CoinBar coins = MakeCoinBar("CoinBar", r, kTopLeft, {kSafeMargin + 16, -(kSafeMargin + 16)}, 340);

@@ -27,6 +27,7 @@ void BuildLoadingScreen(GameObject& canvas) {
 
   // The background is the whole screen's button; everything above it lets taps through.
   engine::Image& bg = FullPicture("Bg", root.transform, "Art/UI/Loading/bg");
+  bg.envelopeAspect = true;  // the arena keeps its shape on every aspect
   bg.raycastTarget = true;
   auto& enter = bg.gameObject().AddComponent<engine::Button>();
   enter.pressedScale = 1;

@@ -55,7 +55,15 @@ Button& WindowButton(const std::string& name, Transform& w, Vector2 pos, Vector2
 void BannerPop(GameObject& root, const Words& text, const char* sprite, Color outline, float destroyTime) {
   Root(root);
   Image& strip = SlicedPicture("Strip", root.transform, sprite, kCenter, {0, 120}, {1500, 220});
-  Label("Text", strip.transform(), text, kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, outline));
+  // Across the whole screen less a margin, whatever its aspect.
+  auto* rt = strip.GetComponent<RectTransform>();
+  rt->SetAnchors({0, 0.5f}, {1, 0.5f});
+  rt->SetSizeDelta({-120, 220});
+  rt->SetAnchoredPosition({0, 120});
+  Text& label =
+      Label("Text", strip.transform(), text, kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, outline));
+  label.GetComponent<RectTransform>()->SetStretch();
+  label.GetComponent<RectTransform>()->SetOffsets({40, 15}, {-40, -15});
   root.AddComponent<game::GameStartPop>().destroyTime = destroyTime;
 }
 

@@ -53,13 +53,14 @@ GameObject& BossBar(Transform& hud) {
 
 GameObject& Guide(Transform& hud) {
   GameObject& guide = StretchNode("Guide", hud);
-  // Each hint stands just above its control, clear of the arena's centre where the character starts.
+  // Each hint stands just above its control, below the banners and clear of the arena's centre
+  // where the character starts.
   GameObject& left =
-      SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 650}, {720, 120})
+      SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 380}, {720, 120})
           .gameObject();
   Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
   GameObject& right =
-      SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 420}, {720, 120})
+      SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 380}, {720, 120})
           .gameObject();
   Label("Text", right.transform, Tr("Guide_Fire"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
   right.SetActive(false);

@@ -17,6 +17,19 @@ Rect FitAspect(const Rect& r, float aspect) {
   float h = r.width / aspect;
   return {r.x, r.y + (r.height - h) / 2, r.width, h};
 }
+// The centred part of the sprite with the rect's aspect.
+Sprite EnvelopePart(const Sprite& s, float aspect) {
+  Sprite part = s;
+  for (float& b : part.border) b = 0;
+  if (static_cast<float>(s.w) / s.h > aspect) {
+    part.w = std::max(1, static_cast<int>(std::lround(s.h * aspect)));
+    part.x = s.x + (s.w - part.w) / 2;
+  } else {
+    part.h = std::max(1, static_cast<int>(std::lround(s.w / aspect)));
+    part.y = s.y + (s.h - part.h) / 2;
+  }
+  return part;
+}
 }  // namespace
 
 float Image::UnitsPerSpritePixel(const Sprite& s) const {
@@ -89,6 +102,10 @@ void Image::Draw(const UIDrawContext& ctx) {
     }
     case Type::Simple:
       break;
+  }
+  if (envelopeAspect && s.w > 0 && s.h > 0 && r.width > 0 && r.height > 0) {
+    Graphics::DrawSprite(EnvelopePart(s, r.width / r.height), ctx.ToPixels(r), c);
+    return;
   }
   if (preserveAspect && s.h > 0) r = FitAspect(r, static_cast<float>(s.w) / s.h);
   Graphics::DrawSprite(s, ctx.ToPixels(r), c);

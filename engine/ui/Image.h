@@ -21,6 +21,9 @@ class Image : public Graphic {
   FillOrigin fillOrigin = FillOrigin::Start;
   float fillAmount = 1;         // 0..1, Filled only
   bool preserveAspect = false;  // Simple and Filled: fit the sprite's aspect inside the rect
+  // Simple: cover the whole rect with the sprite at its own aspect, cropping what sticks out
+  // (full-screen pictures on screens of any aspect).
+  bool envelopeAspect = false;
   float pixelsPerUnitMultiplier = 1;
 
   // A sprite drawn instead of `sprite` while set (a pressed button's sprite swap).

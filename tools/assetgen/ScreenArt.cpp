@@ -137,10 +137,23 @@ void homeBg(Output& out) {
   Shape hill2 = ellipse({960, 1180}, {1200, 300});
   cv.fill(hill2.offset(4), withA(pal::ink, 0.4f));
   cv.fill(hill2, vgrad(hill2.bounds, hex(0x6fd04a), hex(0x2f8a32)));
-  cv.drawScaled(playerFrame(24, Pose::Idle, 0, 256), {260, 880}, 1.0f);
-  cv.drawScaled(enemyFrame("EnemyNormal", "walk", 0), {1690, 900}, 1.3f);
   sparkles(cv, 11, 24, {0, 0, 1920, 400}, pal::white);
   out.png("Art/UI/Opendlg/bg", cv);
+}
+
+// The crowned frog and the slime that stand on the home screen's hills: pictures of their own, so
+// they keep their shape and their corners on screens of every aspect.
+void homeDecorations(Output& out) {
+  {
+    Canvas cv(300, 300);
+    cv.drawScaled(playerFrame(24, Pose::Idle, 0, 256), {150, 150}, 1.0f);
+    out.png("Art/UI/Opendlg/deco_king", cv);
+  }
+  {
+    Canvas cv(220, 200);
+    cv.drawScaled(enemyFrame("EnemyNormal", "walk", 0), {110, 100}, 1.3f);
+    out.png("Art/UI/Opendlg/deco_slime", cv);
+  }
 }
 
 // A framed level picture; `theme` 0 meadow, 1 desert arena, 2 volcano.
@@ -279,6 +292,7 @@ void advertBg(Output& out) {
 void addScreenJobs(std::vector<Job>& jobs) {
   jobs.push_back(loadingBg);
   jobs.push_back(homeBg);
+  jobs.push_back(homeDecorations);
   for (int t = 0; t < 3; ++t) jobs.push_back([t](Output& o) { levelSlot(o, t); });
   jobs.push_back(homeParts);
   jobs.push_back(advertBg);

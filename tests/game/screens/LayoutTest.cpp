@@ -1,0 +1,179 @@
+// Every screen laid out at 4:3, 16:9, 19.5:9 and 21:9: no control or label leaves the screen, no
+// two controls (or a control and a decoration) overlap, and the battle's banners never cover its
+// hints.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "game/battle_ui/pop/UIManager.h"
+#include "game/boot/BootTestSupport.h"
+#include "game/foundation/GameLvDataManager.h"
+#include "game/foundation/GameTables.h"
+#include "game/progress/GameBaseModel.h"
+#include "game/progress/PrefDefaults.h"
+#include "game/progress/SaveFiles.h"
+#include "game/screens/LvSlot.h"
+
+using engine::GameObject;
+using engine::Rect;
+
+namespace {
+
+std::string PathOf(const engine::Transform& t) {
+  const engine::Transform* p = t.parent();
+  return p ? PathOf(*p) + "/" + t.gameObject().name : t.gameObject().name;
+}
+
+bool Clipped(const engine::Transform& t) {
+  for (const engine::Transform* p = &t; p; p = p->parent())
+    if (p->gameObject().GetComponent<engine::RectMask2D>()) return true;
+  return false;
+}
+
+bool IsAncestor(const engine::Transform& a, const engine::Transform& b) {
+  for (const engine::Transform* p = b.parent(); p; p = p->parent())
+    if (p == &a) return true;
+  return false;
+}
+
+// A level slot's picture starts its battle as its round button does: one control, drawn as two.
+bool OneControl(const engine::Transform& a, const engine::Transform& b) {
+  const engine::Transform* pa = a.parent();
+  return pa && pa == b.parent() && pa->gameObject().GetComponent<game::LvSlot>();
+}
+
+Rect RectOf(GameObject& go) {
+  auto* rt = go.GetComponent<engine::RectTransform>();
+  return rt ? rt->WorldRect() : Rect{};
+}
+
+// What a player must be able to see and reach, and what covers it.
+std::vector<std::string> LayoutProblems() {
+  engine::UISystem::Layout();
+  const Rect screen = engine::Screen::canvasRect();
+  const float slack = 1;
+  auto inside = [&](const Rect& r) {
+    return r.x >= screen.x - slack && r.y >= screen.y - slack && r.x + r.width <= screen.width + slack &&
+           r.y + r.height <= screen.height + slack;
+  };
+  std::vector<std::string> out;
+  std::vector<GameObject*> solid;  // controls and decorations
+  for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+    if (!b->isActiveAndEnabled() || Clipped(b->transform())) continue;
+    Rect r = RectOf(b->gameObject());
+    // Full-screen layers (dim masks, the loading screen's tap-anywhere background) are not controls.
+    if (r.width >= screen.width * 0.9f && r.height >= screen.height * 0.9f) continue;
+    if (!inside(r)) out.push_back("control off screen: " + PathOf(b->transform()));
+    solid.push_back(&b->gameObject());
+  }
+  for (engine::Image* i : engine::FindObjectsOfType<engine::Image>())
+    if (i->isActiveAndEnabled() && i->gameObject().name.rfind("Deco", 0) == 0)
+      solid.push_back(&i->gameObject());
+  for (engine::Text* t : engine::FindObjectsOfType<engine::Text>()) {
+    if (!t->isActiveAndEnabled() || t->text.empty() || Clipped(t->transform())) continue;
+    if (!inside(RectOf(t->gameObject()))) out.push_back("label off screen: " + PathOf(t->transform()));
+  }
+  for (size_t i = 0; i < solid.size(); ++i)
+    for (size_t j = i + 1; j < solid.size(); ++j) {
+      engine::Transform &a = solid[i]->transform, &b = solid[j]->transform;
+      if (IsAncestor(a, b) || IsAncestor(b, a) || OneControl(a, b)) continue;
+      if (RectOf(*solid[i]).Overlaps(RectOf(*solid[j])))
+        out.push_back("overlap: " + PathOf(a) + " and " + PathOf(b));
+    }
+  return out;
+}
+
+struct Aspect {
+  int w, h;
+};
+
+class LayoutWalk : public boottest::SceneTest, public ::testing::WithParamInterface<Aspect> {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::Screen::SetOutputSize(GetParam().w, GetParam().h);
+    game::GameTables::LoadAll();
+  }
+  void TearDown() override {
+    SceneTest::TearDown();
+    engine::Screen::Reset();
+  }
+};
+
+TEST_P(LayoutWalk, LoadingHomeAndBattleFitTheScreen) {
+  engine::SceneManager::LoadNow(0);
+  Frames(200);  // the bar runs out and the tap label shows
+  EXPECT_TRUE(LayoutProblems().empty()) << ::testing::PrintToString(LayoutProblems());
+
+  game::UIManager::Instance().Init();
+  game::PrefDefaults::WriteBootDefaults();
+  game::SaveFiles::ReadAll();
+  engine::SceneManager::LoadNow(1);
+  Frames(60);
+  EXPECT_TRUE(LayoutProblems().empty()) << ::testing::PrintToString(LayoutProblems());
+
+  // The tutorial battle shows its hints with the start banner, then the next-level banner.
+  game::GameBaseModel& model = game::GameBaseModel::Instance();
+  model.currentDiff = 0;
+  model.currentDiffDic.clear();
+  for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
+    if (e.second.Difficult == 0) model.currentDiffDic.Set(e.first, e.second);
+  engine::SceneManager::LoadNow(2);
+  Frames(10);
+  ASSERT_EQ(ActiveBuildIndex(), 2);
+  EXPECT_TRUE(LayoutProblems().empty()) << ::testing::PrintToString(LayoutProblems());
+  GameObject& hud = Required("Canvas/Hud/Hud(Clone)");
+  GameObject& guide = hud.transform.Find("Guide")->gameObject();
+  guide.SetActive(true);
+  std::vector<GameObject*> banners{&Required("Canvas/Pop/GameStartPop(Clone)/Strip"),
+                                   &hud.transform.Find("NextLvInfo")->gameObject()};
+  banners[1]->SetActive(true);
+  engine::UISystem::Layout();
+  const Rect screen = engine::Screen::canvasRect();
+  for (GameObject* banner : banners) {
+    Rect b = RectOf(*banner);
+    EXPECT_TRUE(b.x >= 0 && b.x + b.width <= screen.width)
+        << PathOf(banner->transform) << " is wider than the screen";
+    for (const char* hint : {"Left", "Right"}) {
+      GameObject& h = guide.transform.Find(hint)->gameObject();
+      EXPECT_FALSE(b.Overlaps(RectOf(h))) << PathOf(banner->transform) << " covers the hint " << hint;
+    }
+  }
+}
+
+// Every window of the game on an empty screen.
+TEST_P(LayoutWalk, EveryWindowFitsTheScreen) {
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<engine::RectTransform>();
+  canvas.AddComponent<engine::Canvas>();
+  for (const std::string& path : engine::Prefabs::Paths()) {
+    if (path.rfind("Prefabs/Pop/", 0) != 0) continue;
+    SCOPED_TRACE(path);
+    GameObject& copy = engine::Instantiate(engine::Prefabs::Get(path), &canvas.transform);
+    Frames(2);
+    std::vector<std::string> problems = LayoutProblems();
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    engine::DestroyImmediate(copy);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, LayoutWalk,
+                         ::testing::Values(Aspect{1440, 1080}, Aspect{1920, 1080}, Aspect{2340, 1080},
+                                           Aspect{2520, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+}  // namespace

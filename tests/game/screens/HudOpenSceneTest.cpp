@@ -57,6 +57,7 @@ TEST_F(HudOpen, ShowsCoinsFollowsThemAndOpensItsThreePopUps) {
     }
   }
 
+  Frame();  // the windows just opened start (the skill window listens to the coins too)
   size_t listeners = GameBaseModel::Instance().CoinEvent.ListenerCount();
   engine::Destroy(panel);
   Frame();

@@ -16,6 +16,11 @@
 #include "engine/io/Debug.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -48,6 +53,10 @@ void DumpObject(GameObject& go, const std::string& parentPath, nlohmann::ordered
     if (c->IsAlive()) comps.push_back(TypeName(*c));
   o["components"] = comps;
   if (auto* t = go.GetComponent<Text>()) o["text"] = t->text;
+  // What is drawn: the sprite's path, and the animator's controller.
+  if (auto* r = go.GetComponent<SpriteRenderer>(); r && r->sprite) o["sprite"] = r->sprite->path;
+  if (auto* i = go.GetComponent<Image>(); i && i->sprite) o["sprite"] = i->sprite->path;
+  if (auto* a = go.GetComponent<Animator>(); a && a->controller()) o["animator"] = a->controller()->name;
   out.push_back(std::move(o));
   for (Transform* ch : go.transform.children()) DumpObject(ch->gameObject(), path, out);
 }

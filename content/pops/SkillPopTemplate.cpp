@@ -30,7 +30,7 @@ engine::PrefabRegistration skillInfoPop(kInfo, [](GameObject& root) {
   auto& rt = root.AddComponent<engine::RectTransform>();
   rt.SetAnchors(kCenter, kCenter);
   rt.SetPivot(kBottom);
-  rt.SetSizeDelta({560, 300});
+  rt.SetSizeDelta({520, 300});
   rt.SetAnchoredPosition({0, 0});
   // A wide clear layer behind it: a tap anywhere else closes it.
   Image& mask = Node("Mask", root.transform, kCenter, {0, 0}, {8000, 8000}).AddComponent<Image>();
@@ -38,10 +38,10 @@ engine::PrefabRegistration skillInfoPop(kInfo, [](GameObject& root) {
   auto& maskBtn = mask.gameObject().AddComponent<engine::Button>();
   maskBtn.pressedScale = 1;
   mask.gameObject().AddComponent<game::PopCloseMask>();
-  Image& panel = Panel("Panel", root.transform, kCenter, {0, 0}, {560, 300});
+  Image& panel = Panel("Panel", root.transform, kCenter, {0, 0}, {520, 300});
   TextStyle body = TextStyle::Fixed(38);
   body.bold = true;
-  engine::Text& info = Label("Info", panel.transform(), "", kTop, {0, -30}, {500, 110}, body);
+  engine::Text& info = Label("Info", panel.transform(), "", kTop, {0, -30}, {470, 110}, body);
   engine::Button& learn = TextButton("Learn", panel.transform(), Tr("Btn_Learn"), ButtonColor::Green, kBottom,
                                      {0, 26}, {340, 116}, TextStyle::ButtonText(), false);
   // The label moves left to make room for the price.

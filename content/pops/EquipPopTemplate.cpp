@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle_ui/EquipChip.h"
 #include "game/localization/LocalText.h"
+#include "game/screens/BackKeyClose.h"
 #include "game/screens/EquipChipChest.h"
 #include "game/screens/EquipPop.h"
 #include "game/screens/EquipSlot.h"
@@ -66,6 +67,7 @@ engine::PrefabRegistration equipSlot(kSlot, [](GameObject& root) {
 
 engine::PrefabRegistration equipPop("Prefabs/Pop/EquipPop", [](GameObject& root) {
   PopFrame f = BuildPopFrame(root, {1360, 820}, Tr("Pop_Equip"));
+  root.AddComponent<game::BackKeyClose>();
   auto& pop = root.AddComponent<game::EquipPop>();
   Transform& p = *f.body;
 
@@ -129,6 +131,7 @@ engine::PrefabRegistration chestPop("Prefabs/Pop/ChestOpenPop", [](GameObject& r
   row.childAlignment = engine::TextAnchor::MiddleCenter;
   Localize(Label("Hint", p, "点击任意处关闭", kBottom, {0, 24}, {700, 50}, TextStyle::Caption()),
            "Chest_Hint");
+  root.AddComponent<game::BackKeyClose>();
   auto& chest_ = root.AddComponent<game::EquipChipChest>();
   chest_.chipGroup = Ref<GameObject>(&chips);
   chest_.chipIns = engine::Resources::Load<GameObject>(kChipIcon);

@@ -7,6 +7,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle_ui/pop/PopCloseMask.h"
+#include "game/screens/BackKeyClose.h"
 #include "game/screens/SkillInfoPop.h"
 #include "game/screens/SkillPop.h"
 #include "game/screens/SkillSlot.h"
@@ -52,6 +53,7 @@ engine::PrefabRegistration skillInfoPop(kInfo, [](GameObject& root) {
   TextStyle price = TextStyle::Number();
   price.align = engine::TextAnchor::MiddleLeft;
   Label("CostText", learn.gameObject().transform, "0", kRight, {-14, 4}, {120, 80}, price);
+  root.AddComponent<game::BackKeyClose>();
   auto& pop = root.AddComponent<game::SkillInfoPop>();
   pop.infoText = info;
   pop.learnBtn = learn;
@@ -85,6 +87,7 @@ engine::PrefabRegistration skillSlot(kSlot, [](GameObject& root) {
 
 engine::PrefabRegistration skillPop("Prefabs/Pop/SkillPop", [](GameObject& root) {
   PopFrame f = BuildPopFrame(root, {1360, 660}, Tr("Pop_Skill"));
+  root.AddComponent<game::BackKeyClose>();
   auto& pop = root.AddComponent<game::SkillPop>();
   Transform& p = *f.body;
   CoinBar coins = MakeCoinBar("Coins", p, kTopLeft, {40, -40}, 340);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/localization/LocalText.h"
+#include "game/screens/BackKeyClose.h"
 #include "game/screens/SkinPop.h"
 #include "game/screens/SkinPopTag.h"
 #include "game/screens/SkinSlot.h"
@@ -60,6 +61,7 @@ engine::Toggle& Tab(const std::string& name, Transform& parent, const Words& lab
 engine::PrefabRegistration skinPop("Prefabs/Pop/SkinPop", [](GameObject& root) {
   PopFrame f = BuildPopFrame(root, {1360, 820}, Tr("Pop_Skin"));
   root.AddComponent<game::SkinPopTag>();
+  root.AddComponent<game::BackKeyClose>();
   auto& pop = root.AddComponent<game::SkinPop>();
   Transform& p = *f.body;
 

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "engine/app/Input.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Screen.h"
+#include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/SkillDataManager.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/ItemDataSaveManager.h"
@@ -195,6 +197,29 @@ TEST_F(SkillWindow, TheInfoWindowStandsAboveItsRungAndATapBesideItClosesIt) {
   Frame();
   EXPECT_EQ(engine::FindObjectOfType<SkillInfoPop>(), nullptr);
   EXPECT_NE(engine::FindObjectOfType<SkillPop>(), nullptr);
+}
+
+// Escape (Android's back key) closes the topmost window: the info window first, then the skill
+// window; the home screen stays.
+TEST_F(SkillWindow, TheBackKeyClosesTheTopmostWindowFirst) {
+  OpenHome();
+  SkillPop& pop = OpenSkills();
+  Info(pop, 2);
+  ToastManager::Instance().Show("x");  // a toast over them changes nothing
+  auto escape = [this] {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Frame();
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    Frame();
+  };
+  escape();
+  EXPECT_EQ(engine::FindObjectOfType<SkillInfoPop>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<SkillPop>(), nullptr);
+  escape();
+  EXPECT_EQ(engine::FindObjectOfType<SkillPop>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<OpenDlg>(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "game/screens/BackKeyClose.h"
+
+#include "engine/app/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+void BackKeyClose::Awake() {
+  _openedFrame = engine::Time::frameCount;
+}
+
+void BackKeyClose::Update() {
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Time::frameCount == _openedFrame) return;
+  engine::Transform* parent = transform().parent();
+  if (!parent) return;
+  for (int i = parent->childCount() - 1; i >= 0; --i) {
+    engine::GameObject& sibling = parent->GetChild(i)->gameObject();
+    if (!sibling.activeSelf()) continue;
+    auto* closer = sibling.GetComponent<BackKeyClose>();
+    if (!closer || !closer->enabled()) continue;
+    if (closer == this) engine::Destroy(gameObject());
+    return;
+  }
+}
+
+}  // namespace game

@@ -63,6 +63,8 @@ engine::PrefabRegistration equipSlot(kSlot, [](GameObject& root) {
   slot.slider = bar;
   slot.sliderText = n;
   slot.unlockImg = Art("Art/UI/Kit/slot_card_locked");
+  slot.normalImg = Art("Art/UI/Kit/slot_card");
+  slot.chosenImg = Art("Art/UI/Kit/slot_card_chosen");
 });
 
 engine::PrefabRegistration equipPop("Prefabs/Pop/EquipPop", [](GameObject& root) {

@@ -98,6 +98,8 @@ void EquipPop::DefaultSelect() {
 void EquipPop::ChooseSlot(const std::string& id, EquipSlot& slot) {
   chooseEquipId = id;
   chooseSlot = &slot;
+  for (auto& s : _slotList)
+    if (s) s->SetChosen(s.get() == &slot);
   if (const EquipData* row = Table().Find(id)) {
     ShowRow(*row);
   }

@@ -33,6 +33,7 @@ void EquipSlot::BtnStateInit() {
   if (_equipPop) _currentEquipId = _equipPop->currentEquipId;
   if (const EquipDataSave* rec = EquipDataContainer::Instance().DataSavesDic.Find(equipId)) {
     if (use) use->SetActive(rec->IsUse);
+    if (btn) SlotLook::SetSprite(*btn, _chosen ? chosenImg : normalImg);
   } else {
     if (btn) {
       SlotLook::SetSprite(*btn, unlockImg);
@@ -48,6 +49,11 @@ void EquipSlot::BtnStateInit() {
     });
     _clickWired = true;
   }
+}
+
+void EquipSlot::SetChosen(bool chosen) {
+  _chosen = chosen;
+  BtnStateInit();
 }
 
 void EquipSlot::ShowInfo() {

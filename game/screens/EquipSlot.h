@@ -27,6 +27,8 @@ class EquipSlot : public engine::Component {
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::Text> sliderText;
   std::shared_ptr<engine::Sprite> unlockImg;  // the button's picture while the kind is not owned
+  std::shared_ptr<engine::Sprite> normalImg;  // an owned kind
+  std::shared_ptr<engine::Sprite> chosenImg;  // the kind shown in the detail panel
 
   std::string equipId;
   bool isLock = false;  // true when the kind is owned (the flag means unlocked)
@@ -38,6 +40,8 @@ class EquipSlot : public engine::Component {
   void ShowInfo();
   void EquipChipShow();
   bool IsMaxLv() const;
+  // The card's look as the chosen slot of the window, or not.
+  void SetChosen(bool chosen);
 
   int haveNum() const { return _haveNum; }
   int maxNum() const { return _maxNum; }
@@ -49,6 +53,7 @@ class EquipSlot : public engine::Component {
   int _maxNum = 0;
   std::string _chipId;
   bool _clickWired = false;
+  bool _chosen = false;
 };
 
 }  // namespace game

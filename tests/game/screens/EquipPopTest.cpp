@@ -135,6 +135,11 @@ TEST_F(EquipWindow, AtMostOnePieceIsInUseAndTheSecondPressTakesItOff) {
   Own("Purse1", true);
   EquipPop& pop = OpenEquip();
   Choose(pop, "Armor");
+  auto card = [&](const char* kind) {
+    return SlotOf(pop, kind).btn->GetComponent<engine::Image>()->sprite->path;
+  };
+  EXPECT_EQ(card("Armor"), "Art/UI/Kit/slot_card_chosen");  // the chosen card stands out
+  EXPECT_EQ(card("Purse"), "Art/UI/Kit/slot_card");
   EXPECT_EQ(SlotLook::GetText(*pop.equipBtn), "装备");
   Press(*pop.equipBtn);
   EXPECT_EQ(Toasts().back(), "装备成功");

@@ -2,6 +2,7 @@
 // character and its ball); at the right the two tabs (ball skins "Head", character skins "Body")
 // over the list of the open tab's skins, one SkinSlot card each, scrolling when they do not fit.
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Prefabs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -90,6 +91,7 @@ engine::PrefabRegistration skinPop("Prefabs/Pop/SkinPop", [](GameObject& root) {
   pop.skinTogList = {Ref<engine::Toggle>(ball), Ref<engine::Toggle>(role)};
   pop.head = head;
   pop.body = body;
+  pop.tabClip = engine::Resources::Load<engine::AudioClip>("Music/BtnClick");
 });
 
 }  // namespace

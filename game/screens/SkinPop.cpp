@@ -4,6 +4,7 @@
 
 #include "engine/io/Debug.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/foundation/SkinDataManager.h"
 #include "game/progress/SkinDataContainer.h"
 #include "game/progress/SkinDataSaveManager.h"
@@ -28,6 +29,7 @@ void SkinPop::Start() {
   TabState();
   GetCurrentId();
   ShowImage();
+  _started = true;
 }
 
 void SkinPop::OnDestroy() {
@@ -72,6 +74,8 @@ void SkinPop::GotoSkinSlot(bool value, engine::Toggle& toggle) {
   CurrentId(type);
   CreateSkillSlot(type);
   SelectToggle(toggle);
+  if (_started)
+    if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(tabClip);
 }
 
 void SkinPop::CurrentId(int type) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -26,6 +27,7 @@ class SkinPop : public engine::Component {
   std::vector<engine::Ref<engine::Toggle>> skinTogList;  // each with children "Label" and "Checkmark"
   engine::Ref<engine::Image> head;                       // the ball skin in use
   engine::Ref<engine::Image> body;                       // the character skin in use
+  std::shared_ptr<engine::AudioClip> tabClip;            // a tab switched by the player
 
   std::string currentSkinId;  // in use, for the open tab
   engine::Ref<SkinSlot> currentSkinSlotScript;
@@ -53,6 +55,7 @@ class SkinPop : public engine::Component {
   std::vector<engine::Ref<SkinSlot>> _skinInsList;
   std::string _currentSkinHeadId;
   std::string _currentSkinBodyId;
+  bool _started = false;
 };
 
 }  // namespace game

@@ -148,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"Nothing", 5, [] { EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::PlayerCoin), 900); }}),
     [](const auto& info) { return std::string(info.param.type); });
 
+// A skill that gives something kept in a save file writes it before the price: when the coins
+// are taken (the preferences saved), the repair tool is already on disk.
+TEST_F(SkillWindow, TheRepairToolIsOnDiskBeforeTheCoinsAreTaken) {
+  OpenHome();
+  SkillDataManager::Instance().Clear();
+  SkillDataManager::Instance().LoadText(
+      R"([{"Id":1,"Icon":"Resurrection","Des":"x","Type":"Resurrection","Value":1,"Cost":100}])");
+  Coins(1000);
+  SkillPop& pop = OpenSkills();
+  std::string onDisk;
+  auto id = GameBaseModel::Instance().CoinEvent.AddListener([&] {
+    onDisk = engine::Files::ReadAll(ItemDataSaveManager::Instance().LocalName().string()).value_or("");
+  });
+  Press(*Info(pop, 1).learnBtn);
+  GameBaseModel::Instance().CoinEvent.RemoveListener(id);
+  EXPECT_EQ(GameBaseModel::Instance().Cion(), 900);
+  EXPECT_NE(onDisk.find("\"Resurrection\""), std::string::npos) << onDisk;
+}
+
 TEST_F(SkillWindow, TheFirstLearnAsksForARatingOnceAfterAMoment) {
   // A stand-in until the prompt itself is part of the game.
   if (!engine::Prefabs::Has(SkillPop::kEvaluatePath))

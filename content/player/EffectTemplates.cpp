@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/AnimationClip.h"
@@ -13,9 +14,11 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/player/Defence.h"
 #include "game/player/EffectSound.h"
 #include "game/player/FirePathEffect.h"
 #include "game/player/MoveEffect.h"
+#include "game/player/PlayerBullet.h"
 
 namespace {
 
@@ -89,15 +92,59 @@ engine::PrefabRegistration firePath("Prefabs/Effect/FirePath", [](GameObject& ro
   root.AddComponent<game::FirePathEffect>();
 });
 
-// A bomb ball's blast: a "HitBomb" hazard for enemies while its clip plays.
-engine::PrefabRegistration ballBomb("Prefabs/Effect/BallBomb", [](GameObject& root) {
+// An explosion that is a "HitBomb" hazard for enemies (2 damage each) while its clip plays.
+void Blast(GameObject& root, float scale, float radius) {
   root.tag = "HitBomb";
-  Animate(root, "Explosion", 7, 16, 1.6f);
+  Animate(root, "Explosion", 7, 16, scale);
   auto& col = root.AddComponent<engine::CircleCollider2D>();
   col.isTrigger = true;
-  col.radius = 0.6f;
+  col.radius = radius;
   root.AddComponent<game::MoveEffect>();
   Sound(root, "Music/Explosion");
+}
+
+// A bomb ball's blast.
+engine::PrefabRegistration ballBomb("Prefabs/Effect/BallBomb",
+                                    [](GameObject& root) { Blast(root, 1.6f, 0.6f); });
+
+// ---- the cards' pieces (PlayerManager's defenceObj, laser, magicMissile, hitBombPre) ----
+
+// The "Defence" shield: a small bubble that ends every enemy missile it meets.
+engine::PrefabRegistration cardShield("Prefabs/Card/Defence", [](GameObject& root) {
+  Animate(root, "Shield", 6, 10, 0.42f, true);
+  auto& col = root.AddComponent<engine::CircleCollider2D>();
+  col.isTrigger = true;
+  col.radius = 0.85f;  // about 0.36 in the world
+  root.AddComponent<game::Defence>();
 });
+
+// The "Laser" beam: burns ("Fire") every enemy it sweeps through, each at most once per the
+// enemy's own hurt cool-down.
+engine::PrefabRegistration cardLaser("Prefabs/Card/Laser", [](GameObject& root) {
+  root.tag = "Fire";
+  Animate(root, "Laser", 4, 14, 0.8f, true);
+  auto& box = root.AddComponent<engine::BoxCollider2D>();
+  box.isTrigger = true;
+  box.size = {1.6f, 0.3f};
+});
+
+// The "FireBullet" bullet: cyan, aimed at fire, ended by the enemy it hits or the outer limit.
+engine::PrefabRegistration cardBullet("Prefabs/Card/FireBullet", [](GameObject& root) {
+  root.tag = "PlayerBullet";
+  auto& sr = root.AddComponent<engine::SpriteRenderer>();
+  sr.sprite = Resources::Load<engine::Sprite>("Art/Missile/PlayerBullet");
+  sr.sortingOrder = playercontent::kSortEffect;
+  auto& rb = root.AddComponent<engine::Rigidbody2D>();
+  rb.bodyType = engine::RigidbodyType2D::Kinematic;
+  rb.gravityScale = 0;
+  auto& col = root.AddComponent<engine::CircleCollider2D>();
+  col.isTrigger = true;
+  col.radius = 0.18f;
+  root.AddComponent<game::PlayerBullet>();
+});
+
+// The "HitBomb" card's blast at a hurt player, a little wider than a bomb ball's.
+engine::PrefabRegistration cardHitBomb("Prefabs/Card/HitBomb",
+                                       [](GameObject& root) { Blast(root, 1.9f, 0.7f); });
 
 }  // namespace

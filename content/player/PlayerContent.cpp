@@ -24,12 +24,6 @@
 
 namespace playercontent {
 
-namespace {
-engine::Prefab Optional(const char* path) {
-  return engine::Prefabs::Has(path) ? engine::Prefabs::Get(path) : engine::Prefab{};
-}
-}  // namespace
-
 int EnemyLayer() {
   int l = engine::LayerMask::NameToLayer("Enemy");
   if (l < 0) {
@@ -61,11 +55,10 @@ engine::GameObject& BuildPlayer(engine::Transform* parent) {
   pm.newBall = engine::Prefabs::Get("Prefabs/Player/NewBall");
   pm.injuredEffect = engine::Prefabs::Get("Prefabs/Effect/PlayerInjuredEffect");
   pm.injuredClip = engine::Resources::Load<engine::AudioClip>("Music/PlayerHurt");
-  // The card templates come with the card effects; until then these stay empty.
-  pm.magicMissile = Optional("Prefabs/Card/FireBullet");
-  pm.defenceObj = Optional("Prefabs/Card/Defence");
-  pm.laser = Optional("Prefabs/Card/Laser");
-  pm.hitBombPre = Optional("Prefabs/Card/HitBomb");
+  pm.magicMissile = engine::Prefabs::Get("Prefabs/Card/FireBullet");
+  pm.defenceObj = engine::Prefabs::Get("Prefabs/Card/Defence");
+  pm.laser = engine::Prefabs::Get("Prefabs/Card/Laser");
+  pm.hitBombPre = engine::Prefabs::Get("Prefabs/Card/HitBomb");
 
   auto& ac = go.AddComponent<game::ActorController>();
   ac.moveSpeed = 5.5f;

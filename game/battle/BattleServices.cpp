@@ -37,6 +37,10 @@ void PlayerDead() {
 void ChangeMonsterNum(int delta) {
   if (auto* m = engine::FindObjectOfType<MonsterCreateManager>()) m->ChangeMonsterNum(delta);
 }
+bool BattleOver() {
+  return GameManager::HasInstance() && GameManager::Instance().state == GameManager::kStopped;
+}
+
 bool IsMove() {
   return GameManager::HasInstance() && GameManager::Instance().isMove;
 }

@@ -26,6 +26,9 @@ void WinPopShow();
 
 // The battle managers, for the player and the enemies.
 void PlayerDead();
+// The battle has its result: a death is being handled (revive offer or defeat) or the victory has
+// begun. Whatever still runs of the other ending (an injury's zoom) leaves time and camera alone.
+bool BattleOver();
 void ChangeMonsterNum(int delta);
 // The battle manager's scene flag that holds the rotating enemies and the power gauge.
 bool IsMove();

@@ -10,7 +10,8 @@ class GameManager : public engine::Component {
  public:
   bool isMove = false;      // scene setting; nothing writes it
   bool isUsedItem = false;  // the revive offer was shown in this battle
-  int state = 0;            // 0 set up, 1 running, 2 stopped
+  static constexpr int kStopped = 2;
+  int state = 0;  // 0 set up, 1 running, 2 stopped (a death is handled, or the battle is won)
 
   // The registered manager; throws engine::NullRefError when none is alive.
   static GameManager& Instance();

@@ -9,6 +9,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleServices.h"
+#include "game/battle/GameManager.h"
 #include "game/battle/MonsterCreateManager.h"
 #include "game/progress/CardContainer.h"
 #include "game/progress/CardSaveManager.h"
@@ -185,6 +186,16 @@ engine::Routine GameStateManager::BossWin() {
 }
 
 engine::Routine GameStateManager::GameWin() {
+  // A battle ends once, with one result window. A death already handled keeps its window; from
+  // here on a death (an injury still running) is not reported over the victory.
+  if (GameManager::HasInstance()) {
+    GameManager& gm = GameManager::Instance();
+    if (gm.state == GameManager::kStopped) {
+      Debug::LogWarning("战斗已经结束，不再显示胜利");
+      co_return;
+    }
+    gm.state = GameManager::kStopped;
+  }
   Time::timeScale = 0.2f;
   while (LensSize() > 4) {
     SetLensSize(LensSize() - 5 * Time::deltaTime);

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/battle_ui/CardSlot.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/player/ActorController.h"
 #include "game/player/ChainBall.h"
@@ -286,24 +287,25 @@ void AutoPlayer::AnswerPops() {
     _popTimer = 0;
     return;
   }
-  // The card choice: the first card that can be taken (never the advert re-deal). The revive
-  // offer: use the repair tool.
-  const char* button = nullptr;
-  engine::GameObject* pop = engine::GameObject::Find("Canvas/Pop/ChooseCardPop(Clone)");
-  if (!pop) {
-    pop = engine::GameObject::Find("Canvas/Pop/ItemUsePop(Clone)");
-    button = "UseBtn";
+  // The card choice: the first offered card (never the advert re-deal, never the dim layer). The
+  // revive offer: use the repair tool.
+  std::vector<engine::Button*> choices;
+  if (engine::GameObject* cards = engine::GameObject::Find("Canvas/Pop/ChooseCardPop(Clone)")) {
+    for (CardSlot* slot : cards->GetComponentsInChildren<CardSlot>())
+      if (engine::Button* b = slot->btn.get()) choices.push_back(b);
+  } else if (engine::GameObject* revive = engine::GameObject::Find("Canvas/Pop/ItemUsePop(Clone)")) {
+    for (engine::Button* b : revive->GetComponentsInChildren<engine::Button>())
+      if (b->gameObject().name == "UseBtn") choices.push_back(b);
   }
-  if (!pop) {
+  if (choices.empty()) {
     _popTimer = 0;
     return;
   }
   // Give the pop-up a moment to lay out, as a player would look before tapping.
   _popTimer += engine::Time::unscaledDeltaTime;
   if (_popTimer < kPopLook) return;
-  for (engine::Button* b : pop->GetComponentsInChildren<engine::Button>()) {
-    if (!b->interactable || (button && b->gameObject().name != button)) continue;
-    if (b->gameObject().name == kRedealButton) continue;
+  for (engine::Button* b : choices) {
+    if (!b->interactable) continue;
     _popTimer = 0;
     b->onClick.Invoke();
     return;

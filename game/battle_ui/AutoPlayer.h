@@ -16,7 +16,7 @@ class ChainBall;
 // it circles the nearest enemy a little wider than the chain, which flings the ball wide, and turns
 // round now and then so the ball whips back across the enemy; it sidesteps the others, missiles and walls,
 // throws when a swing carries the ball straight at an enemy, recalls shortly after, picks the first offered
-// card and takes the revive offer.
+// card and takes the revive offer. An advert on screen it watches to the end.
 class AutoPlayer : public engine::Component {
  public:
   // What the bot sees in one frame (world units).
@@ -33,8 +33,6 @@ class AutoPlayer : public engine::Component {
   // Circling radius around the target: a little wider than the 2.2 chain, so the character stays
   // out of reach while a whip still brings the ball across the enemy.
   static constexpr float kOrbit = 2.7f;
-  // The card pop-up's advert re-deal button, which the bot leaves alone.
-  static constexpr const char* kRedealButton = "AdsBtn";
 
   // The walking direction (unit length) for a view; `side` is +1 or -1, the way it circles
   // the nearest enemy at about `orbit`.

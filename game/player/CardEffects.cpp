@@ -27,6 +27,26 @@ const Registration firePath("FirePath", PerBall<&ChainBall::FirePath>());
 const Registration fireBallDamageUp("FireBallDamageUp", PerBall<&ChainBall::CardFireBallDamageUp>());
 const Registration ballRebound("BallRebound", PerBall<&ChainBall::BallRebound>());
 const Registration bombBall("BombBall", PerBall<&ChainBall::BombBall>());
+
+template <void (PlayerManager::*op)()>
+Effect OnPlayer() {
+  return {{}, [](PlayerManager& player) { (player.*op)(); }};
+}
+
+// The cards that act on the player and the battle.
+const Registration newBall("NewBall", OnPlayer<&PlayerManager::CreateNewBall>());
+const Registration defence("Defence", OnPlayer<&PlayerManager::Defence>());
+const Registration laser("Laser", OnPlayer<&PlayerManager::CreateLaser>());
+const Registration fireBullet("FireBullet", OnPlayer<&PlayerManager::PlayerBullet>());
+const Registration hitBomb("HitBomb", OnPlayer<&PlayerManager::HitBomb>());
+const Registration smallPlayer("SmallPlayer", OnPlayer<&PlayerManager::SmallPlayer>());
+const Registration coinDouble("CoinDouble", OnPlayer<&PlayerManager::CoinDouble>());
+const Registration bossWeak("BossWeak", OnPlayer<&PlayerManager::BossWeak>());
+// Health has no operation of its own: one heart more on the health record (the HUD follows its
+// event), and the card is never recorded as taken.
+const Registration hpAdd("HpAdd", {{}, [](PlayerManager& player) {
+                                     if (player.roleModel) player.roleModel->HealthChange(1);
+                                   }});
 }  // namespace
 
 Registration::Registration(const std::string& id, Effect effect) {

@@ -16,7 +16,9 @@
 #include "engine/rope/Rope.h"
 #include "engine/rope/RopeAttachment.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 #include "game/battle/BattleServices.h"
+#include "game/battle/GameStateManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/localization/LocalText.h"
@@ -117,8 +119,11 @@ engine::Routine PlayerManager::Injured() {
   }
   engine::Time::timeScale = 0.2f;
   co_await engine::WaitForSeconds(0.25f);
+  // The battle ended meanwhile (the victory began): its routine owns the clock and the camera.
+  if (BattleServices::BattleOver()) co_return;
   engine::Time::timeScale = 1;
   while (_camera && _camera->lensOrthoSize < 5) {
+    if (BattleServices::BattleOver()) co_return;
     _camera->lensOrthoSize += 5 * engine::Time::deltaTime;
     co_await engine::NextFrame();
   }
@@ -165,6 +170,81 @@ void PlayerManager::Restart() {
   if (auto* c = Collider()) c->SetEnabled(false);
   Invoke("OpenCollider", _injuredTime);
   BattleServices::Toast(Local("Toast_Repaired", "修复成功！"));
+}
+
+engine::GameObject* PlayerManager::CreateOrbiter(const engine::Prefab& prefab, float radius,
+                                                 const char* what) {
+  if (!prefab) {
+    engine::Debug::LogError(std::string("PlayerManager: no ") + what + " template");
+    return nullptr;
+  }
+  engine::Vector2 at = transform().position() + engine::Vector2{radius, 0};
+  engine::GameObject& obj = engine::Instantiate(prefab, &transform());
+  obj.transform.SetPosition(at);
+  return &obj;
+}
+
+void PlayerManager::Defence() {
+  if (engine::GameObject* d = CreateOrbiter(defenceObj, 0.5f, "shield")) StartCoroutine(DefenceMove(d));
+}
+
+void PlayerManager::CreateLaser() {
+  if (engine::GameObject* l = CreateOrbiter(laser, 1.f, "laser")) StartCoroutine(LaserMove(l));
+}
+
+engine::Routine PlayerManager::DefenceMove(engine::Ref<engine::GameObject> defence) {
+  return Orbit(std::move(defence));
+}
+
+engine::Routine PlayerManager::LaserMove(engine::Ref<engine::GameObject> laserObj) {
+  return Orbit(std::move(laserObj));
+}
+
+// Counter-clockwise about the player's current position, turning the orbiter with its path as a
+// rotation about that point does, so a beam drawn along its own x axis keeps pointing outwards.
+engine::Routine PlayerManager::Orbit(engine::Ref<engine::GameObject> orbiter) {
+  while (engine::GameObject* o = orbiter.get()) {
+    float deg = kOrbitDegreesPerSecond * engine::Time::deltaTime;
+    float rad = deg * engine::Mathf::Deg2Rad;
+    engine::Vector2 c = transform().position();
+    engine::Vector2 d = o->transform.position() - c;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    o->transform.SetPosition(c + engine::Vector2{d.x * cs - d.y * sn, d.x * sn + d.y * cs});
+    o->transform.localRotation += deg;
+    co_await engine::NextFrame();
+  }
+}
+
+void PlayerManager::PlayerBullet() {
+  engine::Timers::Every(*this, kBulletInterval, [this] { CreateMagicMissile(); });
+}
+
+void PlayerManager::CreateMagicMissile() {
+  if (!magicMissile) {
+    engine::Debug::LogError("PlayerManager: no player bullet template");
+    return;
+  }
+  engine::Instantiate(magicMissile, transform().position(), transform().parent());
+}
+
+void PlayerManager::HitBomb() {
+  isHitBomb = true;
+}
+
+void PlayerManager::SmallPlayer() {
+  transform().localScale = {0.8f, 0.8f};
+}
+
+void PlayerManager::CoinDouble() {
+  if (GameStateManager::HasInstance()) GameStateManager::Instance().isHaveCoinDoubleCard = true;
+}
+
+void PlayerManager::BossWeak() {
+  if (GameStateManager::HasInstance()) GameStateManager::Instance().isBossWeak = true;
+}
+
+void PlayerManager::EquipBallDamageUp() {
+  for (ChainBall* b : Balls()) b->EquipDamageUp();
 }
 
 static ChainBall* BallOf(engine::GameObject& set) {

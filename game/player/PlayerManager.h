@@ -54,6 +54,23 @@ class PlayerManager : public engine::Component {
   void CheckCardState();
   void CheckEquip(engine::GameObject& obj);
 
+  // The card operations that act on the player (CardEffects registers them by card id; the
+  // per-ball cards are ChainBall's operations). None is ever undone in a battle.
+  void Defence();             // a shield orbits at 0.5 and destroys enemy missiles
+  void CreateLaser();         // a laser orbits at 1 and burns enemies
+  void PlayerBullet();        // a homing bullet every 2.5 s
+  void HitBomb();             // every injury sets off a blast at the player
+  void SmallPlayer();         // scale 0.8
+  void CoinDouble();          // the battle's coins are doubled
+  void BossWeak();            // every boss starts a quarter down
+  void EquipBallDamageUp();   // every ball +0.3; no card uses it
+  void CreateMagicMissile();  // the bullet timer's action
+  // Turn `orbiter` about the player by 100 degrees a second of game time, for as long as both live.
+  engine::Routine DefenceMove(engine::Ref<engine::GameObject> defence);
+  engine::Routine LaserMove(engine::Ref<engine::GameObject> laserObj);
+  static constexpr float kOrbitDegreesPerSecond = 100;
+  static constexpr float kBulletInterval = 2.5f;
+
   // The ball component of every set, in creation order (destroyed sets skipped).
   std::vector<ChainBall*> Balls() const;
   const std::vector<engine::Ref<engine::GameObject>>& chainBallList() const { return _chainBallList; }
@@ -67,6 +84,8 @@ class PlayerManager : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> _chainBallList;
   bool _isInjured = false;
 
+  engine::Routine Orbit(engine::Ref<engine::GameObject> orbiter);
+  engine::GameObject* CreateOrbiter(const engine::Prefab& prefab, float radius, const char* what);
   engine::CircleCollider2D* Collider() const;
   engine::SpriteRenderer* Renderer() const;
 };

@@ -88,7 +88,7 @@ void Ads::OnDestroy() {
 }
 
 void Ads::Init() {
-  if (!_sdk) _sdk = std::make_shared<HouseAdSdk>();
+  if (!_sdk) _sdk = std::make_shared<HouseAdSdk>(HouseAdTiming{}, &Ads::Now);
   _now = engine::Time::realtimeSinceStartup;
   _placementId = engine::Settings::Get(engine::ServiceKeys::kAdsPlacementId);
   _sdk->SetDebugLog(true);

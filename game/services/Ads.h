@@ -75,6 +75,9 @@ class Ads : public engine::Component {
   static void OnReward(const AdCallbackInfo& info);
   static void OnClose(const AdCallbackInfo& info);
 
+  // Real time since start as the game thread last saw it; safe to read on any thread.
+  static double Now() { return _now; }
+
   // Rewards waiting for the next frame.
   static size_t PendingCallbacks();
 

@@ -15,8 +15,8 @@ using engine::Debug;
 
 // ---- worker ----
 
-HouseAdSdk::Worker::Worker(uint32_t seed, Timing timing)
-    : _rng(seed), _timing(timing), _thread([this] { Run(); }) {}
+HouseAdSdk::Worker::Worker(uint32_t seed, Timing timing, Clock clock)
+    : _rng(seed), _timing(timing), _clock(std::move(clock)), _thread([this] { Run(); }) {}
 
 HouseAdSdk::Worker::~Worker() {
   Stop();
@@ -37,10 +37,7 @@ void HouseAdSdk::Worker::Post(double delaySeconds, std::function<void()> task) {
   {
     std::lock_guard lock(_mutex);
     if (_stop) return;
-    auto due =
-        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(std::max(0.0, delaySeconds)));
-    _tasks.push_back({due, _seq++, std::move(task)});
+    _tasks.push_back({_clock() + std::max(0.0, delaySeconds), _seq++, std::move(task)});
   }
   _cv.notify_all();
 }
@@ -57,8 +54,9 @@ void HouseAdSdk::Worker::Run() {
     auto it = std::min_element(_tasks.begin(), _tasks.end(), [](const Task& a, const Task& b) {
       return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
-    if (auto due = it->due; due > std::chrono::steady_clock::now()) {
-      _cv.wait_until(lock, due);  // a copy: the list may grow while we wait
+    if (it->due > _clock()) {
+      // The clock may be the game's, which nobody can wait on: look again shortly.
+      _cv.wait_for(lock, std::chrono::milliseconds(4));
       continue;
     }
     std::function<void()> fn = std::move(it->fn);
@@ -81,8 +79,17 @@ double HouseAdSdk::Worker::DrawLoadDelay() {
 
 // ---- SDK ----
 
-HouseAdSdk::HouseAdSdk(Timing timing)
-    : _worker(std::make_shared<Worker>(static_cast<uint32_t>(engine::Random::Range(0, 1 << 30)), timing)),
+namespace {
+HouseAdSdk::Clock SteadySeconds() {
+  return [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+}
+}  // namespace
+
+HouseAdSdk::HouseAdSdk(Timing timing, Clock clock)
+    : _worker(std::make_shared<Worker>(static_cast<uint32_t>(engine::Random::Range(0, 1 << 30)), timing,
+                                       clock ? std::move(clock) : SteadySeconds())),
       _retryDelay(timing.retryDelay) {}
 
 HouseAdSdk::~HouseAdSdk() {

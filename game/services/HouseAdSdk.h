@@ -32,9 +32,14 @@ class HouseAdSdk : public AdSdk {
   static constexpr float kVideoSeconds = 15;
   using Timing = HouseAdTiming;
 
+  // Seconds on some clock. The worker's delays follow `clock` (a steady clock when none is
+  // given); the game passes its real time since start, which a headless run advances virtually,
+  // so a headless run loads its adverts in the same game seconds as a player's device.
+  using Clock = std::function<double()>;
+
   // The worker's draws are seeded from the game's random service, so a seeded run fails its
   // loads the same way.
-  explicit HouseAdSdk(Timing timing = {});
+  explicit HouseAdSdk(Timing timing = {}, Clock clock = {});
   ~HouseAdSdk() override;
   HouseAdSdk(const HouseAdSdk&) = delete;
   HouseAdSdk& operator=(const HouseAdSdk&) = delete;
@@ -58,7 +63,7 @@ class HouseAdSdk : public AdSdk {
   // reports through it; once stopped it drops whatever is posted.
   class Worker {
    public:
-    Worker(uint32_t seed, Timing timing);
+    Worker(uint32_t seed, Timing timing, Clock clock);
     ~Worker();
     void Post(double delaySeconds, std::function<void()> task);
     void Stop();
@@ -68,7 +73,7 @@ class HouseAdSdk : public AdSdk {
 
    private:
     struct Task {
-      std::chrono::steady_clock::time_point due;
+      double due;  // on the clock
       uint64_t seq;
       std::function<void()> fn;
     };
@@ -80,6 +85,7 @@ class HouseAdSdk : public AdSdk {
     bool _stop = false;
     std::mt19937 _rng;  // worker thread only
     Timing _timing;
+    Clock _clock;
     std::thread _thread;
   };
 

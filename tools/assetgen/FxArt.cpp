@@ -322,7 +322,27 @@ void field(Output& out) {
 
 }  // namespace
 
+// The "Laser" card's beam: a hot magenta lance with a white core, drawn along +x (the orbit keeps it
+// pointing away from the player); four frames of flicker.
+void laser(Output& out) {
+  for (int i = 0; i < 4; ++i) {
+    Canvas cv(192, 64);
+    float w = 1 + 0.12f * std::sin(i * 1.7f);
+    cv.glow(capsule({20, 32}, {172, 32}, 12 * w), withA(hex(0xff3aa8), 0.55f), 18);
+    Shape beam = taper({16, 32}, {176, 32}, 9 * w, 6 * w);
+    cv.fill(beam.offset(2.5f), withA(pal::ink, 0.8f));
+    cv.fill(beam, vgrad(beam.bounds, hex(0xff8ad0), hex(0xd0206e)));
+    cv.fill(taper({22, 32}, {170, 32}, 3.5f * w, 2.5f * w), withA(pal::white, 0.9f));
+    Rng rng(40 + i);
+    for (int k = 0; k < 5; ++k)
+      cv.fill(star({rng.range(30, 165), rng.range(22, 42)}, 4, rng.range(4, 7), 1.6f),
+              withA(pal::white, 0.8f));
+    out.png("Art/Effect/Laser/" + std::to_string(i), cv);
+  }
+}
+
 void addFxJobs(std::vector<Job>& jobs) {
+  jobs.push_back(laser);
   jobs.push_back(missiles);
   jobs.push_back(warnings);
   jobs.push_back(effects);

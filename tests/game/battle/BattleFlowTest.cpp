@@ -3,6 +3,8 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/battle_ui/CardSlot.h"
+#include "game/foundation/CardDataManager.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/battle/GameManager.h"
 #include "game/enemies/EnemyManager.h"
@@ -119,13 +121,17 @@ TEST_F(BattleFlowTest, LayerChangeRunsSlowMotionUntilTheViewHasShrunkThenRestore
 }
 
 TEST_F(BattleFlowTest, CardLevelSpawnsNothingAndTheNextLevelStartsAfterThePick) {
+  game::CardDataManager::Instance().Clear();
+  game::CardDataManager::Instance().LoadJson();
   StartBattle(0);
   Frame();
+  State().CancelInvoke();  // the walk's own start of level 101
   State().lvModel->SetLv(3);  // 103, the card choice
   State().CheckType();
   Run(3);
   EXPECT_EQ(Spawner().monsterNum, 0);
-  State().CurrentLvEnd();  // what the card pick calls
+  ASSERT_EQ(OpenCount("ChooseCardPop"), 1);
+  OpenPop("ChooseCardPop")->GetComponentInChildren<game::CardSlot>()->Choose();
   EXPECT_EQ(PlayerPrefs::GetInt("GameLvId"), 104);
   Run(1.4);
   EXPECT_EQ(OpenCount("WarningPop"), 0);

@@ -1,9 +1,13 @@
 #include <string>
 
+#include "content/player/PlayerContent.h"
 #include "engine/ui/Button.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/battle/GameManager.h"
+#include "game/battle_ui/WinPop.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataSaveManager.h"
 
 namespace {
@@ -139,5 +143,64 @@ TEST_F(DeathTest, ShownOperationsSetTimeAndPhase) {
   EXPECT_EQ(Manager().state, 2);
   EXPECT_EQ(OpenCount("WinPop"), 1);
 }
+
+}  // namespace
+
+namespace {
+
+using battletest::BattleTest;
+using engine::Time;
+
+// The last enemy falls as the player takes a fatal hit: whichever ending starts first, the battle
+// ends in one result window that pays once, and the other ending leaves time and camera alone.
+class EndingRaceTest : public BattleTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StartHeldBattle();
+    player =
+        playercontent::BuildPlayer(field ? &field->transform : nullptr).GetComponent<game::PlayerManager>();
+    Frame();
+    player->roleModel->Health = 1;
+    game::GameLevelModel& lv = *State().lvModel;
+    lv.SetLayer(State().CalculateCurrentLayerMax());
+    lv.SetLv(State().CalculateCurrentLvMax());
+  }
+  game::PlayerManager* player = nullptr;
+};
+
+TEST_P(EndingRaceTest, OneWindowPaysOnce) {
+  const bool victoryFirst = GetParam();
+  game::GameBaseModel& model = game::GameBaseModel::Instance();
+  const int coinsBefore = model.Cion(), diffMaxBefore = model.DiffMax();
+  if (victoryFirst) {
+    State().CurrentLvEnd();  // the victory's slow zoom begins
+    Frames(5);
+    player->TakeDamage(1);  // and the fatal injury runs into it
+  } else {
+    player->TakeDamage(1);
+    Run(3);  // the injury has ended in the death
+    ASSERT_EQ(OpenCount("EndPop"), 1);
+    State().CurrentLvEnd();
+  }
+  Run(8);
+  EXPECT_EQ(OpenCount("WinPop") + OpenCount("EndPop") + OpenCount("ItemUsePop"), 1);
+  EXPECT_EQ(OpenCount(victoryFirst ? "WinPop" : "EndPop"), 1);
+  // Paid once, by that window alone.
+  int paid = model.Cion() - coinsBefore;
+  EXPECT_GT(paid, 0);
+  if (victoryFirst) {
+    EXPECT_EQ(paid, OpenPop("WinPop")->GetComponent<game::WinPop>()->coinsPaid());
+    EXPECT_FLOAT_EQ(Time::timeScale, 1) << "the victory window opens with the game running";
+    EXPECT_EQ(model.DiffMax(), diffMaxBefore + 1);
+  } else {
+    EXPECT_FLOAT_EQ(Time::timeScale, 0) << "the defeat keeps the battle stopped";
+    EXPECT_EQ(model.DiffMax(), diffMaxBefore) << "no unlock from a lost battle";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, EndingRaceTest, ::testing::Values(true, false), [](const auto& info) {
+  return info.param ? "VictoryThenDeath" : "DeathThenVictory";
+});
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/io/Random.h"
 #include "engine/ui/Button.h"
 #include "game/battle_ui/AutoPlayer.h"
+#include "game/battle_ui/CardSlot.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace playertest {
@@ -188,18 +189,29 @@ TEST_P(BotFightTest, BeatsChasingEnemiesUnhurt) {
 INSTANTIATE_TEST_SUITE_P(Seeds, BotFightTest, ::testing::Values(1, 2, 3));
 
 // On a pop-up that stops the battle it looks a moment, then taps once: the first card that can be
-// taken, or the revive offer's use button.
+// taken (not the dim layer, not the advert re-deal), or the revive offer's use button.
+struct PopButton {
+  const char* name;
+  bool interactable;
+  bool card;  // a card slot's button
+};
 struct PopCase {
   const char* pop;
-  std::vector<std::pair<const char*, bool>> buttons;  // name, interactable
-  int tapped;                                         // index of the one it must tap
+  std::vector<PopButton> buttons;
+  int tapped;  // index of the one it must tap
 };
 
 TEST_F(BattleCornerTest, BotAnswersTheCardChoiceAndTheReviveOffer) {
   using engine::GameObject;
   const PopCase cases[] = {
-      {"ChooseCardPop(Clone)", {{"Card0", false}, {"Card1", true}, {"Card2", true}}, 1},
-      {"ItemUsePop(Clone)", {{"EndBtn", true}, {"UseBtn", true}}, 1},
+      {"ChooseCardPop(Clone)",
+       {{"Mask", true, false},
+        {"Card0", false, true},
+        {"Card1", true, true},
+        {"Card2", true, true},
+        {"AdsBtn", true, false}},
+       2},
+      {"ItemUsePop(Clone)", {{"EndBtn", true, false}, {"UseBtn", true, false}}, 1},
   };
   GameObject& canvas = GameObject::Create("Canvas");
   GameObject& pops = GameObject::Create("Pop", &canvas.transform);
@@ -209,8 +221,14 @@ TEST_F(BattleCornerTest, BotAnswersTheCardChoiceAndTheReviveOffer) {
     GameObject& pop = GameObject::Create(c.pop, &pops.transform);
     std::vector<int> taps(c.buttons.size(), 0);
     for (size_t i = 0; i < c.buttons.size(); ++i) {
-      auto& b = GameObject::Create(c.buttons[i].first, &pop.transform).AddComponent<engine::Button>();
-      b.interactable = c.buttons[i].second;
+      GameObject& go = GameObject::Create(c.buttons[i].name, &pop.transform);
+      auto& b = go.AddComponent<engine::Button>();
+      b.interactable = c.buttons[i].interactable;
+      if (c.buttons[i].card) {
+        auto& slot = go.AddComponent<game::CardSlot>();
+        slot.btn = engine::Ref<engine::Button>(b);
+        slot.cardDataModel.Id = "HpAdd";  // nothing to record when it is chosen here
+      }
       b.onClick.AddListener([&taps, i, &pop] {
         ++taps[i];
         engine::Destroy(pop);  // an answer closes the pop-up
@@ -220,7 +238,7 @@ TEST_F(BattleCornerTest, BotAnswersTheCardChoiceAndTheReviveOffer) {
     EXPECT_EQ(std::count(taps.begin(), taps.end(), 0), static_cast<long>(taps.size())) << c.pop;
     Frames(60);
     for (size_t i = 0; i < taps.size(); ++i)
-      EXPECT_EQ(taps[i], static_cast<int>(i) == c.tapped ? 1 : 0) << c.pop << " " << c.buttons[i].first;
+      EXPECT_EQ(taps[i], static_cast<int>(i) == c.tapped ? 1 : 0) << c.pop << " " << c.buttons[i].name;
     EXPECT_EQ(GameObject::Find(std::string("Canvas/Pop/") + c.pop), nullptr) << c.pop;
   }
 }

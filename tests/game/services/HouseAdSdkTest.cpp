@@ -37,7 +37,7 @@ class HouseAdTest : public boottest::SceneTest {
     Ads::ResetForTests();
     GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
     content::ui::BuildAudioManager("Music/HomeBgm");
-    Ads::UseSdk(std::make_shared<HouseAdSdk>(kQuick));
+    Ads::UseSdk(std::make_shared<HouseAdSdk>(kQuick, &Ads::Now));
     GameObject::Create("Ads").AddComponent<Ads>();
     Frame();  // the music starts
     scenario = Ads::Scenario(engine::ServiceKeys::kAdsScenarioCardChange);

@@ -122,15 +122,16 @@ struct RewardBlock {
   GameObject* chips;
 };
 RewardBlock Rewards(Transform& w, float y) {
-  // An inset well behind the rewards, so an empty chip row still reads as a place for chips.
-  Image& well = SlicedPicture("Well", w, "Art/UI/Kit/panel_dark", kCenter, {0, y - 55}, {820, 250});
+  // An inset well behind the coin line; the chips won stand in a row under it.
+  Image& well = SlicedPicture("Well", w, "Art/UI/Kit/panel_dark", kCenter, {0, y}, {820, 124});
   well.color = Color::Hex(0xffffff, 0.22f);
-  Picture("Coin", w, "Art/UI/Kit/coin", kCenter, {-250, y}, {84, 84});
-  Text& coins = Label("CoinText", w, game::LocalFormat("Pop_CoinsGot", "获得钱币：{0}", 0), kCenter, {60, y},
+  // The coin and its sum read as one centred group, with air between the two.
+  Picture("Coin", w, "Art/UI/Kit/coin", kCenter, {-200, y}, {84, 84});
+  Text& coins = Label("CoinText", w, game::LocalFormat("Pop_CoinsGot", "获得钱币：{0}", 0), kCenter, {140, y},
                       {560, 80}, TextStyle::Fixed(46));
   coins.bold = true;
   coins.alignment = TextAnchor::MiddleLeft;
-  GameObject& chips = Node("ChipGroup", w, kCenter, {0, y - 120}, {700, 120});
+  GameObject& chips = Node("ChipGroup", w, kCenter, {0, y - 135}, {700, 120});
   auto& row = chips.AddComponent<LayoutRow>();
   row.spacing = 16;
   row.childAlignment = TextAnchor::MiddleCenter;
@@ -149,7 +150,7 @@ PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
   Transform& w = WindowPop(root, 0.65f, {980, 760}, Tr("Pop_Lose"));
   Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -130}, {860, 70}, TextStyle::Fixed(42));
   lvInfo.bold = true;
-  RewardBlock r = Rewards(w, 90);
+  RewardBlock r = Rewards(w, 30);  // midway between the caption and the buttons
   WindowButton("Next", w, {-300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Home"), 40);
   WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, Tr("Btn_Restart"), 40);
   WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);

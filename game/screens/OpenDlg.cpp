@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/Input.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
@@ -27,6 +28,15 @@ void Wire(const engine::Ref<engine::Button>& button, engine::Ref<OpenDlg> self, 
   });
 }
 }  // namespace
+
+void OpenDlg::Update() {
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  // Only with no window open over the home screen: back from a window is that window's business.
+  engine::GameObject* pop = UIManager::Instance().canvasPop0();
+  engine::GameObject* dlg = UIManager::Instance().canvasDlg0();
+  if ((pop && pop->transform.childCount() > 0) || (dlg && dlg->transform.childCount() > 0)) return;
+  UIManager::Instance().QuitPopShow();
+}
 
 void OpenDlg::Start() {
   engine::Ref<OpenDlg> self(this);

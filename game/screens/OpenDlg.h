@@ -28,6 +28,8 @@ class OpenDlg : public engine::Component {
   engine::Ref<engine::GameObject> content;  // where the slots go
 
   void Start() override;
+  // Escape (Android's back key) on the bare home screen asks whether to quit.
+  void Update() override;
   void OnDestroy() override;
 
   void Init();

@@ -23,9 +23,13 @@ const char* CanvasName(UICanvas canvas) {
 
 // A template that is not registered yet is reported once here and again by the show that needs it,
 // so a button wired before its pop-up exists says what is missing instead of doing nothing.
-engine::Prefab LoadTemplate(const std::string& path) {
+engine::Prefab LoadTemplate(const WindowRow& row) {
+  const std::string path(row.path);
   if (!engine::Prefabs::Has(path)) {
-    engine::Debug::LogWarning("UIManager: missing template " + path);
+    if (row.openedByGame)
+      engine::Debug::LogWarning("UIManager: missing template " + path);
+    else
+      engine::Debug::Log("UIManager: no template " + path + " (nothing opens it)");
     return {};
   }
   return engine::Resources::Load<engine::GameObject>(path);
@@ -34,7 +38,7 @@ engine::Prefab LoadTemplate(const std::string& path) {
 
 void UIManager::Init() {
   if (!gameObject().transform.parent()) engine::DontDestroyOnLoad(gameObject());
-  for (std::size_t i = 0; i < kWindowCount; ++i) _templates[i] = LoadTemplate(std::string(kWindows[i].path));
+  for (std::size_t i = 0; i < kWindowCount; ++i) _templates[i] = LoadTemplate(kWindows[i]);
   _initialized = true;
 }
 

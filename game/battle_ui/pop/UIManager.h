@@ -27,6 +27,9 @@ struct WindowRow {
   std::string_view path;
   UICanvas canvas;
   ByName byName = ByName::No;
+  // Nothing in the game opens it (no button binds its show operation): a missing template is no
+  // fault then, and is only noted at debug level.
+  bool openedByGame = true;
 
   constexpr std::string_view name() const { return path.substr(path.rfind('/') + 1); }
 };
@@ -39,14 +42,14 @@ class UIManager : public MonoSingleton<UIManager> {
   // Every window, in the order Init loads them. Adding a window is adding a row here (and, when
   // code opens it by an operation of its own, a one-line wrapper below).
   static constexpr WindowRow kWindows[] = {
-      {"Prefabs/Pop/LosePop", UICanvas::BattlePop},
-      {"Prefabs/Pop/SharePop", UICanvas::BattlePop},
-      {"Prefabs/Pop/aimPop", UICanvas::BattlePop},
+      {"Prefabs/Pop/LosePop", UICanvas::BattlePop, ByName::No, false},
+      {"Prefabs/Pop/SharePop", UICanvas::BattlePop, ByName::No, false},
+      {"Prefabs/Pop/aimPop", UICanvas::BattlePop, ByName::No, false},
       {"Prefabs/Pop/WinPop", UICanvas::BattlePop, ByName::LoadPop},
       {"Prefabs/Pop/GuidePop", UICanvas::BattlePop},
-      {"Prefabs/Pop/AdsPop", UICanvas::BattlePop},
-      {"Prefabs/Pop/LevelInfoPop", UICanvas::HomePop},
-      {"Prefabs/Dlg/LevelSelectPanel", UICanvas::HomeDlg},
+      {"Prefabs/Pop/AdsPop", UICanvas::BattlePop, ByName::No, false},
+      {"Prefabs/Pop/LevelInfoPop", UICanvas::HomePop, ByName::No, false},
+      {"Prefabs/Dlg/LevelSelectPanel", UICanvas::HomeDlg, ByName::No, false},
       {"Prefabs/Pop/PausePop", UICanvas::BattlePop, ByName::LoadPop},
       {"Prefabs/Pop/SetPop", UICanvas::HomePop},
       {"Prefabs/Pop/ShopPop", UICanvas::HomePop, ByName::LoadPop},  // ShopPopShow2: battle canvas
@@ -68,6 +71,7 @@ class UIManager : public MonoSingleton<UIManager> {
       {"Prefabs/Pop/EquipPop", UICanvas::HomePop, ByName::LoadPopOnCanvas0},
       {"Prefabs/Pop/ChestOpenPop", UICanvas::HomePop},  // ChestPopShow picks the canvas
       {"Prefabs/Pop/SevenDayPop", UICanvas::HomePop, ByName::LoadPopOnCanvas0},
+      {"Prefabs/Pop/QuitPop", UICanvas::HomePop},
   };
   static constexpr std::size_t kWindowCount = std::size(kWindows);
 
@@ -87,6 +91,7 @@ class UIManager : public MonoSingleton<UIManager> {
 
   void HangPopShow() { Show(Row("HangPop")); }
   void SharePopShow() { Show(Row("SharePop")); }
+  void QuitPopShow() { Show(Row("QuitPop")); }
   void WinPopShow() { Show(Row("WinPop")); }
   void GuidePopShow() { Show(Row("GuidePop")); }
   void AdsPopShow() { Show(Row("AdsPop")); }

@@ -61,12 +61,16 @@ TEST_F(UIManagerPops, FindsEachScenesCanvases) {
   EXPECT_EQ(ui->canvasPop0(), &Layer(*home, "Pop"));
 }
 
+// A missing template is a warning when something in the game opens its window, and a note at
+// debug level when nothing does (windows the game keeps a show operation for but never shows).
 TEST_F(UIManagerPops, InitReportsEveryTemplateThatIsNotThere) {
   engine::Debug::Capture log;
   ui->Init();
   for (const WindowRow& row : UIManager::kWindows) {
     const std::string path(row.path);
-    EXPECT_EQ(log.Contains(std::string("missing template ") + path), !engine::Prefabs::Has(path)) << path;
+    const bool missing = !engine::Prefabs::Has(path);
+    EXPECT_EQ(log.Contains("[W] UIManager: missing template " + path), missing && row.openedByGame) << path;
+    EXPECT_EQ(log.Contains("[I] UIManager: no template " + path), missing && !row.openedByGame) << path;
   }
   EXPECT_EQ(UIManager::kWindows[0].path, "Prefabs/Pop/LosePop");
   EXPECT_EQ(UIManager::kWindows[28].path, "Prefabs/Pop/SevenDayPop");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
@@ -314,6 +315,39 @@ TEST(ItemGetPopText, WordsTheTwoKnownItems) {
   EXPECT_EQ(ItemGetPop::TextFor("Resurrection"), "修复工具不足，是否前往获取？");
   EXPECT_EQ(ItemGetPop::TextFor("PowerBuff"), "您没有体力药水，是否直接开始？");
   EXPECT_EQ(ItemGetPop::TextFor("Other"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Back on the bare home screen asks whether to quit; back again (or "cancel") closes the question;
+// with a window open the key is that window's business.
+TEST_F(HomeScreen, EscapeAsksWhetherToQuit) {
+  OpenHome();
+  auto escape = [this] {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    Frames(1);
+  };
+  auto open = [] { return GameObject::Find("Canvas/Pop/QuitPop(Clone)") != nullptr; };
+  escape();
+  ASSERT_TRUE(open());
+  escape();
+  EXPECT_FALSE(open());
+  escape();
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(Tap(Required("Canvas/Pop/QuitPop(Clone)/Panel/No")));
+  Frames(1);
+  EXPECT_FALSE(open());
+
+  UIManager::Instance().LoadPopOnCanvas0("EquipPop");  // any window over the home screen
+  Frames(1);
+  escape();
+  EXPECT_FALSE(open());
 }
 
 }  // namespace

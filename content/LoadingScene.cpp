@@ -4,12 +4,14 @@
 #include "content/GameScenes.h"
 #include "content/ui/ScenePieces.h"
 #include "content/ui/UiKit.h"
+#include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/boot/GameStart.h"
 #include "game/foundation/boot/LoadingManager.h"
+#include "game/foundation/boot/MenuAutoPlayer.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/TimeManager.h"
@@ -79,6 +81,11 @@ void BuildLoadingScene() {
   GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
   GameObject::Create("GameStart").AddComponent<game::GameStart>();
   GameObject::Create("TimeManager").AddComponent<game::TimeManager>();
+  // `--autoplay` alone plays from the first screen: the bot taps through the menus too. A script
+  // drives the menus itself.
+  if (engine::Application* app = engine::Application::current();
+      app && app->options().autoplay && app->options().script.empty())
+    GameObject::Create("MenuAutoPlayer").AddComponent<game::MenuAutoPlayer>();
   BuildAudioManager("Music/HomeBgm");
   GameObject& canvas = RootCanvas("Canvas", 0);
   BuildLoadingScreen(canvas);

@@ -68,3 +68,22 @@ TEST_P(AutoplayFlow, BotClearsTheTutorialFightsFromAFreshInstall) {
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayFlow, ::testing::Values(1, 4));
 
 }  // namespace
+
+namespace {
+
+// `flail --autoplay` alone, with no script: the bot taps through the loading screen, picks the
+// tutorial (all a fresh install has) and plays it.
+TEST(AutoplayAlone, PlaysFromAFreshInstallWithNoScript) {
+  TempDir t;
+  std::string data = (t.path / "data").string();
+  auto r = RunGame(t.path, "--headless --autoplay --seed 2 --frames 1500 --data-dir '" + data +
+                               "' --dump-state '" + (t.path / "end.json").string() + "'");
+  ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
+  auto end = ReadJson(t.path / "end.json");
+  ASSERT_FALSE(end.is_discarded());
+  EXPECT_EQ(end["scene"]["buildIndex"], 2);
+  EXPECT_EQ(Pref(end, "GameDifficultLv"), 0);
+  EXPECT_NE(FindObject(end, "Player"), nullptr);
+}
+
+}  // namespace

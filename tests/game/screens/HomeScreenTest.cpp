@@ -14,6 +14,7 @@
 #include "game/boot/BootTestSupport.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
+#include "game/foundation/boot/MenuAutoPlayer.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/PrefDefaults.h"
@@ -349,5 +350,24 @@ TEST_F(HomeScreen, EscapeAsksWhetherToQuit) {
   escape();
   EXPECT_FALSE(open());
 }
+
+}  // namespace
+
+namespace {
+
+// The autoplay bot at home takes the hardest difficulty it has unlocked, and a slot that asks for
+// a repair tool is started anyway.
+class HomeBot : public HomeScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HomeBot, StartsTheHighestUnlockedDifficulty) {
+  PlayerPrefs::SetInt(PrefKeys::DiffMax, GetParam());
+  OpenHome();
+  GameObject::Create("Bot").AddComponent<game::MenuAutoPlayer>();
+  for (int i = 0; i < 300 && !Launched(); ++i) Frame();
+  ASSERT_TRUE(Launched());
+  EXPECT_EQ(GameBaseModel::Instance().currentDiff, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(DiffMax, HomeBot, ::testing::Values(0, 1, 2));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/enemies/EnemyChainAutoMove.h"
 #include "game/player/Defence.h"
 #include "game/player/EffectSound.h"
 #include "game/player/FirePathEffect.h"
@@ -79,6 +80,14 @@ engine::PrefabRegistration spawn("Prefabs/Effect/MonsterCreateEffect", [](GameOb
   Animate(root, "Spawn", 6, 3, 1.2f);
   root.GetComponent<engine::SpriteRenderer>()->sortingOrder = playercontent::kSortEnemy - 2;
   root.AddComponent<game::MoveEffect>();
+  // A spark swings round the spot where the enemy will stand (0.6 x the mark's 1.2 scale out).
+  GameObject& spark = GameObject::Create("Spark", &root.transform);
+  spark.transform.localPosition = {0.6f, 0};
+  spark.transform.localScale = {0.45f, 0.45f};
+  auto& sr = spark.AddComponent<engine::SpriteRenderer>();
+  sr.sprite = Resources::Load<engine::Sprite>("Art/Effect/Hit/1");
+  sr.sortingOrder = playercontent::kSortEnemy - 1;
+  spark.AddComponent<game::EnemyChainAutoMove>().offsetPos = {0.72f, 0};
 });
 
 // A burning patch left by a fire-path ball: hurts enemies ("Fire") and goes after 3 s.

@@ -45,18 +45,5 @@ bool IsMove() {
   return GameManager::HasInstance() && GameManager::Instance().isMove;
 }
 
-bool MissileDamage(engine::GameObject& missile) {
-  missile.SendMessage("Damage");
-  return true;
-}
-bool MissileRebound(engine::GameObject& missile) {
-  missile.SendMessage("Rebound");
-  return true;
-}
-bool MissileInit(engine::GameObject& missile) {
-  missile.SendMessage("Init");
-  return true;
-}
-
 }  // namespace BattleServices
 }  // namespace game

@@ -4,7 +4,6 @@
 
 namespace engine {
 class AudioClip;
-class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -32,12 +31,6 @@ bool BattleOver();
 void ChangeMonsterNum(int delta);
 // The battle manager's scene flag that holds the rotating enemies and the power gauge.
 bool IsMove();
-
-// What the player, the ball and the spawning enemies do to an enemy missile: the missile's own
-// component answers the named call. Returns whether the call was made.
-bool MissileDamage(engine::GameObject& missile);
-bool MissileRebound(engine::GameObject& missile);
-bool MissileInit(engine::GameObject& missile);
 }  // namespace BattleServices
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameStateManager.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyMissileBase.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/ItemDataContainer.h"
 
@@ -80,8 +81,7 @@ void GameManager::FindEnemy() {
       if (child->CompareTag("Enemy")) {
         if (auto* enemy = child->GetComponent<EnemyManager>()) enemy->BeatBack();
       } else if (child->CompareTag("MagicMissle")) {
-        // The missile's own "Damage" ends it (explosion and removal).
-        child->SendMessage("Damage");
+        if (auto* missile = child->GetComponent<EnemyMissileBase>()) missile->Damage();
       }
     }
   }

@@ -87,7 +87,10 @@ engine::Routine MonsterCreateManager::CreateEnemyObj(std::shared_ptr<EnemyModel>
   BattleServices::PlayEffect(createClip);
   co_await engine::WaitForSeconds(kSpawnDelay);
   if (!enemyModel->Obj) {
-    Debug::LogError("怪物没有模板: " + enemyModel->Id);
+    // Broken data: nothing will come to be killed, so count it as killed at once, or the level
+    // would wait for it for ever. Said once per monster id, however often it is asked for.
+    if (_missingLogged.insert(enemyModel->Id).second) Debug::LogError("怪物没有模板: " + enemyModel->Id);
+    ChangeMonsterNum(-1);
     co_return;
   }
   parent = field ? &field->transform : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -42,6 +43,9 @@ class MonsterCreateManager : public engine::Component {
   static constexpr float kEndWaitMissiles = 1.5f;
   static constexpr float kEndWait = 0.5f;
   static constexpr float kSpawnDelay = 2.f;
+
+ private:
+  std::set<std::string> _missingLogged;  // monster ids without a template, already reported
 };
 
 }  // namespace game

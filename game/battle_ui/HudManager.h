@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/enemies/BossBar.h"
 #include "game/foundation/ListenerEvent.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class EnemyManager;
 
 // The battle overlay: hearts, level caption, the between-levels banner, the tutorial hints, the boss
 // bar, the fire and pause buttons and the joystick's panel. Lives on the root of "Prefabs/Hud/Hud".
-class HudManager : public engine::Component {
+class HudManager : public engine::Component, public BossBar {
  public:
   engine::Ref<engine::GameObject> hpContent;
   engine::Prefab hpSlot;
@@ -50,9 +51,9 @@ class HudManager : public engine::Component {
   void Pause();
   // Going to the background pauses a running battle.
   void PauseForBackground();
-  void BossHpShow(EnemyManager& manager);
+  void BossHpShow(EnemyManager& manager) override;
   void BossHpChange(float damage);
-  void BossStrongHpShow(EnemyManager& m1, EnemyManager& m2, EnemyManager& m3);
+  void BossStrongHpShow(EnemyManager& m1, EnemyManager& m2, EnemyManager& m3) override;
   void BossStrongHpChange(float damage);
 
   const std::vector<engine::Ref<engine::GameObject>>& hpList() const { return _hpList; }

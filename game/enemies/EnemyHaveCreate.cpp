@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Timers.h"
-#include "game/battle/BattleServices.h"
+#include "game/enemies/EnemyMissileBase.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void EnemyHaveCreate::CreateMagicMissile() {
   if (!magicMissile) return;
   engine::GameObject& m = engine::Instantiate(magicMissile, transform().parent());
   m.transform.SetPosition(transform().position());
-  BattleServices::MissileInit(m);
+  if (auto* missile = m.GetComponent<EnemyMissileBase>()) missile->Init();
 }
 
 }  // namespace game

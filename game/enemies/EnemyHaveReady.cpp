@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleServices.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void EnemyHaveReady::AttackStart() {
   currentSpeed = 0;
   if (auto* anim = GetComponentInChildren<engine::Animator>()) anim->SetEnabled(false);
   if (engine::SpriteRenderer* r = Renderer()) r->sprite = attackStartSprite;
+  BattleServices::PlayEffect(attackStartClip);
 }
 
 void EnemyHaveReady::ExitAttack() {

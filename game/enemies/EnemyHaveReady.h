@@ -5,8 +5,9 @@
 #include "game/enemies/EnemyManager.h"
 
 namespace engine {
+class AudioClip;
 struct Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -19,6 +20,7 @@ class EnemyHaveReady : public EnemyManager {
   std::shared_ptr<engine::Sprite> attackStartSprite;
   float attackCdTime = 2;
   float disTrigger = 5;
+  std::shared_ptr<engine::AudioClip> attackStartClip;  // heard as the wind-up begins
 
   void Start() override;
   void FixedUpdate() override;

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleServices.h"
@@ -31,6 +32,43 @@ void EnemyManager::Start() {
 engine::SpriteRenderer* EnemyManager::Renderer() const {
   if (auto* r = GetComponent<engine::SpriteRenderer>()) return r;
   return GetComponentInChildren<engine::SpriteRenderer>();
+}
+
+void EnemyManager::ShowSprite(const std::shared_ptr<engine::Sprite>& sprite) {
+  if (engine::SpriteRenderer* r = Renderer()) r->sprite = sprite;
+}
+
+void EnemyManager::FaceAlong(engine::Vector2 dir) {
+  if (engine::SpriteRenderer* r = Renderer()) r->flipX = dir.x > 0;
+}
+
+bool EnemyManager::StepToward(engine::Vector2 target, float speed) {
+  engine::Vector2 next =
+      engine::Vector2::MoveTowards(transform().position(), target, speed * engine::Time::deltaTime);
+  transform().SetPosition(next);
+  return engine::Vector2::Distance(next, target) < 0.2f;
+}
+
+void EnemyManager::SetBox(engine::Vector2 size, engine::Vector2 offset) {
+  if (auto* box = GetComponent<engine::BoxCollider2D>()) {
+    box->size = size;
+    box->offset = offset;
+  }
+}
+
+void MirrorEffect(engine::GameObject* effect, bool mirrored) {
+  if (!effect) return;
+  for (auto* r : effect->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->flipX = mirrored;
+}
+
+void SetDrawSize(engine::SpriteRenderer& r, engine::Vector2 size) {
+  if (r.drawMode != engine::SpriteRenderer::DrawMode::Simple) {
+    r.size = size;
+    return;
+  }
+  if (!r.sprite) return;
+  engine::Vector2 native = r.sprite->worldSize();
+  if (native.x > 0 && native.y > 0) r.transform().localScale = {size.x / native.x, size.y / native.y};
 }
 
 void EnemyManager::FixedUpdate() {

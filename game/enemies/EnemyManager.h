@@ -14,6 +14,7 @@ namespace engine {
 class AudioClip;
 class Rigidbody2D;
 class SpriteRenderer;
+struct Sprite;
 }  // namespace engine
 
 namespace game {
@@ -64,6 +65,20 @@ class EnemyManager : public engine::Component {
   engine::Ref<engine::Rigidbody2D> _rb;
 
   engine::SpriteRenderer* Renderer() const;
+  void ShowSprite(const std::shared_ptr<engine::Sprite>& sprite);
+  // Mirrors the look when `dir` points right (the look faces the player that way).
+  void FaceAlong(engine::Vector2 dir);
+  // The attack moves: straight toward `target` by `speed` x frame time, landing on it when closer;
+  // true once within 0.2 of it.
+  bool StepToward(engine::Vector2 target, float speed);
+  // The enemy's box collider (the sprinters resize theirs), if it has one.
+  void SetBox(engine::Vector2 size, engine::Vector2 offset = {});
 };
+
+// Shows `effect`'s sprites mirrored or not (a sprint trail that points the way of the sprint).
+void MirrorEffect(engine::GameObject* effect, bool mirrored);
+// What the warnings call the draw size: sliced sprites take it as their size, simple ones (which
+// can turn with their object) are scaled to it.
+void SetDrawSize(engine::SpriteRenderer& r, engine::Vector2 size);
 
 }  // namespace game

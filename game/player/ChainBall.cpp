@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/BattleServices.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyMissileBase.h"
 #include "game/player/Angles.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SkinDataContainer.h"
@@ -188,10 +189,12 @@ void ChainBall::OnTriggerEnter2D(engine::Collider2D& other) {
   }
   if (other.CompareTag("MagicMissle")) {
     engine::Debug::Log("碰到了");
-    if (isRebound)
-      BattleServices::MissileRebound(other.gameObject());
-    else
-      BattleServices::MissileDamage(other.gameObject());
+    if (auto* m = other.gameObject().GetComponent<EnemyMissileBase>()) {
+      if (isRebound)
+        m->Rebound();
+      else
+        m->Damage();
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameStateManager.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyMissileBase.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/localization/LocalText.h"
 #include "game/player/Angles.h"
@@ -85,13 +86,13 @@ void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
     _isInjured = true;
     engine::Debug::Log("碰撞了");
     TakeDamage(1);
-    BattleServices::MissileDamage(other.gameObject());
+    if (auto* m = other.gameObject().GetComponent<EnemyMissileBase>()) m->Damage();
   }
   if (other.CompareTag("BossBullet") && !_isInjured) {
     _isInjured = true;
     engine::Debug::Log("碰撞了");
     TakeDamage(1);
-    BattleServices::MissileDamage(other.gameObject());
+    if (auto* m = other.gameObject().GetComponent<EnemyMissileBase>()) m->Damage();
   }
 }
 

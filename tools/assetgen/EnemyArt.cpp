@@ -95,7 +95,8 @@ Paint bodyPaint(const Pen& p, Col c) {
 void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
   const float k = L.size / 2.9f;
   float t = frame / 4.f * 2 * kPi;
-  bool walk = clip == "walk", ready = clip == "ready", attack = clip == "attack", hit = clip == "hit";
+  bool walk = clip == "walk", ready = clip == "ready", attack = clip == "attack" || clip == "roll",
+       hit = clip == "hit";
   float bob = walk ? -0.05f * std::fabs(std::sin(t)) : 0;
   float sq = walk ? 1 + 0.05f * std::sin(2 * t) : (ready ? 0.86f : (attack ? 1.08f : (hit ? 0.92f : 1)));
   float phase = walk ? 0.22f * std::sin(t) : 0;
@@ -159,7 +160,8 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
     }
     case Body::Hedgehog: {
       bool curled = ready || attack;
-      float rot = attack ? 0.5f : 0;
+      // A roll turns the curled body a quarter turn a frame: the dark band shows the spin.
+      float rot = clip == "roll" ? frame * kPi / 2 : (attack ? 0.5f : 0);
       int n = curled ? 14 : 9;
       for (int i = 0; i < n; ++i) {
         float a = curled ? i * 2 * kPi / n + rot : -kPi - 0.3f + i * (kPi + 0.6f) / (n - 1);
@@ -332,6 +334,16 @@ void drawEnemy(Canvas& cv, const Look& L, const std::string& clip, int frame) {
       break;
     }
   }
+  if (ready) {
+    // The wind-up alarm: a red badge with a white "!" over the head, so the attack can be seen coming.
+    V2 b = p.P(-0.7f, -1.02f);
+    float r = p.S(0.27f);
+    cv.glow(circle(b, r), withA(hex(0xff3a2a), 0.6f), r * 0.8f);
+    cv.fill(circle(b, r), radial(b - V2{r * 0.3f, r * 0.3f}, r * 1.6f, hex(0xff7a5a), hex(0xd81e1e)));
+    cv.fill(capsule(b + V2{0, -r * 0.55f}, b + V2{0, r * 0.12f}, r * 0.16f) |
+                circle(b + V2{0, r * 0.5f}, r * 0.17f),
+            pal::white);
+  }
   (void)L.facesLeft;
 }
 
@@ -344,6 +356,8 @@ void enemyJob(Output& out, const std::string& kind) {
     out.png(dir + "ready_0", enemyFrame(kind, "ready", 0));
     out.png(dir + "attack_0", enemyFrame(kind, "attack", 0));
   }
+  if (L.body == Body::Hedgehog)
+    for (int i = 0; i < 4; ++i) out.png(dir + "roll_" + std::to_string(i), enemyFrame(kind, "roll", i));
 }
 
 }  // namespace

@@ -181,6 +181,25 @@ void effects(Output& out) {
     if (t < 0.3f) cv.glow(circle(c, 60), withA(hex(0xffe08a), 0.5f), 30);
     cv.draw(o, 0, 0);
   });
+  // A sprint's trail: speed lines and dust kicked up behind a creature running left (mirrored
+  // for one running right); the middle stays clear for the runner.
+  frames(out, "Dash", 4, 192, [](Canvas& cv, float, int i) {
+    Rng rng(61 + i);
+    for (int k = 0; k < 5; ++k) {
+      float y = 60 + k * 18 + rng.range(-4, 4), x0 = 118 + rng.range(0, 14), len = 34 + rng.range(0, 30);
+      Shape line = taper({x0, y}, {x0 + len, y}, 4.5f, 1.5f);
+      cv.fill(line.offset(1.5f), withA(pal::ink, 0.35f));
+      cv.fill(line, withA(pal::white, 0.9f));
+    }
+    for (int k = 0; k < 4; ++k) {
+      float ph = std::fmod(k * 0.27f + i * 0.25f, 1.f);
+      V2 c{126 + 52 * ph, 148 - 10 * ph + rng.range(-5, 5)};
+      float r = 9 + 14 * ph;
+      Shape puff = circle(c, r);
+      cv.fill(puff.offset(2), withA(pal::ink, 0.3f * (1 - ph)));
+      cv.fill(puff, withA(hex(0xe9dcc4), 0.85f * (1 - ph)));
+    }
+  });
   frames(out, "PlayerAttack", 5, 128, [](Canvas& cv, float t, int) {
     V2 c{64, 64};
     float a = 1 - t * 0.8f;

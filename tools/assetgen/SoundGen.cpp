@@ -329,6 +329,48 @@ Buf bulletHit() {  // a short zap
   return b;
 }
 
+Buf enemyShot() {  // an enemy fires: a quick falling chirp over a puff of air
+  Buf b = make(0.24f);
+  Osc o;
+  Rng r(9);
+  OnePole lp;
+  for (size_t i = 0; i < b.size(); ++i) {
+    float t = float(i) / kRate;
+    float hz = 700 * std::exp(-t * 14) + 180;
+    float puff = lp.lp(r.range(-1, 1), 1800) * expDecay(t, 0.025f);
+    b[i] = (0.55f * o.square(hz, 0.35f) + 0.8f * puff) * expDecay(t, 0.08f);
+  }
+  return b;
+}
+
+Buf windUp() {  // an enemy gathers itself: a rising buzz that swells
+  Buf b = make(0.55f);
+  Osc o, o2;
+  OnePole lp;
+  for (size_t i = 0; i < b.size(); ++i) {
+    float t = float(i) / kRate, u = t / 0.55f;
+    float hz = 160 + 420 * u * u;
+    float s = 0.6f * o.saw(hz) + 0.4f * o2.square(hz * 1.5f, 0.3f);
+    b[i] = lp.lp(s, 900 + 2400 * u) * attack(t, 0.3f) * (0.7f + 0.3f * std::sin(kTau * 18 * t));
+  }
+  fadeEdges(b, 0.01f, 0.06f);
+  return b;
+}
+
+Buf dash() {  // a sprint: a low rushing whoosh with a thump at the start
+  Buf b = make(0.5f);
+  Rng r(21);
+  Svf f;
+  Osc o;
+  for (size_t i = 0; i < b.size(); ++i) {
+    float t = float(i) / kRate, u = t / 0.5f;
+    f.step(r.range(-1, 1), 300 + 1500 * std::sin(3.14159f * u), 0.6f);
+    float thump = o.sine(90 * std::exp(-t * 8) + 40) * expDecay(t, 0.06f);
+    b[i] = f.band * std::sin(3.14159f * std::pow(u, 0.4f)) * 1.4f + thump;
+  }
+  return b;
+}
+
 // ---- music --------------------------------------------------------------------
 
 struct Song {
@@ -522,6 +564,11 @@ void addSoundJobs(std::vector<Job>& jobs) {
     sfx(o, "EnemyDead", enemyDead());
     sfx(o, "PlayerHurt", playerHurt());
     sfx(o, "Explosion", explosion());
+  });
+  jobs.push_back([](Output& o) {
+    sfx(o, "EnemyShot", enemyShot());
+    sfx(o, "WindUp", windUp());
+    sfx(o, "Dash", dash());
   });
   jobs.push_back([](Output& o) { o.wav("Music/HomeBgm", homeBgm(), kRate); });
   jobs.push_back([](Output& o) { o.wav("Music/BattleBgm", battleBgm(), kRate); });

@@ -6,6 +6,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle_ui/WinPop.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyMissileBase.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataSaveManager.h"
@@ -103,12 +104,10 @@ TEST_F(DeathTest, DecliningTheOfferShowsTheDefeatAndSpendsNothing) {
 TEST_F(DeathTest, ReviveBeatsBackEveryEnemyAndEndsEveryMissileOnTheField) {
   Spawner().CreateEnemy("G3");
   Run(2.1);
-  // A missile stand-in: anything tagged "MagicMissle" under the field that answers "Damage".
-  struct Missile : engine::Component {
+  // A missile that records its Damage calls: the sweep reaches tagged missiles under the field.
+  struct Missile : game::EnemyMissileBase {
     int hits = 0;
-    void Awake() override {
-      RegisterMethod("Damage", [this] { ++hits; });
-    }
+    void Damage() override { ++hits; }
   };
   GameObject& m = GameObject::Create("Missile", &field->transform);
   m.tag = "MagicMissle";

@@ -120,14 +120,26 @@ TEST_F(SpawnerTest, AGroupWithNoRowsEndsTheLevelWithALogLineInsteadOfWaiting) {
   EXPECT_EQ(LvId(), 1102);
 }
 
-TEST_F(SpawnerTest, UnknownMonsterGetsAnEmptyRowAndNoEnemy) {
+// A monster without a template (broken tables) counts as killed when its spawn comes to nothing,
+// so the level still ends, once, and the fault is reported once.
+TEST_F(SpawnerTest, UnknownMonsterIsCountedAsKilledAndTheLevelEndsOnce) {
   game::MonsterDataModel row = Spawner().GetEnemyModel("Nobody");
   EXPECT_TRUE(row.Id.empty());
   EXPECT_EQ(row.Hp, 0);
+  engine::Debug::Capture log;
   Spawner().CreateEnemy("GX");
+  Spawner().CreateEnemy("GX");
+  EXPECT_EQ(Spawner().monsterNum, 2);
   Run(2.1);
   EXPECT_TRUE(Enemies().empty());
-  EXPECT_EQ(Spawner().monsterNum, 1);  // the table must name every monster its groups use
+  EXPECT_EQ(Spawner().monsterNum, 0);
+  int reports = 0;
+  for (const std::string& line : log.Lines()) reports += line.find("怪物没有模板") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  Run(1);
+  EXPECT_EQ(LvId(), 1102);
+  Run(3);
+  EXPECT_EQ(LvId(), 1102);  // ended exactly once
 }
 
 // The difficulty rate multiplies every enemy's health.

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/rope/RopeAttachment.h"
+#include "game/battle/MissileManager.h"
+#include "game/enemies/EnemyMissileBase.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace playertest {
@@ -182,30 +184,41 @@ TEST_F(ChainBallTest, HitsEnemiesAndBombsOnlyWhenThrown) {
   EXPECT_EQ(bombs(), 1);
 }
 
-TEST_F(ChainBallTest, MissileIsEndedOrSentBackByARebound) {
+// A real aimed missile meeting the ball: gone without the rebound card; turned round, re-tagged as
+// a player bullet and out of the in-flight count with it.
+TEST_F(ChainBallTest, BallEndsAMissileOrSendsItBackWithTheRebound) {
   Arena();
+  auto& counter = engine::GameObject::Create("Missiles").AddComponent<game::MissileManager>();
   game::ChainBall& b = *Player().Balls().at(0);
-  struct Missile : engine::Component {
-    int damaged = 0, rebounded = 0;
-    void Awake() override {
-      RegisterMethod("Damage", [this] { ++damaged; });
-      RegisterMethod("Rebound", [this] { ++rebounded; });
-    }
+  auto fire = [&](engine::Vector2 from) {
+    engine::GameObject& m = engine::Instantiate(engine::Prefabs::Get("Prefabs/Missile/MagicMissile"), from);
+    auto* missile = m.GetComponent<game::EnemyMissileBase>();
+    missile->Init();
+    return missile;
   };
-  engine::GameObject& m = Hazard("Missile", "MagicMissle", {6, 6});
-  auto& rec = m.AddComponent<Missile>();
+  engine::Ref<engine::GameObject> first = &fire({6, 6})->gameObject();
+  EXPECT_EQ(counter.missileNum, 1);
   Frame();
-  m.transform.SetPosition(b.transform().position());
+  first->transform.SetPosition(b.transform().position());
   Frame();
-  EXPECT_EQ(rec.damaged, 1);
-  EXPECT_EQ(rec.rebounded, 0);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(counter.missileNum, 0);
+
   b.BallRebound();
-  m.transform.SetPosition({6, 6});
+  game::EnemyMissileBase* second = fire({6, 6});
+  engine::Ref<engine::GameObject> obj = &second->gameObject();
+  engine::Vector2 aim = second->dir();
   Frame();
-  m.transform.SetPosition(b.transform().position());
+  obj->transform.SetPosition(b.transform().position());
   Frame();
-  EXPECT_EQ(rec.damaged, 1);
-  EXPECT_EQ(rec.rebounded, 1);
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(obj->tag, "PlayerBullet");
+  EXPECT_NEAR(second->dir().x, -aim.x, 1e-5f);
+  EXPECT_NEAR(second->dir().y, -aim.y, 1e-5f);
+  EXPECT_EQ(counter.missileNum, 0);
+  engine::Destroy(*obj);
+  Frame();
+  EXPECT_EQ(counter.missileNum, 0);  // it left the count once, at the rebound
 }
 
 }  // namespace

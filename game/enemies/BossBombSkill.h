@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+// A warning circle that grows to full size in 1.5 s and then explodes where it stands.
+class BossBombSkill : public engine::Component {
+ public:
+  engine::Prefab bombEffect;
+  static constexpr float kGrow = 1.5f;
+
+  void Start() override;
+
+ private:
+  engine::Routine Grow();
+  void Explode();
+};
+
+}  // namespace game

@@ -58,7 +58,7 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
   bg.raycastTarget = true;
   view.showcaseButton = Ref<Button>(bg.gameObject().AddComponent<Button>());
 
-  Image& hero = Picture("Hero", root.transform, "", kCenter, {0, 40}, {560, 560});
+  Image& hero = Picture("Hero", root.transform, "", kCenter, {0, 40}, {460, 460});
   view.hero = Ref<Image>(hero);
   view.heroRect = Ref<RectTransform>(hero.GetComponent<RectTransform>());
   view.slides = Slides();

@@ -42,12 +42,23 @@ struct CommandShape {
   int maxArgs;
 };
 constexpr CommandShape kCommands[] = {
-    {"wait", 1, 1},         {"frames", 1, 1},     {"tap", 1, 1},    {"tapxy", 2, 2},
-    {"down", 3, 3},         {"move", 3, 3},       {"up", 3, 3},     {"key", 1, 1},
-    {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1}, {"expect-text", 1, 999},
-    {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},   {"background", 0, 0},
-    {"quit", 0, 0},         {"scroll", 3, 3},
+    {"wait", 1, 1},         {"frames", 1, 1},     {"tap", 1, 1},      {"tapxy", 2, 2},
+    {"down", 3, 3},         {"move", 3, 3},       {"up", 3, 3},       {"key", 1, 1},
+    {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1},   {"expect-text", 1, 999},
+    {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},     {"background", 0, 0},
+    {"quit", 0, 0},         {"scroll", 3, 3},     {"wait-for", 2, 2},
 };
+
+// wait-for's paths: one, or several separated by '|', any of which will do.
+bool AnyFound(const std::string& paths) {
+  size_t start = 0;
+  for (;;) {
+    size_t bar = paths.find('|', start);
+    if (GameObject::Find(std::string_view(paths).substr(start, bar - start))) return true;
+    if (bar == std::string::npos) return false;
+    start = bar + 1;
+  }
+}
 
 std::string TextOf(GameObject& go) {
   if (auto* t = go.GetComponent<Text>()) return t->text;
@@ -140,6 +151,13 @@ void ScriptRunner::Feed() {
     case Hold::Until:
       if (Time::realtimeSinceStartup + 1e-9 < _until) return;
       break;
+    case Hold::Found:
+      if (!AnyFound(_waiting->args[0])) {
+        if (Time::realtimeSinceStartup + 1e-9 < _until) return;
+        Fail(*_waiting, "no active object at that path in time");
+        return;
+      }
+      break;
     case Hold::TapUp:
       Input::TouchUp(_tapId, _tapPos);
       EventSystem::PointerUp(_tapId, _tapPos);
@@ -167,6 +185,18 @@ bool ScriptRunner::Run(const Line& l) {
     }
     _until = Time::realtimeSinceStartup + s;
     _hold = Hold::Until;
+    return false;
+  }
+  if (l.cmd == "wait-for") {
+    float s = 0;
+    if (!Num(a[1], s) || s < 0) {
+      Fail(l, "not a number of seconds");
+      return false;
+    }
+    if (AnyFound(a[0])) return true;
+    _until = Time::realtimeSinceStartup + s;
+    _waiting = &l;
+    _hold = Hold::Found;
     return false;
   }
   if (l.cmd == "frames") {

@@ -12,10 +12,11 @@ class Application;
 class GameObject;
 
 // Scripted input for automated play and bug reports, one command a line ('#' starts a comment):
-//   wait SECONDS | frames N | tap PATH | tapxy X Y | down ID X Y | move ID X Y | up ID X Y
-//   key NAME | keydown NAME | keyup NAME | expect PATH | expect-text PATH TEXT | expect-log TEXT
-//   screenshot FILE | dump FILE | background | quit
-// Coordinates are canvas units (lower-left origin). A failed expect ends the run with status 3.
+//   wait SECONDS | wait-for PATH[|PATH...] SECONDS | frames N | tap PATH | tapxy X Y | down ID X Y | move ID
+//   X Y | up ID X Y key NAME | keydown NAME | keyup NAME | expect PATH | expect-text PATH TEXT | expect-log
+//   TEXT screenshot FILE | dump FILE | background | quit
+// Coordinates are canvas units (lower-left origin). A failed expect ends the run with status 3, as
+// does a wait-for none of whose objects has appeared (active) within SECONDS of real time.
 class ScriptRunner {
  public:
   explicit ScriptRunner(Application& app);
@@ -40,7 +41,7 @@ class ScriptRunner {
     std::string rest;            // everything after the command (for texts with spaces)
     std::string restAfterFirst;  // everything after the first argument
   };
-  enum class Hold { None, Frames, Until, TapUp, KeyUp };
+  enum class Hold { None, Frames, Until, Found, TapUp, KeyUp };
   bool Run(const Line& l);  // false: wait before the next command
   void Fail(const Line& l, const std::string& why);
 
@@ -50,6 +51,7 @@ class ScriptRunner {
   Hold _hold = Hold::None;
   int _framesLeft = 0;
   double _until = 0;
+  const Line* _waiting = nullptr;  // the wait-for line being held
   int _tapId = 0;
   Vector2 _tapPos;
   int _key = 0;

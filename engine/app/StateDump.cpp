@@ -20,6 +20,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -76,6 +77,9 @@ nlohmann::ordered_json StateDump::Build() {
   nlohmann::ordered_json d;
   Scene& s = SceneManager::GetActiveScene();
   d["scene"] = {{"name", s.name}, {"buildIndex", s.buildIndex}};
+  d["clock"] = {{"time", Time::time},
+                {"realtimeSinceStartup", Time::realtimeSinceStartup},
+                {"frame", Time::frameCount}};
   auto objects = nlohmann::ordered_json::array();
   World::Get().ForEachRoot([&](GameObject& root) { DumpObject(root, "", objects); });
   d["objects"] = std::move(objects);

@@ -49,6 +49,21 @@ TEST(ShowcaseFlow, AFailedExpectEndsTheRunWithStatusThreeAndSaysWhy) {
       << r.output;
 }
 
+// wait-for goes on as soon as the object is there, and fails the run when it does not come in time.
+TEST(ShowcaseFlow, WaitForGoesOnWhenTheObjectIsThereAndFailsWhenItNeverComes) {
+  TempDir t;
+  WriteFile(t.path / "s.txt",
+            "wait-for Canvas/Nowhere|Canvas/Panel/Counter 5\nwait-for Canvas/Nowhere 0.5\nquit\n");
+  auto r = RunGame(t.path, "--headless --scene 100 --data-dir '" + (t.path / "data").string() +
+                               "' --script '" + (t.path / "s.txt").string() + "'");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.output.find("script line 1"), std::string::npos) << r.output;
+  EXPECT_NE(
+      r.output.find("script line 2: wait-for Canvas/Nowhere 0.5: no active object at that path in time"),
+      std::string::npos)
+      << r.output;
+}
+
 // The window test needs a display (Xvfb in CI). It checks the frame is really drawn: many
 // distinct colours, not one flat fill. The X and GL driver libraries loaded for a window keep
 // allocations until exit that LeakSanitizer cannot attribute, so leak checking is off for this run

@@ -91,12 +91,6 @@ KeyCode FromSdl(SDL_Keycode k) {
   }
 }
 
-std::filesystem::path ExecutableDir() {
-  char* base = SDL_GetBasePath();
-  std::filesystem::path p = base ? std::filesystem::path(base) : std::filesystem::current_path();
-  SDL_free(base);
-  return p;
-}
 }  // namespace
 
 Application::Application(AppOptions options) : _options(std::move(options)) {
@@ -146,11 +140,7 @@ bool Application::Init() {
   std::filesystem::create_directories(DataFolder::Path(), ec);
   Debug::SetLogFile(DataFolder::Path() / "log.txt");
   Debug::Log("Flail Arena starting; data folder " + DataFolder::Path().string());
-  if (!_options.assetsDir.empty()) {
-    Resources::SetRoot(_options.assetsDir);
-  } else if (std::filesystem::exists(ExecutableDir() / "assets")) {
-    Resources::SetRoot(ExecutableDir() / "assets");
-  }
+  if (!_options.assetsDir.empty()) Resources::SetRoot(_options.assetsDir);
   PlayerPrefs::Load();
   if (_options.seed) Random::Seed(*_options.seed);
 

@@ -13,12 +13,18 @@ std::filesystem::path& RootStorage() {
   return root;
 }
 
+// `assets` beside the executable (a build folder), else the installed place relative to the
+// executable (bin/../share/<game>/assets), so an installed tree can be moved as a whole.
 std::filesystem::path DefaultRoot() {
   if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path p = std::filesystem::path(base) / "assets";
+    std::filesystem::path dir(base);
     SDL_free(base);
     std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) return p;
+    if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+#ifdef FLAIL_ASSETS_FROM_BIN
+    std::filesystem::path installed = (dir / FLAIL_ASSETS_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+#endif
   }
   return "assets";
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/io/CalendarTime.h"
+
 namespace game {
 
 namespace {
@@ -32,8 +34,7 @@ bool ScanAll(std::string_view text, const char* pattern, int* a, int* b, int* c,
 DateTime DateTime::Now() {
   if (Clock()) return Clock()();
   std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
+  const std::tm tm = engine::LocalCalendar(now);
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -289,7 +289,22 @@ void advertBg(Output& out) {
 
 }  // namespace
 
+// The desktop and launcher icon: the hero swinging his ball on a rounded tile. Installed as
+// the application icon, never loaded by the game itself.
+void appIcon(Output& o) {
+  const int S = 256;
+  Canvas c(S, S);
+  Shape tile = rrect(c.centre(), {S * 0.46f, S * 0.46f}, S * 0.18f);
+  c.fill(tile, radial({S * 0.5f, S * 0.4f}, S * 0.7f, hex(0x3d7bd9), hex(0x1b2f6b)));
+  c.fill(ring(c.centre(), S * 0.455f, S * 0.02f), withA(hex(0xffffff), 0.35f));
+  c.fill(capsule({S * 0.42f, S * 0.6f}, {S * 0.66f, S * 0.34f}, S * 0.018f), hex(0xc9ced8));
+  c.draw(playerFrame(21, Pose::Idle, 0, int(S * 0.55f)), S * 0.12f, S * 0.3f);
+  c.draw(ballSprite(11, int(S * 0.36f)), S * 0.52f, S * 0.16f);
+  o.png("Desktop/flail-arena", c);
+}
+
 void addScreenJobs(std::vector<Job>& jobs) {
+  jobs.push_back(appIcon);
   jobs.push_back(loadingBg);
   jobs.push_back(homeBg);
   jobs.push_back(homeDecorations);

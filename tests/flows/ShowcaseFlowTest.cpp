@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "FlowHelpers.h"
+#include "tests/flows/FlowTestSupport.h"
 
 using namespace flows;
 

@@ -1,8 +1,8 @@
 #include <stdlib.h>
 
-#include "AudioTestSupport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 
 using engine::Audio;
 using engine::AudioClip;

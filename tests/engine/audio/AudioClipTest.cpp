@@ -1,5 +1,5 @@
-#include "AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 
 using engine::Audio;
 using engine::AudioClip;

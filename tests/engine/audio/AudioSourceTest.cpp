@@ -1,6 +1,6 @@
-#include "AudioTestSupport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 
 using engine::Audio;
 using engine::AudioClip;

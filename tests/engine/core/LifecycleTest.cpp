@@ -1,5 +1,5 @@
-#include "CoreFixture.h"
 #include "engine/core/Prefabs.h"
+#include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
 

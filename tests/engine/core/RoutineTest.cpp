@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include <thread>
 
-#include "IoTestSupport.h"
 #include "engine/io/Debug.h"
+#include "tests/engine/io/IoTestSupport.h"
 
 using engine::Debug;
 

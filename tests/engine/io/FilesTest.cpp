@@ -1,5 +1,5 @@
-#include "IoTestSupport.h"
 #include "engine/io/Files.h"
+#include "tests/engine/io/IoTestSupport.h"
 
 namespace Files = engine::Files;
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "IoTestSupport.h"
 #include "engine/io/PlayerPrefs.h"
+#include "tests/engine/io/IoTestSupport.h"
 
 using engine::PlayerPrefs;
 

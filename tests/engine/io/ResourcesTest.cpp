@@ -1,5 +1,5 @@
-#include "IoTestSupport.h"
 #include "engine/io/Resources.h"
+#include "tests/engine/io/IoTestSupport.h"
 
 using engine::Resources;
 using engine::TextAsset;

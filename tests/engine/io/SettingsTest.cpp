@@ -2,8 +2,8 @@
 #include <regex>
 #include <set>
 
-#include "IoTestSupport.h"
 #include "engine/io/Settings.h"
+#include "tests/engine/io/IoTestSupport.h"
 
 using engine::Settings;
 namespace Keys = engine::ServiceKeys;

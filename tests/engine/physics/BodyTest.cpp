@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "PhysicsFixture.h"
 #include "engine/physics/LayerMask.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "PhysicsFixture.h"
 #include "engine/rope/RopeAttachment.h"
 #include "engine/rope/RopeCursor.h"
 #include "engine/rope/RopeRenderer.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
 

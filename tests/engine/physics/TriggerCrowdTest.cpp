@@ -8,8 +8,8 @@
 #include <random>
 #include <set>
 
-#include "PhysicsFixture.h"
 #include "engine/physics/LayerMask.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
 

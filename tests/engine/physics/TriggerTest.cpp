@@ -3,8 +3,8 @@
 #include <cctype>
 #include <ostream>
 
-#include "PhysicsFixture.h"
 #include "engine/physics/LayerMask.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
 

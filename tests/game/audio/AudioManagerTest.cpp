@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/BtnAudioPlay.h"
-#include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 
 using engine::AudioClip;
 using engine::GameObject;

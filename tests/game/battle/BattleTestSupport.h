@@ -22,7 +22,6 @@
 #include "game/battle/GameStateManager.h"
 #include "game/battle/MonsterCreateManager.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/MonsterDataManager.h"
@@ -37,6 +36,7 @@
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/ItemDataSaveManager.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 namespace battletest {
 

@@ -1,6 +1,6 @@
 #include "engine/io/PlayerPrefs.h"
-#include "game/battle/BattleTestSupport.h"
 #include "game/battle/GameLevelModel.h"
+#include "tests/game/battle/BattleTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "content/player/PlayerContent.h"
 #include "engine/ui/Button.h"
-#include "game/battle/BattleTestSupport.h"
 #include "game/battle/GameManager.h"
 #include "game/battle_ui/WinPop.h"
 #include "game/enemies/EnemyManager.h"
@@ -10,6 +9,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataSaveManager.h"
+#include "tests/game/battle/BattleTestSupport.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "game/battle/BattleTestSupport.h"
 #include "game/battle/MissileManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/foundation/MonsterGroupDataManager.h"
+#include "tests/game/battle/BattleTestSupport.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleTestSupport.h"
 #include "game/battle_ui/CardSlot.h"
 #include "game/battle_ui/ChooseCardPop.h"
 #include "game/foundation/CardDataManager.h"
 #include "game/player/ChainBall.h"
 #include "game/player/PlayerManager.h"
 #include "game/services/Ads.h"
+#include "tests/game/battle/BattleTestSupport.h"
 #include "tests/game/services/ScriptedAdSdk.h"
 
 namespace {

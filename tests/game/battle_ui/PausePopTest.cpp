@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/battle/BattleTestSupport.h"
 #include "game/battle_ui/BeginStartPop.h"
 #include "game/battle_ui/HudManager.h"
+#include "tests/game/battle/BattleTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/BattleTestSupport.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/enemies/BossBomb.h"
 #include "game/enemies/BossSprint.h"
@@ -16,6 +15,7 @@
 #include "game/enemies/BossStrongGun.h"
 #include "game/enemies/EnemyHaveReady.h"
 #include "game/foundation/MonsterDataManager.h"
+#include "tests/game/battle/BattleTestSupport.h"
 
 namespace {
 

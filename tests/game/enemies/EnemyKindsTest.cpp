@@ -10,7 +10,7 @@
 #include "game/enemies/EnemyMissileBase.h"
 #include "game/enemies/EnemyRotate.h"
 #include "game/enemies/EnemyShoot.h"
-#include "tests/game/player/PlayerFixture.h"
+#include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/MonsterDataManager.h"
 #include "game/foundation/MonsterGroupDataManager.h"
-#include "tests/game/player/PlayerFixture.h"
+#include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
 namespace {

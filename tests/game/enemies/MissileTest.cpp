@@ -4,7 +4,7 @@
 #include "game/enemies/BombBullet.h"
 #include "game/enemies/BossMissile.h"
 #include "game/enemies/EnemyMissileBase.h"
-#include "tests/game/player/PlayerFixture.h"
+#include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/io/Debug.h"
 #include "game/foundation/AssistMethods.h"
-#include "game/foundation/DataTestSupport.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 using game::AssistMethods;
 using game::JsonData;

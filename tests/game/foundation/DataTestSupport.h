@@ -12,12 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
-#include "engine/io/IoTestSupport.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "game/progress/DateTime.h"
+#include "tests/engine/io/IoTestSupport.h"
 
 namespace datatest {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/DontDestroy.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 class DontDestroyTest : public datatest::DataTest {};
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/FileManager.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 class FileManagerTest : public datatest::DataTest {
  protected:

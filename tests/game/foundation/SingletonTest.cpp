@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/foundation/DataTestSupport.h"
 #include "game/foundation/MonoSingleton.h"
 #include "game/foundation/Singleton.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 namespace {
 struct Counted : game::Singleton<Counted> {

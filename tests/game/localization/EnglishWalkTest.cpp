@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/boot/BootTestSupport.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/foundation/LanguageDataManager.h"
@@ -26,6 +25,7 @@
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SaveFiles.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 
 using engine::GameObject;
 

@@ -9,7 +9,7 @@
 #include "game/player/CardEffects.h"
 #include "game/player/PlayerBullet.h"
 #include "game/player/ReboundBullet.h"
-#include "tests/game/player/PlayerFixture.h"
+#include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/rope/RopeAttachment.h"
 #include "game/battle/MissileManager.h"
 #include "game/enemies/EnemyMissileBase.h"
-#include "tests/game/player/PlayerFixture.h"
+#include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
 namespace {

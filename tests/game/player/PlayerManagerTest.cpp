@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/player/CommonEffect.h"
 #include "game/player/RoleModel.h"
-#include "tests/game/player/PlayerFixture.h"
+#include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
-#include "game/foundation/DataTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 using engine::PlayerPrefs;
 using game::GameBaseModel;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/io/Debug.h"
-#include "game/foundation/DataTestSupport.h"
 #include "game/progress/CardSaveManager.h"
 #include "game/progress/EquipChipDataSaveManager.h"
 #include "game/progress/EquipDataSaveManager.h"
@@ -14,6 +13,7 @@
 #include "game/progress/SaveFiles.h"
 #include "game/progress/SevenDaysDataSaveManager.h"
 #include "game/progress/SkinDataSaveManager.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 using namespace game;
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include "game/screens/EquipPop.h"
 #include "game/screens/EquipSlot.h"
 #include "game/screens/SlotLook.h"
-#include "tests/game/screens/ProgressWindowFixture.h"
+#include "tests/game/screens/ProgressWindowTestSupport.h"
 
 using engine::PlayerPrefs;
 using namespace game;

@@ -6,10 +6,10 @@
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
 #include "game/screens/HudOpenScene.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 
 using engine::GameObject;
 using namespace game;

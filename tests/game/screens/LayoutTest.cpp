@@ -18,13 +18,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/boot/BootTestSupport.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/SaveFiles.h"
 #include "game/screens/LvSlot.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 
 using engine::GameObject;
 using engine::Rect;

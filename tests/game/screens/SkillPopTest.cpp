@@ -15,7 +15,7 @@
 #include "game/screens/SkillInfoPop.h"
 #include "game/screens/SkillPop.h"
 #include "game/screens/SkillSlot.h"
-#include "tests/game/screens/ProgressWindowFixture.h"
+#include "tests/game/screens/ProgressWindowTestSupport.h"
 
 using engine::PlayerPrefs;
 using namespace game;

@@ -6,7 +6,7 @@
 #include "game/screens/SkinPop.h"
 #include "game/screens/SkinSlot.h"
 #include "game/screens/SlotLook.h"
-#include "tests/game/screens/ProgressWindowFixture.h"
+#include "tests/game/screens/ProgressWindowTestSupport.h"
 
 using namespace game;
 

@@ -10,9 +10,9 @@
 #include "engine/io/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "game/boot/BootTestSupport.h"
 #include "game/services/Ads.h"
-#include "game/services/ScriptedAdSdk.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
+#include "tests/game/services/ScriptedAdSdk.h"
 
 using engine::GameObject;
 using engine::Time;

@@ -11,11 +11,11 @@
 #include "engine/io/Settings.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
-#include "game/boot/BootTestSupport.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/services/Ads.h"
 #include "game/services/HouseAdSdk.h"
 #include "game/services/HouseAdView.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 
 using engine::GameObject;
 using engine::Time;

@@ -31,12 +31,15 @@ def default_exe():
     sys.exit("no build/release/flail or build/debug/flail: build first")
 
 
+ASSETS = []  # --assets DIR, when given
+
+
 def run(exe, data, script, seed=1):
     with open(os.path.join(data, "s.txt"), "w") as f:
         f.write(script)
     env = dict(os.environ, LSAN_OPTIONS="detect_leaks=0", SDL_AUDIODRIVER="dummy")
     p = subprocess.run([exe, "--headless", "--autoplay", "--mute", "--seed", str(seed), "--data-dir", data,
-                        "--script", os.path.join(data, "s.txt")], env=env, capture_output=True, text=True)
+                        "--script", os.path.join(data, "s.txt")] + ASSETS, env=env, capture_output=True, text=True)
     return p.returncode
 
 
@@ -97,8 +100,11 @@ def main():
     ap.add_argument("--seeds", type=int, default=20)
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--difficulties", default="0,1,2")
+    ap.add_argument("--assets", default=None, help="another assets folder (tables to try)")
     ap.add_argument("--verbose", action="store_true", help="one line per battle too")
     a = ap.parse_args()
+    if a.assets:
+        ASSETS.extend(["--assets", a.assets])
     exe = a.exe or default_exe()
     slots = slot_positions(exe)
     diffs = [int(d) for d in a.difficulties.split(",")]

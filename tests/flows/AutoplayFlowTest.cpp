@@ -1,5 +1,6 @@
 // The bot playing the tutorial on the real executable from a fresh install: loading, a tap, home,
-// the tutorial slot, and then --autoplay alone at the controls through both fight levels.
+// the tutorial slot, and then --autoplay alone at the controls through both fights, the card
+// choice and the boss to the victory window, which pays and leads home.
 #include <string>
 
 #include "tests/flows/FlowTestSupport.h"
@@ -21,18 +22,26 @@ nlohmann::json Pref(const nlohmann::json& dump, const char* key) {
 
 class AutoplayFlow : public ::testing::TestWithParam<int> {};
 
-TEST_P(AutoplayFlow, BotClearsTheTutorialFightsFromAFreshInstall) {
+// A whole tutorial: both fights, the card choice, the boss, the victory window that pays, and home.
+TEST_P(AutoplayFlow, BotWinsTheTutorialFromAFreshInstallAndTheVictoryPaysAndLeadsHome) {
   TempDir t;
   std::string data = (t.path / "data").string();
-  std::string mid = (t.path / "mid.json").string();
-  WriteFile(t.path / "s.txt",
-            IntoTutorialBattle() +
-                // Two fights of about 15 s each, with banners and pauses between; a look in the first.
-                "wait 10\n"
-                "dump " +
-                mid +
-                "\n"
-                "wait 50\n");
+  std::string mid = (t.path / "mid.json").string(), won = (t.path / "won.json").string();
+  WriteFile(t.path / "s.txt", IntoTutorialBattle() +
+                                  // Two fights of about 15 s each, with banners and pauses between.
+                                  "wait 10\n"
+                                  "dump " +
+                                  mid +
+                                  "\n"
+                                  "wait-for Canvas/Pop/WinPop(Clone)|Canvas/Pop/EndPop(Clone) 240\n"
+                                  "frames 2\n"  // the window has started and paid
+                                  "dump " +
+                                  won +
+                                  "\n"
+                                  "expect Canvas/Pop/WinPop(Clone)\n"
+                                  "tap Canvas/Pop/WinPop(Clone)/Panel/Home\n"
+                                  "wait 3\n"
+                                  "expect Canvas/OpenDlg\n");
   auto r = RunGame(t.path, "--headless --autoplay --seed " + std::to_string(GetParam()) + " --data-dir '" +
                                data + "' --script '" + (t.path / "s.txt").string() + "' --dump-state '" +
                                (t.path / "end.json").string() + "'");
@@ -44,25 +53,26 @@ TEST_P(AutoplayFlow, BotClearsTheTutorialFightsFromAFreshInstall) {
   EXPECT_EQ(during["scene"]["buildIndex"], 2);
   ASSERT_TRUE(Pref(during, "GameLvId").is_number());
   EXPECT_LE(Pref(during, "GameLvId").get<int>(), 102);
+  EXPECT_TRUE(Pref(during, "PlayerCoin").is_null() || Pref(during, "PlayerCoin") == 0);
 
+  // The victory: on the boss level, one window, one card taken, the coins paid.
+  auto victory = ReadJson(won);
+  ASSERT_FALSE(victory.is_discarded());
+  EXPECT_EQ(Pref(victory, "GameLvId"), 104);
+  int windows = 0;
+  for (const char* w : kResultWindows) windows += FindObject(victory, w) != nullptr;
+  EXPECT_EQ(windows, 1);
+  EXPECT_NE(FindObject(victory, "Canvas/Pop/WinPop(Clone)"), nullptr);
+  EXPECT_EQ(victory["saves"]["CardSave.json"].size(), 1u) << victory["saves"].dump();
+  ASSERT_TRUE(Pref(victory, "PlayerCoin").is_number());
+  EXPECT_GT(Pref(victory, "PlayerCoin").get<int>(), 0);
+  EXPECT_EQ(Pref(victory, "DiffMax"), 1) << "the normal difficulty is open now";
+
+  // Home again, with the coins kept.
   auto end = ReadJson(t.path / "end.json");
   ASSERT_FALSE(end.is_discarded());
-  EXPECT_EQ(end["scene"]["buildIndex"], 2);
-  EXPECT_EQ(Pref(end, "GameDifficultLv"), 0);
-  // Both fight levels (101, 102) were won by the bot alone: the run stands on the card level 103
-  // or beyond it.
-  ASSERT_TRUE(Pref(end, "GameLvId").is_number());
-  int reached = Pref(end, "GameLvId").get<int>();
-  EXPECT_GE(reached, 103);
-  for (const char* w : kResultWindows) EXPECT_EQ(FindObject(end, w), nullptr) << w << " on level " << reached;
-  EXPECT_EQ(FindObject(end, "Canvas/Pop/ItemUsePop(Clone)"), nullptr);
-  ASSERT_NE(FindObject(end, "Player"), nullptr);
-  // Nothing is paid before a result window.
-  EXPECT_TRUE(Pref(end, "PlayerCoin").is_null() || Pref(end, "PlayerCoin") == 0);
-  // Without a card pop-up the card level has nothing to pick and the run waits there.
-  if (r.output.find("missing template Prefabs/Pop/ChooseCardPop") != std::string::npos) {
-    EXPECT_EQ(reached, 103);
-  }
+  EXPECT_EQ(end["scene"]["buildIndex"], 1);
+  EXPECT_EQ(Pref(end, "PlayerCoin"), Pref(victory, "PlayerCoin"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayFlow, ::testing::Values(1, 4));

@@ -5,13 +5,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Random.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/battle_ui/CardSlot.h"
 #include "game/battle_ui/HudManager.h"
+#include "game/enemies/BombBullet.h"
+#include "game/enemies/BossBomb.h"
+#include "game/enemies/BossBombSkill.h"
+#include "game/enemies/BossMissile.h"
+#include "game/enemies/BossSprint.h"
+#include "game/enemies/BossStrong.h"
+#include "game/enemies/EnemyRotate.h"
+#include "game/enemies/EnemySprint.h"
+#include "game/enemies/EnemySprintDouble.h"
 #include "game/player/ActorController.h"
 #include "game/player/ChainBall.h"
+#include "game/player/CommonEffect.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/VirtualJoystick.h"
 
@@ -42,6 +55,21 @@ constexpr float kRunSpeed = 5.5f;
 constexpr float kChaseSpeed = 2.6f;
 constexpr float kSafeClearance = 1.3f;
 constexpr float kKeepHeading = 0.7f;
+// How much wider than a common enemy a boss is.
+constexpr float kBossBulk = 0.8f;
+// A zone counts as cleared this far outside it (the character's own radius and a little more).
+constexpr float kZoneMargin = 0.6f;
+// Half the height of a lane, and the reach of a bomb circle's and a bomb's blast.
+constexpr float kLaneHalf = 1.4f;
+constexpr float kCircleBlast = 1.2f;
+constexpr float kBombBlast = 0.6f;
+// Half the width of a sprinting enemy's and a sprinting boss's path.
+constexpr float kSprintHalf = 0.6f;
+constexpr float kBossSprintHalf = 1.6f;
+// The sprinting boss's long collider reaches this far before and behind its centre.
+constexpr float kBossSprintReach = 3.5f;
+// A lane bullet's half height.
+constexpr float kLaneBulletHalf = 1.2f;
 // How long it looks at a pop-up before tapping.
 constexpr float kPopLook = 0.8f;
 // Where the bot's thumb rests on the input panel, and how far it pushes the stick.
@@ -70,6 +98,10 @@ int NearestIndex(const std::vector<Vector2>& pts, Vector2 from) {
   return best;
 }
 
+float Bulk(const AutoPlayer::View& v, int i) {
+  return i < static_cast<int>(v.bulk.size()) ? v.bulk[i] : 0.f;
+}
+
 std::vector<Vector2> ActivePositions(std::string_view tag) {
   std::vector<Vector2> out;
   for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag))
@@ -88,8 +120,9 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
     steer = Perp(out, side) + out * std::clamp(3.f - r, -1.f, 1.f);
   } else {
     Vector2 toMe = v.me - v.enemies[target];
-    float dist = toMe.Magnitude();
-    Vector2 out = dist > 0.01f ? toMe / dist : Vector2{1, 0};
+    float extra = Bulk(v, target);
+    float dist = toMe.Magnitude() - extra;  // as if it were a common enemy
+    Vector2 out = toMe.Magnitude() > 0.01f ? toMe.Normalized() : Vector2{1, 0};
     // Hold the circle: the enemy walks in at about half our speed, so lean outwards by that much.
     float radial = std::clamp(0.45f + 1.5f * (orbit - dist), -1.f, 1.5f);
     steer = Perp(out, side) + out * radial;
@@ -98,10 +131,10 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
     for (int i = 0; i < static_cast<int>(v.enemies.size()); ++i) {
       if (i == target) continue;
       Vector2 away = v.me - v.enemies[i];
-      float d = away.Magnitude();
-      if (d >= kAvoid || d < 0.01f) continue;
-      float w = (kAvoid - d) / kAvoid;
-      steer += away / d * (3.f * w * w * scare);
+      float d = away.Magnitude() - Bulk(v, i);
+      if (d >= kAvoid || away.Magnitude() < 0.01f) continue;
+      float w = std::min(1.f, (kAvoid - d) / kAvoid);
+      steer += away.Normalized() * (3.f * w * w * scare);
     }
   }
   for (Vector2 m : v.missiles) {
@@ -110,6 +143,17 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
     if (d >= kMissileAvoid || d < 0.01f) continue;
     float w = (kMissileAvoid - d) / kMissileAvoid;
     steer += away / d * (2.5f * w);
+  }
+  // Out of a telegraphed zone, the nearest way out.
+  for (const View::Zone& z : v.zones) {
+    float d = ZoneDistance(z, v.me);
+    if (d >= kZoneMargin) continue;
+    Vector2 ab = z.b - z.a;
+    float len2 = ab.SqrMagnitude();
+    float t = len2 > 1e-6f ? std::clamp(Vector2::Dot(v.me - z.a, ab) / len2, 0.f, 1.f) : 0.f;
+    Vector2 away = v.me - (z.a + ab * t);
+    if (away.Magnitude() < 1e-3f) away = len2 > 1e-6f ? Perp(ab.Normalized(), 1) : Vector2{0, 1};
+    steer += away.Normalized() * (z.now ? 4.f : 3.f);
   }
   // Bend away from the walls before reaching them; a character pinned in a corner gets caught.
   float mx = v.arenaHalf.x - std::fabs(v.me.x), my = v.arenaHalf.y - std::fabs(v.me.y);
@@ -146,17 +190,111 @@ float AutoPlayer::Clearance(const View& v, Vector2 dir) {
     Vector2 p = v.me + dir * (kRunSpeed * t);
     p.x = std::clamp(p.x, -v.arenaHalf.x, v.arenaHalf.x);
     p.y = std::clamp(p.y, -v.arenaHalf.y, v.arenaHalf.y);
-    for (Vector2 e : v.enemies) {
+    for (int i = 0; i < static_cast<int>(v.enemies.size()); ++i) {
       // Enemies walk straight at the character.
-      Vector2 toP = p - e;
-      float d = toP.Magnitude();
+      float d = Vector2::Distance(p, v.enemies[i]) - Bulk(v, i);
       clearance = std::min(clearance, std::max(0.f, d - kChaseSpeed * t));
     }
     // A missile is smaller than an enemy and its course is not known here: it counts where it is,
     // a little less close.
     for (Vector2 m : v.missiles) clearance = std::min(clearance, Vector2::Distance(p, m) + 0.4f);
+    // A sprint under way is dangerous all along the run; the other zones where the run ends.
+    bool end = t + kLookStep > kLookAhead + 1e-4f;
+    for (const View::Zone& z : v.zones)
+      if (z.now || end) clearance = std::min(clearance, kSafeClearance + ZoneDistance(z, p) - kZoneMargin);
   }
   return clearance;
+}
+
+float AutoPlayer::ZoneDistance(const View::Zone& z, Vector2 p) {
+  Vector2 ab = z.b - z.a;
+  float len2 = ab.SqrMagnitude();
+  float t = len2 > 1e-6f ? std::clamp(Vector2::Dot(p - z.a, ab) / len2, 0.f, 1.f) : 0.f;
+  return Vector2::Distance(p, z.a + ab * t) - z.radius;
+}
+
+namespace {
+// A ready/attack enemy in its active phase shows its attack sprite; in its wind-up, the other.
+bool Striking(const EnemyHaveReady& e) {
+  auto* r = e.GetComponentInChildren<engine::SpriteRenderer>();
+  return r && e.attackSprite && r->sprite == e.attackSprite;
+}
+}  // namespace
+
+std::vector<AutoPlayer::View::Zone> AutoPlayer::ReadZones() {
+  std::vector<View::Zone> zones;
+  auto sprint = [&](const EnemyHaveReady& e, Vector2 target, float length, float half) {
+    Vector2 at = e.transform().position();
+    if (Striking(e))
+      zones.push_back({at, target, half, true});
+    else  // winding up: the sprint will go along its aim
+      zones.push_back({at, at + e.Dir * length, half, false});
+  };
+  for (auto* e : engine::FindObjectsOfType<EnemySprint>())
+    if (e->isAttack) sprint(*e, e->targetPos, EnemySprint::kDistance, kSprintHalf);
+  for (auto* e : engine::FindObjectsOfType<EnemySprintDouble>())
+    if (e->isAttack) sprint(*e, e->targetPos, e->disTrigger, kSprintHalf);
+  for (auto* e : engine::FindObjectsOfType<BossSprint>()) {
+    if (!e->isAttack) continue;
+    Vector2 at = e->transform().position();
+    engine::GameObject* arrow = e->warningObj.get();
+    if (arrow && arrow->activeSelf()) {
+      // The arrow shows the way the sprint will go, whatever the player does meanwhile.
+      float a = arrow->transform.rotation() * engine::Mathf::Deg2Rad;
+      Vector2 way{std::cos(a), std::sin(a)};
+      zones.push_back({at - way * kBossSprintReach, at + way * (BossSprint::kDistance + kBossSprintReach),
+                       kBossSprintHalf, false});
+    } else if (Striking(*e)) {
+      Vector2 way = (e->targetPos - at).Normalized();
+      zones.push_back(
+          {at - way * kBossSprintReach, e->targetPos + way * kBossSprintReach, kBossSprintHalf, true});
+    }
+  }
+  for (auto* e : engine::FindObjectsOfType<EnemyRotate>()) {
+    auto* anim = e->GetComponentInChildren<engine::Animator>();
+    if (e->isAttack() && anim && anim->GetBool("Attack"))
+      zones.push_back({e->transform().position(), e->targetPos(), kSprintHalf, true});
+  }
+  for (auto* boss : engine::FindObjectsOfType<BossStrong>())
+    for (Vector2 lane : boss->lanesShown())
+      zones.push_back({{-30, lane.y}, {lane.x, lane.y}, kLaneHalf, false});
+  for (auto* c : engine::FindObjectsOfType<BossBombSkill>()) {
+    Vector2 at = c->transform().position();
+    zones.push_back({at, at, kCircleBlast, false});
+  }
+  for (auto* b : engine::FindObjectsOfType<BombBullet>()) {
+    Vector2 at = b->transform().position();
+    zones.push_back({at, at, kBombBlast, false});
+  }
+  // A blast going off now, and the lane bullets' path across the arena.
+  for (auto* fx : engine::FindObjectsOfType<CommonEffect>()) {
+    Vector2 at = fx->transform().position();
+    auto* c = fx->GetComponent<engine::CircleCollider2D>();
+    float r = c ? c->radius * std::fabs(fx->transform().lossyScale().x) : kCircleBlast;
+    zones.push_back({at, at, r, true});
+  }
+  for (auto* b : engine::FindObjectsOfType<BossMissile>()) {
+    Vector2 at = b->transform().position();
+    zones.push_back({at, {-30, at.y}, kLaneBulletHalf, true});
+  }
+  return zones;
+}
+
+void AutoPlayer::ReadEnemies(View& view) {
+  view.enemies.clear();
+  view.bulk.clear();
+  // Bosses are about twice as wide as a common enemy.
+  auto add = [&](engine::GameObject& o) {
+    view.enemies.push_back(o.transform.position());
+    auto* e = o.GetComponent<EnemyManager>();
+    bool boss = dynamic_cast<BossSprint*>(e) || dynamic_cast<BossBomb*>(e) || dynamic_cast<BossStrong*>(e);
+    view.bulk.push_back(boss ? kBossBulk : 0.f);
+  };
+  for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("Enemy"))
+    if (o->activeInHierarchy()) add(*o);
+  // The gunned boss takes the tag at its first touch once its guns are gone: it is a target then.
+  for (auto* boss : engine::FindObjectsOfType<BossStrong>())
+    if (boss->gunNum() == 0 && !boss->CompareTag("Enemy")) add(boss->gameObject());
 }
 
 bool AutoPlayer::ShouldThrow(Vector2 ballPos, Vector2 ballVel, const std::vector<Vector2>& enemies) {
@@ -217,7 +355,8 @@ void AutoPlayer::Update() {
   }
   View view;
   view.me = playerObj->transform.position();
-  view.enemies = ActivePositions("Enemy");
+  ReadEnemies(view);
+  view.zones = ReadZones();
   view.missiles = ActivePositions("MagicMissle");
   for (Vector2 b : ActivePositions("BossBullet")) view.missiles.push_back(b);
   view.invulnerable = pm && pm->isInjured();

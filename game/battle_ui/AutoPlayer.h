@@ -23,12 +23,32 @@ class AutoPlayer : public engine::Component {
   struct View {
     engine::Vector2 me;
     std::vector<engine::Vector2> enemies;
+    // How much larger than a common enemy each one is (0 when not given): a boss is kept further
+    // off, and circled wider so the ball still reaches it.
+    std::vector<float> bulk;
     std::vector<engine::Vector2> missiles;
     engine::Vector2 arenaHalf{ActorController::kMaxX,
                               ActorController::kMaxY};  // where the character may walk
     engine::Vector2 heading;    // the way the character walks now (zero when standing)
     bool invulnerable = false;  // just hurt: contacts cannot cost a heart for a while
+    // Where a telegraphed attack will land: a capsule from a to b of `radius` (a circle when a is
+    // b). A zone `now` is dangerous all along the way (a sprint under way); the others only where
+    // the character will stand when they go off (lanes, bomb circles, a sprint's aim).
+    struct Zone {
+      engine::Vector2 a, b;
+      float radius = 0;
+      bool now = false;
+    };
+    std::vector<Zone> zones;
   };
+
+  // How far `p` is outside `z` (negative inside).
+  static float ZoneDistance(const View::Zone& z, engine::Vector2 p);
+  // The zones a player can read on the screen right now: wind-up poses and sprints, lane
+  // warnings, bomb circles and bombs.
+  static std::vector<View::Zone> ReadZones();
+  // What the bot fights: every "Enemy", and the gunned boss once its guns are gone.
+  static void ReadEnemies(View& view);
 
   // Circling radius around the target: a little wider than the 2.2 chain, so the character stays
   // out of reach while a whip still brings the ball across the enemy.

@@ -36,6 +36,8 @@ class BossStrong : public EnemyHaveReady {
   // A gun is gone.
   void GunDestroyed() { --_gunNum; }
   int gunNum() const { return _gunNum; }
+  // Where the lanes of the running attack are marked (empty between attacks).
+  const std::vector<engine::Vector2>& lanesShown() const { return _bulletPos; }
   // The lane centres of the set `set` (1 or 2).
   static std::vector<float> LaneYs(int set);
 

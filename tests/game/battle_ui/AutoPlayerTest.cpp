@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/io/Random.h"
 #include "engine/ui/Button.h"
 #include "game/battle_ui/AutoPlayer.h"
 #include "game/battle_ui/CardSlot.h"
+#include "game/enemies/BossStrongGun.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
@@ -242,6 +245,80 @@ TEST_F(BattleCornerTest, BotAnswersTheCardChoiceAndTheReviveOffer) {
     EXPECT_EQ(GameObject::Find(std::string("Canvas/Pop/") + c.pop), nullptr) << c.pop;
   }
 }
+
+}  // namespace
+}  // namespace playertest
+
+namespace playertest {
+namespace {
+
+// Telegraphed attacks: it leaves a marked lane, a bomb circle and a sprint's path the short way.
+TEST(AutoPlayerSteer, LeavesTelegraphedZonesTheShortWay) {
+  struct ZoneCase {
+    const char* what;
+    AutoPlayer::View::Zone zone;
+    Vector2 me;
+    Vector2 towards;
+  };
+  const ZoneCase cases[] = {
+      {"a lane just below the middle", {{-30, -0.3f}, {12, -0.3f}, 1.4f, false}, {0, 0}, {0, 1}},
+      {"a bomb circle", {{1, 0.5f}, {1, 0.5f}, 1.2f, false}, {0.5f, 0}, Unit({-1, -1})},
+      {"a sprint under way", {{-6, 0}, {4, 0}, 0.6f, true}, {0, 0.2f}, {0, 1}},
+  };
+  for (const ZoneCase& c : cases) {
+    AutoPlayer::View v;
+    v.me = c.me;
+    v.zones = {c.zone};
+    Vector2 s = AutoPlayer::ChooseSteer(v, 1);
+    EXPECT_GE(Vector2::Dot(s, c.towards), 0.5f) << c.what << ": (" << s.x << ", " << s.y << ")";
+    // Where that way leads in the bot's look-ahead is outside the zone.
+    EXPECT_GT(AutoPlayer::ZoneDistance(c.zone, v.me + s * 3.3f), 0) << c.what;
+  }
+}
+
+// The bot against each boss, alone with the real player (two hearts), seeded, for three minutes
+// of game time at most: a measurement, run with FLAIL_BOSS_SEEDS=20 (the share of wins and how
+// far each fight got), skipped in the suite. The bot's reading of the warnings is tested above.
+struct DuelCase {
+  const char* boss;
+  float health;  // as the monster table gives it on the normal difficulty
+};
+class BotBossTest : public BattleCornerTest, public ::testing::WithParamInterface<DuelCase> {};
+
+TEST_P(BotBossTest, FightsTheBoss) {
+  const DuelCase c = GetParam();
+  const char* env = std::getenv("FLAIL_BOSS_SEEDS");
+  if (!env) GTEST_SKIP() << "a measurement: FLAIL_BOSS_SEEDS=20";
+  int seeds = std::max(1, std::atoi(env));
+  int wins = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::World::Get().Reset();
+    engine::Physics2D::Reset();
+    engine::Time::Reset();
+    engine::Time::timeScale = 1;
+    engine::Random::Seed(seed);
+    Arena();
+    game::PlayerManager& p = Player({-5, 0});
+    p.gameObject().AddComponent<game::AutoPlayer>();
+    engine::Ref<game::EnemyManager> boss = &Enemy(c.boss, {7, 0}, c.health);
+    // The guns count with their boss.
+    auto standing = [&] { return boss || !engine::FindObjectsOfType<game::BossStrongGun>().empty(); };
+    FramesUntil([&] { return !standing() || !p.isAlive; }, 60 * 180);
+    bool won = !standing() && p.isAlive;
+    wins += won;
+    float hearts = p.roleModel ? p.roleModel->Health : 0.f;
+    std::printf("[ bot vs %s ] seed %d: %s at %.0f s, %.0f hearts left, boss at %.0f\n", c.boss, seed,
+                won ? "won" : "not won", engine::Time::time, hearts,
+                boss && boss->enemyModel ? boss->enemyModel->Health : 0.f);
+  }
+  std::printf("[ bot vs %s ] %d of %d won\n", c.boss, wins, seeds);
+  SUCCEED();
+}
+INSTANTIATE_TEST_SUITE_P(Bosses, BotBossTest,
+                         ::testing::Values(DuelCase{"BossSprint", 60}, DuelCase{"BossBomb", 60},
+                                           DuelCase{"BossStrong", 40}),
+                         [](const auto& info) { return std::string(info.param.boss); });
 
 }  // namespace
 }  // namespace playertest

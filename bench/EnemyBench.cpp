@@ -1,0 +1,275 @@
+// One fixed step of a crowded battle on the game's own enemy kinds: 300 enemies from their
+// templates (every regular kind and the bosses, in turn), about 100 enemy missiles in flight
+// (their own shots, bombs and lane bullets, topped up with aimed missiles), a ball on a rope
+// swinging through them round a moving player, in the real arena. The fixed step (FixedUpdate,
+// physics, rope, trigger enters) is timed; the rest of each frame (routines, timers, the end of
+// frame) runs untimed around it. In the same run a bare Box2D world holds the same bodies and
+// shapes and moves them as the engine moved them, for the ratio.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/battle/BattleArena.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/World.h"
+#include "engine/io/Debug.h"
+#include "engine/io/Random.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/rope/Rope.h"
+#include "engine/rope/RopeAttachment.h"
+#include "engine/time/Invoker.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "game/battle/MissileManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyMissileBase.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr int kEnemies = 300;
+constexpr int kMissiles = 100;
+
+const char* const kKinds[] = {"EnemyNormal",  "EnemyChain", "EnemyRotate",        "EnemySprint",
+                              "EnemyDarts",   "EnemyBomb",  "EnemySprintDouble",  "EnemyShoot",
+                              "EnemyFactory", "EnemyTest",  "EnemyFactorySoldier"};
+const char* const kBosses[] = {"BossSprint", "BossBomb", "BossStrong"};
+
+Vector2 PlayerAt(float t) {
+  return {6 * std::cos(0.8f * t), 4 * std::sin(0.8f * t)};
+}
+
+struct PlayerMover : Component {
+  float t = 0;
+  void FixedUpdate() override {
+    t += kDt;
+    transform().SetPosition(PlayerAt(t));
+  }
+};
+
+// Keeps about kMissiles enemy missiles in the air: aimed ones from the ring round the arena.
+struct MissileTopUp : Component {
+  Prefab missile;
+  int launches = 0;
+  void Update() override {
+    int flying = int(FindObjectsOfType<game::EnemyMissileBase>().size());
+    for (; flying < kMissiles; ++flying) {
+      float a = float(launches++) * 2.399963f;
+      GameObject& m = Instantiate(missile, {11.5f * std::cos(a), 7.5f * std::sin(a)},
+                                  &GameObject::Find("Field")->transform);
+      m.GetComponent<game::EnemyMissileBase>()->Init();
+    }
+  }
+};
+
+void Scene() {
+  Debug::SetQuiet(true);
+  World::Get().Reset();
+  Physics2D::Reset();
+  Physics2D::ResetSettings();
+  Timers::Clear();
+  Time::Reset();
+  Random::Seed(7);
+  Resources::SetRoot(FLAIL_ASSETS_DIR);
+  GameObject& field = battlearena::BuildField();
+  GameObject::Create("Missiles").AddComponent<game::MissileManager>();
+
+  GameObject& player = GameObject::Create("Player");
+  player.transform.SetPosition(PlayerAt(0));
+  player.AddComponent<PlayerMover>();
+  GameObject& set = GameObject::Create("Set");
+  GameObject& chain = GameObject::Create("Chain", &set.transform);
+  auto& rope = chain.AddComponent<Rope>();
+  rope.restLength = 2.2f;
+  chain.AddComponent<RopeAttachment>().SetTarget(player);
+  GameObject& ball = GameObject::Create("Ball", &set.transform);
+  ball.transform.SetPosition(PlayerAt(0) + Vector2{0, -1});
+  auto& brb = ball.AddComponent<Rigidbody2D>();
+  brb.gravityScale = 0;
+  brb.linearDrag = 0.5f;
+  auto& bc = ball.AddComponent<CircleCollider2D>();
+  bc.radius = 0.45f;
+  bc.isTrigger = true;
+  auto& far = chain.AddComponent<RopeAttachment>();
+  far.end = RopeAttachment::End::Far;
+  far.type = RopeAttachment::Type::Dynamic;
+  far.SetTarget(ball);
+
+  for (int i = 0; i < kEnemies; ++i) {
+    bool boss = i % 100 == 99;
+    std::string kind = boss ? kBosses[i / 100] : kKinds[i % std::size(kKinds)];
+    float a = float(i) * 2.399963f, r = 2 + float(i % 7);
+    Vector2 at{std::clamp(r * std::cos(a), -9.5f, 9.5f), std::clamp(r * std::sin(a), -6.5f, 6.5f)};
+    GameObject& e = Instantiate(Prefabs::Get("Prefabs/Role/" + kind), at, &field.transform);
+    auto* m = e.GetComponent<game::EnemyManager>();
+    m->enemyModel = std::make_shared<game::EnemyModel>();
+    m->enemyModel->Health = 1e9f;  // the crowd stays the same size
+    m->enemyModel->Id = kind;
+  }
+  GameObject::Create("TopUp").AddComponent<MissileTopUp>().missile =
+      Prefabs::Get("Prefabs/Missile/MagicMissile");
+  World::Get().RunStarts();
+}
+
+void FixedStep() {
+  Time::inFixedStep = true;
+  Time::deltaTime = Time::fixedDeltaTime;
+  Time::fixedTime += Time::fixedDeltaTime;
+  World::Get().RunFixedUpdate();
+  Physics2D::Step(kDt);
+  Rope::StepAll(kDt);
+  Physics2D::DispatchTriggers();
+  Time::inFixedStep = false;
+  Time::deltaTime = kDt;
+}
+
+// What a frame of one fixed step does besides the step itself.
+void RestOfFrame() {
+  World& w = World::Get();
+  Scheduler::Get().Resume(Scheduler::Phase::FixedUpdate);
+  w.RunStarts();
+  w.RunUpdate();
+  Scheduler::Get().Resume(Scheduler::Phase::Update);
+  Invoker::Get().Run();
+  Timers::Run();
+  w.RunLateUpdate();
+  Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
+  w.RunDelayedDestroys();
+  w.FlushDestroyed();
+}
+
+void BeginFrame() {
+  Time::BeginFrame(kDt);
+  World::Get().RunStarts();
+}
+
+// The engine's bodies copied into a bare Box2D world; each step gives every copy the velocity
+// that takes it where the engine's step took the original.
+struct Bare {
+  struct Pair {
+    Ref<Rigidbody2D> rb;
+    b2Body* body;
+    Vector2 last;
+  };
+  std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0, 0));
+  std::vector<Pair> pairs;
+  Bare() {
+    world->SetAllowSleeping(false);
+    for (Collider2D* c : FindObjectsOfType<Collider2D>()) {
+      Rigidbody2D* rb = c->attachedRigidbody();
+      b2BodyDef d;
+      Vector2 p = rb ? rb->position() : c->transform().position();
+      d.position.Set(p.x, p.y);
+      d.type = !rb ? b2_staticBody : rb->isKinematic() ? b2_kinematicBody : b2_dynamicBody;
+      b2Body* body = world->CreateBody(&d);
+      ColliderShape s = c->ShapeIn(p, 0);
+      b2FixtureDef f;
+      f.isSensor = c->isTrigger;
+      f.density = 1;
+      b2CircleShape circle;
+      b2PolygonShape box;
+      if (s.kind == ColliderShape::Circle) {
+        circle.m_p.Set(s.center.x, s.center.y);
+        circle.m_radius = std::max(s.radius, 0.01f);
+        f.shape = &circle;
+      } else {
+        box.SetAsBox(std::max(s.halfExtents.x, 0.01f), std::max(s.halfExtents.y, 0.01f),
+                     {s.center.x, s.center.y}, s.angle);
+        f.shape = &box;
+      }
+      body->CreateFixture(&f);
+      if (rb) pairs.push_back({Ref<Rigidbody2D>(rb), body, p});
+    }
+  }
+  // Untimed: the velocities of the engine's last step.
+  void Follow() {
+    for (Pair& q : pairs) {
+      Rigidbody2D* rb = q.rb.get();
+      if (!rb) continue;
+      Vector2 p = rb->position();
+      Vector2 v = (p - q.last) / kDt;
+      q.last = p;
+      q.body->SetLinearVelocity({v.x, v.y});
+    }
+  }
+  void Step() { world->Step(kDt, 8, 3); }
+};
+
+void Warm(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    BeginFrame();
+    FixedStep();
+    RestOfFrame();
+  }
+}
+
+// The fixed step alone, over whole frames.
+void BM_EnemyCrowdFixedStep(benchmark::State& state) {
+  Scene();
+  Warm(150);  // the crowd gathers, the attacks begin, the missiles fill up
+  using Clock = std::chrono::steady_clock;
+  Clock::duration spent{};
+  size_t flying = 0;
+  for (auto _ : state) {
+    BeginFrame();
+    auto t0 = Clock::now();
+    FixedStep();
+    spent += Clock::now() - t0;
+    flying += FindObjectsOfType<game::EnemyMissileBase>().size();
+    RestOfFrame();
+  }
+  double n = double(state.iterations());
+  state.counters["step_us"] = std::chrono::duration<double, std::micro>(spent).count() / n;
+  state.counters["missiles"] = double(flying) / n;
+  World::Get().Reset();
+  Physics2D::Reset();
+}
+BENCHMARK(BM_EnemyCrowdFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The same step against a bare Box2D step of the same bodies, interleaved in one loop.
+void BM_EnemyCrowdOverBareRatio(benchmark::State& state) {
+  Scene();
+  Warm(150);
+  Bare bare;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration engineTime{}, bareTime{};
+  for (auto _ : state) {
+    BeginFrame();
+    auto t0 = Clock::now();
+    FixedStep();
+    auto t1 = Clock::now();
+    bare.Follow();
+    auto t2 = Clock::now();
+    bare.Step();
+    auto t3 = Clock::now();
+    engineTime += t1 - t0;
+    bareTime += t3 - t2;
+    RestOfFrame();
+  }
+  double n = double(state.iterations());
+  state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engineTime).count() / n;
+  state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / n;
+  state.counters["ratio"] = double(engineTime.count()) / double(std::max<Clock::rep>(bareTime.count(), 1));
+  state.counters["bodies"] = double(bare.pairs.size());
+  World::Get().Reset();
+  Physics2D::Reset();
+}
+BENCHMARK(BM_EnemyCrowdOverBareRatio)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -93,10 +93,14 @@ PrefabRegistration pause("Prefabs/Pop/PausePop", [](GameObject& root) {
   Transform& w = WindowPop(root, 0.55f, {820, 700}, Tr("Pop_Pause"));
   Text& lv = Label("LvText", w, "", kTop, {0, -130}, {700, 70}, TextStyle::Fixed(40));
   lv.bold = true;
-  WindowButton("GoOn", w, {0, 30}, {460, 120}, ButtonColor::Green, Tr("Btn_Resume"));
-  WindowButton("Return", w, {0, -110}, {460, 120}, ButtonColor::Gray, Tr("Btn_Home"));
-  WindowButton("Shop", w, {0, -250}, {460, 120}, ButtonColor::Blue, Tr("Btn_Shop"));
-  root.AddComponent<game::PausePop>().lvText = Ref<Text>(lv);
+  Button& goOn = WindowButton("GoOn", w, {0, 30}, {460, 120}, ButtonColor::Green, Tr("Btn_Resume"));
+  Button& back = WindowButton("Return", w, {0, -110}, {460, 120}, ButtonColor::Gray, Tr("Btn_Home"));
+  Button& shop = WindowButton("Shop", w, {0, -250}, {460, 120}, ButtonColor::Blue, Tr("Btn_Shop"));
+  auto& pop = root.AddComponent<game::PausePop>();
+  pop.lvText = Ref<Text>(lv);
+  pop._goOn = Ref<Button>(goOn);
+  pop._return = Ref<Button>(back);
+  pop._shop = Ref<Button>(shop);
 });
 
 PrefabRegistration countdown("Prefabs/Pop/BeginStartPop", [](GameObject& root) {
@@ -111,9 +115,11 @@ PrefabRegistration countdown("Prefabs/Pop/BeginStartPop", [](GameObject& root) {
 PrefabRegistration smallInfo("Prefabs/Pop/SmallInfoPop", [](GameObject& root) {
   Transform& w = WindowPop(root, 0.55f, {760, 520}, Tr("Pop_Tip"));
   Label("Text", w, Tr("Pop_Leave"), kCenter, {0, 50}, {640, 140}, TextStyle::Fixed(42));
-  WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, Tr("Btn_Leave"));
-  WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, Tr("Btn_Stay"));
-  root.AddComponent<game::SmallInfoPop>();
+  Button& yes = WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, Tr("Btn_Leave"));
+  Button& no = WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, Tr("Btn_Stay"));
+  auto& pop = root.AddComponent<game::SmallInfoPop>();
+  pop._yes = Ref<Button>(yes);
+  pop._no = Ref<Button>(no);
 });
 
 // The reward block of the result windows: a coin line and a row of chip icons.
@@ -151,10 +157,14 @@ PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
   Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -130}, {860, 70}, TextStyle::Fixed(42));
   lvInfo.bold = true;
   RewardBlock r = Rewards(w, 30);  // midway between the caption and the buttons
-  WindowButton("Next", w, {-300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Home"), 40);
-  WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, Tr("Btn_Restart"), 40);
-  WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
+  Button& next = WindowButton("Next", w, {-300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Home"), 40);
+  Button& restart =
+      WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, Tr("Btn_Restart"), 40);
+  Button& shop = WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
   auto& pop = root.AddComponent<game::EndPop>();
+  pop._next = Ref<Button>(next);
+  pop._restart = Ref<Button>(restart);
+  pop._shop = Ref<Button>(shop);
   GiveRewards(pop, r);
   pop.lvInfoText = Ref<Text>(lvInfo);
 });
@@ -172,9 +182,11 @@ PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
   unlock.bold = true;
   unlock.gameObject().SetActive(false);
   // "Home" sits where the defeat window has its own way home, so the thumb finds it in both.
-  WindowButton("Home", w, {-250, -260}, {330, 120}, ButtonColor::Green, Tr("Btn_Home"), 40);
-  WindowButton("Shop", w, {250, -260}, {330, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
+  Button& home = WindowButton("Home", w, {-250, -260}, {330, 120}, ButtonColor::Green, Tr("Btn_Home"), 40);
+  Button& shop = WindowButton("Shop", w, {250, -260}, {330, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
   auto& pop = root.AddComponent<game::WinPop>();
+  pop._home = Ref<Button>(home);
+  pop._shop = Ref<Button>(shop);
   GiveRewards(pop, r);
   pop.unlockInfoText = Ref<Text>(unlock);
 });

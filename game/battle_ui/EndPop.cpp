@@ -5,11 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameLevelModel.h"
 #include "game/battle_ui/BattleReward.h"
-#include "game/battle_ui/PopFind.h"
 #include "game/battle_ui/SceneFader.h"
 #include "game/localization/LocalText.h"
 #include "game/player/EquipManager.h"
@@ -23,9 +23,6 @@ namespace game {
 using engine::PlayerPrefs;
 
 void EndPop::Start() {
-  _next = PopFind::Button(gameObject(), "Next");
-  _restart = PopFind::Button(gameObject(), "Restart");
-  _shop = PopFind::Button(gameObject(), "Shop");
   if (_next) _next->onClick.AddListener([this] { Next(); });
   if (_restart) _restart->onClick.AddListener([this] { GameStartItemCheck(); });
   if (_shop) _shop->onClick.AddListener([this] { Shop(); });

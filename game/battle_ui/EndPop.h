@@ -18,6 +18,8 @@ namespace game {
 // defeat, and leads home, into a new battle or to the shop. Restores the time scale when it goes.
 class EndPop : public engine::Component, public EquipRateTarget {
  public:
+  // Set by the template's builder.
+  engine::Ref<engine::Button> _next, _restart, _shop;
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> lvInfoText;
   float equipRate = 0;
@@ -41,7 +43,6 @@ class EndPop : public engine::Component, public EquipRateTarget {
   static constexpr int kDefaultReward = 100;
 
  private:
-  engine::Ref<engine::Button> _next, _restart, _shop;
   std::shared_ptr<engine::AudioClip> _endClip, _clickClip;
   int _coinsPaid = 0;
 };

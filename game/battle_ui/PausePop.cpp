@@ -4,11 +4,11 @@
 
 #include "engine/app/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameLevelModel.h"
 #include "game/battle/GameStateManager.h"
-#include "game/battle_ui/PopFind.h"
 #include "game/localization/LocalText.h"
 
 namespace game {
@@ -26,9 +26,6 @@ void PausePop::Update() {
 }
 
 void PausePop::Start() {
-  _goOn = PopFind::Button(gameObject(), "GoOn");
-  _return = PopFind::Button(gameObject(), "Return");
-  _shop = PopFind::Button(gameObject(), "Shop");
   if (_goOn) _goOn->onClick.AddListener([this] { GoOn(); });
   if (_return) _return->onClick.AddListener([this] { Return(); });
   if (_shop) _shop->onClick.AddListener([this] { Shop(); });

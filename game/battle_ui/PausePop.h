@@ -12,6 +12,8 @@ namespace game {
 // The pause window: resume (through the countdown), leave (through a confirmation) or shop.
 class PausePop : public engine::Component {
  public:
+  // Set by the template's builder.
+  engine::Ref<engine::Button> _goOn, _return, _shop;
   engine::Ref<engine::Text> lvText;
   void Awake() override;
   void Start() override;
@@ -22,7 +24,6 @@ class PausePop : public engine::Component {
   void Shop();
 
  private:
-  engine::Ref<engine::Button> _goOn, _return, _shop;
   int _openedFrame = -1;
 };
 

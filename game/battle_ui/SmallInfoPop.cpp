@@ -1,14 +1,12 @@
 #include "game/battle_ui/SmallInfoPop.h"
 
 #include "engine/time/Time.h"
-#include "game/battle_ui/PopFind.h"
+#include "engine/ui/Button.h"
 #include "game/battle_ui/SceneFader.h"
 
 namespace game {
 
 void SmallInfoPop::Start() {
-  _yes = PopFind::Button(gameObject(), "Yes");
-  _no = PopFind::Button(gameObject(), "No");
   if (_yes) _yes->onClick.AddListener([this] { Yes(); });
   if (_no) _no->onClick.AddListener([this] { No(); });
 }

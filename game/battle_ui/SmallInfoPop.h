@@ -11,12 +11,11 @@ namespace game {
 // "Leave the battle?": yes fades home, no closes.
 class SmallInfoPop : public engine::Component {
  public:
+  // Set by the template's builder.
+  engine::Ref<engine::Button> _yes, _no;
   void Start() override;
   void Yes();
   void No();
-
- private:
-  engine::Ref<engine::Button> _yes, _no;
 };
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameLevelModel.h"
 #include "game/battle_ui/BattleReward.h"
-#include "game/battle_ui/PopFind.h"
 #include "game/battle_ui/SceneFader.h"
 #include "game/localization/LocalText.h"
 #include "game/player/EquipManager.h"
@@ -15,8 +15,6 @@
 namespace game {
 
 void WinPop::Start() {
-  _home = PopFind::Button(gameObject(), "Home");
-  _shop = PopFind::Button(gameObject(), "Shop");
   if (_home) _home->onClick.AddListener([this] { Home(); });
   if (_shop) _shop->onClick.AddListener([this] { Shop(); });
   _winClip = engine::Resources::Load<engine::AudioClip>("Music/GameWin");

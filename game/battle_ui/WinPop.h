@@ -18,6 +18,8 @@ namespace game {
 // leads home or to the shop.
 class WinPop : public engine::Component, public EquipRateTarget {
  public:
+  // Set by the template's builder.
+  engine::Ref<engine::Button> _home, _shop;
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Text> unlockInfoText;
   float equipRate = 0;
@@ -37,7 +39,6 @@ class WinPop : public engine::Component, public EquipRateTarget {
   static constexpr int kDefaultReward = 500;
 
  private:
-  engine::Ref<engine::Button> _home, _shop;
   std::shared_ptr<engine::AudioClip> _winClip, _clickClip;
   int _coinsPaid = 0;
 };

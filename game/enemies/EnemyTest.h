@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyNormal.h"
 
 namespace game {
 
-// Chases and hurts by contact only.
-class EnemyTest : public EnemyManager {};
+// The tutorial's training dummy: the plain chaser's body under a template and art of its own.
+class EnemyTest : public EnemyNormal {};
 
 }  // namespace game

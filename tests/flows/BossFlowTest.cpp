@@ -3,7 +3,7 @@
 // fights and card until its boss stands in the arena with the boss bar on the HUD.
 #include <string>
 
-#include "FlowTestSupport.h"
+#include "tests/flows/FlowTestSupport.h"
 
 using namespace flows;
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
+#include "game/localization/LanguageButton.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/LvSlot.h"
 #include "game/screens/OpenDlg.h"
@@ -67,6 +68,19 @@ void BuildOpenDlg(GameObject& canvas) {
   TitleRibbon("Title", r, "流星锤竞技场", kTop, {0, -(kSafeMargin)}, 640);
   engine::Button& set = RoundIconButton("Set", r, "Art/UI/Opendlg/icon_set", "", kTopRight,
                                         {-(kSafeMargin + 16), -(kSafeMargin + 8)}, 120);
+
+  // The language control under the coins: 中文 | English, the active one lit.
+  GameObject& languages = Node("Language", r, kTopLeft, {kSafeMargin + 16, -(kSafeMargin + 116)}, {340, 84});
+  for (int i = 0; i < 2; ++i) {
+    const char* language = i == 0 ? "chinese" : "english";
+    engine::Button& b =
+        TextButton(i == 0 ? "Chinese" : "English", languages.transform, i == 0 ? "中文" : "English",
+                   ButtonColor::Blue, kLeft, {i * 172.f, 0}, {166, 84}, TextStyle::ButtonText());
+    auto& lb = b.gameObject().AddComponent<game::LanguageButton>();
+    lb.language = language;
+    lb.button = b;
+    lb.background = b.GetComponent<engine::Image>();
+  }
 
   // The level select in the middle.
   GameObject& levels = Node("Levels", r, kCenter, {0, 20}, {1300, 460});

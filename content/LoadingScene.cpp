@@ -5,6 +5,7 @@
 #include "content/ui/ScenePieces.h"
 #include "content/ui/UiKit.h"
 #include "engine/app/Application.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/TimeManager.h"
+#include "game/services/PlatformAccount.h"
 
 namespace content {
 
@@ -89,6 +91,8 @@ void BuildLoadingScene() {
   BuildAudioManager("Music/HomeBgm");
   GameObject& canvas = RootCanvas("Canvas", 0);
   BuildLoadingScreen(canvas);
+  // Before play, over the loading screen: it goes once the player is signed in.
+  engine::Instantiate(engine::Prefabs::Get(game::PlatformAccount::kTemplate), &canvas.transform);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "game/battle_ui/BeginStartPop.h"
 #include "game/battle_ui/EndPop.h"
 #include "game/battle_ui/GameStartPop.h"
+#include "game/battle_ui/GuidePop.h"
 #include "game/battle_ui/ItemUsePop.h"
 #include "game/battle_ui/PausePop.h"
 #include "game/battle_ui/ResurrectionGetPop.h"
@@ -200,6 +201,17 @@ PrefabRegistration itemUse("Prefabs/Pop/ItemUsePop", [](GameObject& root) {
   auto& pop = root.AddComponent<game::ItemUsePop>();
   pop.useBtn = Ref<GameObject>(use.gameObject());
   pop.endBtn = Ref<GameObject>(end.gameObject());
+});
+
+// The tutorial's guide: how to move, throw and recall; closing it lets the battle run.
+PrefabRegistration guidePop("Prefabs/Pop/GuidePop", [](GameObject& root) {
+  Transform& w = WindowPop(root, 0.6f, {980, 660}, Tr("Pop_Guide"));
+  Picture("Stick", w, "Art/UI/Kit/joystick_bg", kCenter, {-250, 100}, {170, 170});
+  Picture("Hand", w, "Art/UI/Kit/hand", kCenter, {-220, 60}, {110, 110});
+  Picture("Fire", w, "Art/UI/Kit/btn_fire", kCenter, {250, 100}, {170, 170});
+  Label("Text", w, Tr("Guide_Text"), kCenter, {0, -90}, {860, 150}, TextStyle::Fixed(38));
+  Button& close = WindowButton("Close", w, {0, -240}, {360, 116}, ButtonColor::Green, Tr("Btn_Confirm"));
+  root.AddComponent<game::GuidePop>().close = Ref<Button>(close);
 });
 
 PrefabRegistration resurrectionGet("Prefabs/Pop/ResurrectionGetPop", [](GameObject& root) {

@@ -7,6 +7,8 @@
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/battle_ui/GuideHand.h"
+#include "game/battle_ui/GuidePop.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/player/InputMgr.h"
 
@@ -59,6 +61,10 @@ GameObject& Guide(Transform& hud) {
       SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 380}, {720, 120})
           .gameObject();
   Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
+  // The hand points at where the stick waits, and steps aside while the player steers.
+  Image& hand = Picture("GuideHand", left.transform, "Art/UI/Kit/hand", kBottomLeft, {220, -320}, {140, 140});
+  hand.gameObject().AddComponent<game::GuideHand>();
+  guide.AddComponent<game::GuideManager>();
   GameObject& right =
       SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 380}, {720, 120})
           .gameObject();

@@ -12,6 +12,7 @@
 #include "game/audio/BtnAudioPlay.h"
 #include "game/battle_ui/pop/PopCloseMask.h"
 #include "game/foundation/LanguageDataManager.h"
+#include "game/localization/LocalText.h"
 #include "game/localization/LocalizationText.h"
 
 namespace content::ui {
@@ -21,6 +22,7 @@ using engine::GameObject;
 using engine::Image;
 using engine::RectTransform;
 using engine::Text;
+using engine::Toggle;
 using engine::Transform;
 
 namespace {
@@ -155,8 +157,9 @@ TextStyle TextStyle::Banner(float size, engine::Color outline) {
 
 Words Tr(std::string id) {
   Words w;
-  // The template shows the row's Chinese until the label starts and looks its language up.
-  w.text = game::LanguageDataManager::Instance().GetChineseValue(id).value_or(id);
+  // Until the label starts (a hidden one starts only when shown) it says the row in the language of
+  // the moment the template is copied.
+  w.text = game::Local(id, game::LanguageDataManager::Instance().GetChineseValue(id).value_or(id));
   w.id = std::move(id);
   return w;
 }
@@ -179,6 +182,8 @@ Text& Label(const std::string& name, Transform& parent, const Words& text, Vecto
 }
 
 void Localize(Text& label, const std::string& languageId) {
+  // Until it starts, the label says the row in the language of the moment.
+  label.text = game::Local(languageId, label.text);
   auto& loc = label.gameObject().AddComponent<game::LocalizationText>();
   loc.Text = label;
   loc.LanguageID = languageId;
@@ -244,6 +249,65 @@ engine::Slider& ProgressBar(const std::string& name, Transform& parent, Vector2 
   slider.fillRect = bar.GetComponent<RectTransform>();
   slider.SetValueWithoutNotify(0);
   return slider;
+}
+
+Toggle& SwitchRow(const std::string& name, Transform& parent, const Words& label, Vector2 anchor, Vector2 pos,
+                  float width) {
+  constexpr float kHeight = 110, kSwitchW = 150, kSwitchH = 84;
+  GameObject& row = Node(name, parent, anchor, pos, {width, kHeight});
+  TextStyle style = TextStyle::Body();
+  style.size = 40;
+  style.bold = true;
+  style.align = engine::TextAnchor::MiddleLeft;
+  Label("Label", row.transform, label, kLeft, {0, 0}, {width - kSwitchW - 30, kHeight}, style);
+  // The row's background is the tap target, so a thumb on the words flips the switch too.
+  Image& hit = StretchNode("Hit", row.transform).AddComponent<Image>();
+  hit.color = engine::Color::White().WithAlpha(0);
+  Image& off =
+      Picture("Switch", row.transform, "Art/UI/Kit/toggle_off", kRight, {0, 0}, {kSwitchW, kSwitchH});
+  Image& on = Picture("On", off.transform(), "Art/UI/Kit/toggle_on", kCenter, {0, 0}, {kSwitchW, kSwitchH});
+  Toggle& toggle = row.AddComponent<Toggle>();
+  toggle.targetGraphic = hit;
+  toggle.graphic = on;
+  toggle.SetIsOnWithoutNotify(false);
+  return toggle;
+}
+
+Toggle& CheckRow(const std::string& name, Transform& parent, const Words& label, Vector2 anchor, Vector2 pos,
+                 float width, const TextStyle& style) {
+  constexpr float kHeight = 96, kBox = 72;
+  GameObject& row = Node(name, parent, anchor, pos, {width, kHeight});
+  Image& hit = StretchNode("Hit", row.transform).AddComponent<Image>();
+  hit.color = engine::Color::White().WithAlpha(0);
+  Image& box = SlicedPicture("Box", row.transform, "Art/UI/Kit/panel", kLeft, {0, 0}, {kBox, kBox});
+  Image& mark = Picture("Check", box.transform(), "Art/UI/Kit/checkmark", kCenter, {0, 4}, {kBox, kBox});
+  TextStyle left = style;
+  left.align = engine::TextAnchor::MiddleLeft;
+  Label("Label", row.transform, label, kLeft, {kBox + 20, 0}, {width - kBox - 20, kHeight}, left);
+  Toggle& toggle = row.AddComponent<Toggle>();
+  toggle.targetGraphic = hit;
+  toggle.graphic = mark;
+  toggle.SetIsOnWithoutNotify(false);
+  return toggle;
+}
+
+engine::InputField& TextField(const std::string& name, Transform& parent, const Words& placeholder,
+                              Vector2 anchor, Vector2 pos, Vector2 size) {
+  Image& well = SlicedPicture(name, parent, "Art/UI/Kit/panel", anchor, pos, size);
+  well.color = engine::Color::Hex(0xfff8e8);
+  well.raycastTarget = true;
+  TextStyle style = TextStyle::Fixed(38);
+  style.align = engine::TextAnchor::MiddleLeft;
+  Text& text = Label("Text", well.transform(), "", kCenter, {0, 0}, {size.x - 48, size.y - 16}, style);
+  TextStyle hint = style;
+  hint.color = palette::kInk.WithAlpha(0.45f);
+  hint.bestFit = true;
+  Text& ph =
+      Label("Placeholder", well.transform(), placeholder, kCenter, {0, 0}, {size.x - 48, size.y - 16}, hint);
+  auto& field = well.gameObject().AddComponent<engine::InputField>();
+  field.textComponent = text;
+  field.placeholder = ph;
+  return field;
 }
 
 CoinBar MakeCoinBar(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pos, float width) {

@@ -15,8 +15,8 @@
 // a LocalizationManager created before its labels), or plain text for what reads the same in every
 // language (numbers, the game's name) and for labels that code fills in (written through
 // game/localization/LocalText.h, in the template too). Never give a row to a label that code fills:
-// the row would overwrite the code's text when the label starts. A test walks every template in English and fails on Chinese left
-// in a label, so a window with plain Chinese text does not pass.
+// the row would overwrite the code's text when the label starts. A test walks every template in English and
+// fails on Chinese left in a label, so a window with plain Chinese text does not pass.
 
 #include <memory>
 #include <string>
@@ -25,9 +25,11 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace content::ui {
 
@@ -96,7 +98,7 @@ struct Words {
   Words() = default;
   Words(const char* literal) : text(literal) {}
   Words(std::string literal) : text(std::move(literal)) {}
-  std::string text;  // plain text; for a row, its Chinese text (what the template shows before it starts)
+  std::string text;  // plain text; for a row, its text in the language of the moment
   std::string id;    // the language row; empty for plain text
 };
 // The language row `id` ("Btn_Buy").
@@ -163,6 +165,23 @@ engine::Button& CloseButton(engine::Transform& panel, Vector2 anchor = kTopRight
 // A bar that shows progress (not a control): a dark pill "NAME" with its fill "NAME/Fill".
 engine::Slider& ProgressBar(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pos,
                             Vector2 size, const std::string& fill = "Art/UI/Kit/progress_fill");
+
+// ---- switches ---------------------------------------------------------------------------------
+
+// A settings row: the label at the left, an on/off switch (the Toggle, in the child "Switch") at the
+// right. The whole row takes the tap. Starts off; nothing listens yet.
+engine::Toggle& SwitchRow(const std::string& name, engine::Transform& parent, const Words& label,
+                          Vector2 anchor, Vector2 pos, float width = 640);
+// A tick box (the Toggle, with its check mark) and its label to the right; the box and the label
+// take the tap. Starts unticked.
+engine::Toggle& CheckRow(const std::string& name, engine::Transform& parent, const Words& label,
+                         Vector2 anchor, Vector2 pos, float width = 760,
+                         const TextStyle& style = TextStyle::Body());
+
+// A one-line text entry on a light well: the typed text in "Text", the placeholder in
+// "Placeholder" while empty. A tap gives it the focus (and the phone its keyboard).
+engine::InputField& TextField(const std::string& name, engine::Transform& parent, const Words& placeholder,
+                              Vector2 anchor, Vector2 pos, Vector2 size = {640, 100});
 
 // ---- composite pieces --------------------------------------------------------------------------
 

@@ -25,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -153,6 +154,11 @@ bool Application::Init() {
     return false;
   }
   Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
+  // Text arrives only while a text field asks for it (on a phone that is when its keyboard shows).
+  if (!_options.headless) {
+    SDL_StopTextInput();
+    TextInput::SetHandler([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+  }
 
   if (_options.headless || _options.mute)
     Audio::InitSilent();
@@ -210,6 +216,9 @@ void Application::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat) Input::SetKey(FromSdl(e.key.keysym.sym), true);
+        break;
+      case SDL_TEXTINPUT:
+        TextInput::Add(e.text.text);
         break;
       case SDL_KEYUP:
         Input::SetKey(FromSdl(e.key.keysym.sym), false);

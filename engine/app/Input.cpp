@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/ui/TextInput.h"
+
 namespace engine {
 
 namespace {
@@ -129,6 +131,7 @@ std::string_view Input::NameOf(KeyCode k) {
 }
 
 void Input::BeginFrame() {
+  TextInput::BeginFrame();
   auto& s = S();
   s.down.fill(false);
   s.up.fill(false);
@@ -151,6 +154,9 @@ void Input::SetKey(KeyCode k, bool down) {
   if (k == KeyCode::None || s.held[i] == down) return;
   s.held[i] = down;
   (down ? s.down : s.up)[i] = true;
+  // The keys that edit a focused text field.
+  if (down && k == KeyCode::Backspace) TextInput::Press(TextInput::Edit::Backspace);
+  if (down && (k == KeyCode::Return || k == KeyCode::Tab)) TextInput::Press(TextInput::Edit::Submit);
 }
 
 void Input::SetMouse(Vector2 pos) {

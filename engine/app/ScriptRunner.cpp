@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ constexpr CommandShape kCommands[] = {
     {"down", 3, 3},         {"move", 3, 3},       {"up", 3, 3},       {"key", 1, 1},
     {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1},   {"expect-text", 1, 999},
     {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},     {"background", 0, 0},
-    {"quit", 0, 0},         {"scroll", 3, 3},     {"wait-for", 2, 2},
+    {"quit", 0, 0},         {"scroll", 3, 3},     {"wait-for", 2, 2}, {"type", 1, 999},
 };
 
 // wait-for's paths: one, or several separated by '|', any of which will do.
@@ -282,6 +283,14 @@ bool ScriptRunner::Run(const Line& l) {
       _framesLeft = 1;
       _hold = Hold::Frames;
     }
+    return false;
+  }
+  if (l.cmd == "type") {
+    std::string text;
+    for (size_t i = 0; i < a.size(); ++i) text += (i ? " " : "") + a[i];
+    TextInput::Add(text);
+    _framesLeft = 1;
+    _hold = Hold::Frames;
     return false;
   }
   if (l.cmd == "expect") {

@@ -33,6 +33,7 @@ inline constexpr const char* kAccountServerUrl = "AccountServerUrl";
 inline constexpr const char* kPrivacyUrl = "PrivacyUrl";
 inline constexpr const char* kTimeServerUrl = "TimeServerUrl";
 inline constexpr const char* kStoreAppId = "StoreAppId";
+inline constexpr const char* kStoreReviewUrl = "StoreReviewUrl";  // "{0}" stands for the store app id
 }  // namespace ServiceKeys
 
 }  // namespace engine

@@ -167,7 +167,9 @@ struct TextRenderer {
     e.size = {float(e.fill->width()), float(e.fill->height())};
     if (outline > 0) {
       if (TTF_Font* fo = Font(px, st.bold, outline)) {
-        e.outline = Render(fo, text, wrap, align);
+        // The outlined face is wider by the outline on each side: it wraps at the same words
+        // only with that much more room.
+        e.outline = Render(fo, text, wrap > 0 ? wrap + 2 * outline : 0, align);
         if (e.outline) {
           e.outlinePx = outline;
           e.size = {float(e.outline->width()), float(e.outline->height())};

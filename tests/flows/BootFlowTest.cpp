@@ -17,14 +17,14 @@ TEST(BootFlow, FreshInstallLoadsTapsHomeAndStartsTheTutorialBattle) {
                    "wait 0.4\n"
                    "tap Canvas/Loading/Bg\n"  // too early: the bar is still running
                    "wait 0.2\n"
-                   "expect Canvas/Loading/LoadingObj\n"
-                   "wait 1.2\n"
-                   "expect Canvas/Loading/StartText\n"
-                   "tap Canvas/Loading/Bg\n"
-                   "wait 1.5\n"
-                   "expect Canvas/OpenDlg\n"
-                   "expect-text Canvas/OpenDlg/Levels/LvSlot(Clone)/Title/Text 教学\n"
-                   "dump " +
+                   "expect Canvas/Loading/LoadingObj\n" +
+                       flows::SignIn() +
+                       "expect Canvas/Loading/StartText\n"
+                       "tap Canvas/Loading/Bg\n"
+                       "wait 1.5\n"
+                       "expect Canvas/OpenDlg\n"
+                       "expect-text Canvas/OpenDlg/Levels/LvSlot(Clone)/Title/Text 教学\n"
+                       "dump " +
                        homeDump.string() +
                        "\n"
                        "tap Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn\n"

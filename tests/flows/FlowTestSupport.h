@@ -66,10 +66,32 @@ inline const nlohmann::json* FindObject(const nlohmann::json& dump, const std::s
   return nullptr;
 }
 
-// Script lines from a fresh install to a running tutorial battle: the loading screen's tap, the
-// home screen, the tutorial slot, the arena and its HUD.
+// An adult's identity number (its check character is right).
+inline constexpr const char* kAdultId = "110105199003071239";
+
+// Script lines from a fresh install through the sign-in panel: consent, the sign-in button, the
+// local account form with a nickname and `idNumber`, confirmed.
+inline std::string SignIn(const std::string& idNumber = kAdultId) {
+  return "wait 0.5\n"
+         "tap Canvas/SignInPanel(Clone)/Panel/Toggle\n"
+         "wait 0.2\n"
+         "tap Canvas/SignInPanel(Clone)/Panel/Login\n"
+         "wait 0.2\n"
+         "tap AccountFormCanvas/AccountForm(Clone)/Panel/Nickname\n"
+         "type Flow Player\n"
+         "tap AccountFormCanvas/AccountForm(Clone)/Panel/IdNumber\n"
+         "type " +
+         idNumber +
+         "\n"
+         "tap AccountFormCanvas/AccountForm(Clone)/Panel/Confirm\n"
+         "wait 0.5\n";
+}
+
+// Script lines from a fresh install to a running tutorial battle: signing in, the loading screen's
+// tap, the home screen, the tutorial slot, the arena and its HUD.
 inline std::string IntoTutorialBattle() {
-  return "wait 4\n"
+  return SignIn() +
+         "wait 3\n"
          "tapxy 960 540\n"
          "wait 2\n"
          "expect Canvas/OpenDlg\n"

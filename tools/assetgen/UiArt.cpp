@@ -211,6 +211,20 @@ void symbols(Output& out) {
   out.png("Art/UI/Kit/arrow", glyphSprite(Glyph::Arrow, 96, hex(0xffc62e), 0.4f));
   out.png("Art/UI/Kit/lock", glyphSprite(Glyph::Lock, 96, pal::gold, 0.4f));
   {
+    // The tutorial's pointing hand: a cartoon glove with the index finger pointing down.
+    Canvas lay(128, 128);
+    Col skin = hex(0xffe0c2), shade = hex(0xf2b98f);
+    Shape palm = rrect({64, 42}, {30, 26}, 14);
+    Shape finger = capsule({70, 56}, {70, 110}, 11);
+    Shape knuckles = capsule({40, 58}, {58, 58}, 9) | capsule({44, 66}, {58, 66}, 8);
+    Shape thumb = capsule({92, 40}, {100, 64}, 9);
+    Shape hand = palm | finger | knuckles | thumb;
+    lay.fill(hand, vgrad(hand.bounds, skin, shade));
+    lay.fill(ellipse({56, 30}, {14, 6}), withA(pal::white, 0.7f));
+    lay.fill(rrect({64, 14}, {26, 8}, 5), vgrad(Box{0, 6, 0, 22}, hex(0x5ab4ff), hex(0x2a7fd8)));  // the cuff
+    out.png("Art/UI/Kit/hand", finish(lay, kOutline, 3, 0.3f));
+  }
+  {
     Canvas lay(64, 64);
     lay.fill(circle({32, 32}, 20), vgrad(Box{0, 12, 0, 52}, hex(0xff6a5a), hex(0xe0261e)));
     lay.fill(ellipse({27, 24}, {7, 4}), withA(pal::white, 0.85f));

@@ -68,7 +68,8 @@ TEST(ShippedServices, HoldsEveryKeyWithAdvertIdsOfTheirFormsAndTheRestEmpty) {
                         Keys::kAccountServerUrl,
                         Keys::kPrivacyUrl,
                         Keys::kTimeServerUrl,
-                        Keys::kStoreAppId};
+                        Keys::kStoreAppId,
+                        Keys::kStoreReviewUrl};
   EXPECT_EQ(j.size(), std::size(keys));
   const std::regex id("[a-z][0-9a-f]{13}"), key("[0-9a-f]{32}");
   std::set<std::string> ids;
@@ -76,7 +77,7 @@ TEST(ShippedServices, HoldsEveryKeyWithAdvertIdsOfTheirFormsAndTheRestEmpty) {
     ASSERT_TRUE(j.contains(k)) << k;
     ASSERT_TRUE(j[k].is_string()) << k;
     std::string v = j[k].get<std::string>(), name = k;
-    if (name == Keys::kTimeServerUrl) {
+    if (name == Keys::kTimeServerUrl || name == Keys::kStoreReviewUrl) {  // public addresses
       EXPECT_TRUE(v.starts_with("https://"));
     } else if (name == Keys::kAdsAppKey) {
       EXPECT_TRUE(std::regex_match(v, key)) << k;

@@ -57,13 +57,18 @@ std::string PathOf(const engine::Transform& t) {
   return p ? PathOf(*p) + "/" + t.gameObject().name : t.gameObject().name;
 }
 
-// Every label in the world that still says Chinese, as "path: text".
+// Every label in the world that says Chinese, as "path: text": first as the labels stand (hidden
+// ones have not started and show what the template gave them), then once every language row has
+// been looked up as a start would (a missing row shows "没有找到").
 std::vector<std::string> ChineseLabels() {
-  // Labels under inactive parents have not started: look their rows up as a start would.
-  for (auto* loc : engine::FindObjectsOfType<game::LocalizationText>(true)) loc->OnModifiedProperties();
   std::vector<std::string> out;
-  for (engine::Text* t : engine::FindObjectsOfType<engine::Text>(true))
-    if (!Exempt(t->text) && HasChinese(t->text)) out.push_back(PathOf(t->transform()) + ": " + t->text);
+  auto collect = [&] {
+    for (engine::Text* t : engine::FindObjectsOfType<engine::Text>(true))
+      if (!Exempt(t->text) && HasChinese(t->text)) out.push_back(PathOf(t->transform()) + ": " + t->text);
+  };
+  collect();
+  for (auto* loc : engine::FindObjectsOfType<game::LocalizationText>(true)) loc->OnModifiedProperties();
+  collect();
   return out;
 }
 

@@ -117,11 +117,7 @@ TEST_F(Localization, ASecondManagerInTheSceneGoesAway) {
 
 TEST_F(Localization, TheHomeScreenInEnglish) {
   PlayerPrefs::SetString(PrefKeys::Language, "english");
-  GameObject::Create("GameBaseModel").AddComponent<GameBaseModel>();
-  UIManager::Instance().Init();
-  GameTables::LoadAll();
-  PrefDefaults::WriteBootDefaults();
-  SaveFiles::ReadAll();
+  Boot();
   engine::SceneManager::LoadNow(1);
   Frame();
   const char* expected[][2] = {

@@ -51,6 +51,8 @@ TEST_F(HudOpen, ShowsCoinsFollowsThemAndOpensItsThreePopUps) {
     size_t after = Required("Canvas/Pop").transform.children().size();
     if (engine::Prefabs::Has(c.path)) {
       EXPECT_EQ(after, before + 1) << c.path;
+      // The window covers the screen: it goes before the next button is tapped.
+      engine::DestroyImmediate(Required("Canvas/Pop").transform.children().back()->gameObject());
     } else {
       EXPECT_EQ(after, before) << c.path;
       EXPECT_TRUE(log.Contains(std::string("missing template ") + c.path));

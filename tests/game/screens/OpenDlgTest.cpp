@@ -34,13 +34,6 @@ namespace {
 // The home scene as the player reaches it: boot's data in place, then scene 1 built and started.
 class HomeScreen : public boottest::SceneTest {
  protected:
-  void Boot() {
-    GameObject::Create("GameBaseModel").AddComponent<GameBaseModel>();
-    UIManager::Instance().Init();
-    GameTables::LoadAll();
-    PrefDefaults::WriteBootDefaults();
-    SaveFiles::ReadAll();
-  }
   void OpenHome() {
     Boot();
     engine::SceneManager::LoadNow(1);

@@ -8,18 +8,28 @@
 #include "content/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
+#include "game/battle_ui/pop/UIManager.h"
+#include "game/foundation/GameTables.h"
 #include "game/progress/CardContainer.h"
 #include "game/progress/EquipChipDataContainer.h"
 #include "game/progress/EquipDataContainer.h"
+#include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataContainer.h"
+#include "game/progress/PrefDefaults.h"
+#include "game/progress/PrefKeys.h"
+#include "game/progress/SaveFiles.h"
 #include "game/progress/SevenDaysDataContainer.h"
 #include "game/progress/SkinDataContainer.h"
 #include "tests/game/foundation/DataTestSupport.h"
+#include "game/services/AccountService.h"
+#include "game/services/LocalAccountSdk.h"
+#include "game/services/NetworkClock.h"
 
 namespace boottest {
 
@@ -34,8 +44,39 @@ class SceneTest : public datatest::DataTest {
     engine::EventSystem::Reset();
     ClearContainers();
     FixClock(game::DateTime{2024, 1, 5, 13, 4, 9});
+    game::AccountService::Reset();
+    game::NetworkClock::Reset(true);
+    SignInAdult();
+  }
+
+  // Consent given and an adult's sign-in stored, as after a first start: the sign-in panel before
+  // play goes by itself within two frames.
+  static void SignInAdult() {
+    engine::PlayerPrefs::SetInt(game::PrefKeys::SetPrivacy, 1);
+    game::LocalAccountSdk::Record r;
+    r.objectId = "0123456789abcdef01234567";
+    r.nickname = "Tester";
+    r.birth = game::DateTime{1990, 3, 7};
+    r.maskedId = "110*************1X";
+    game::LocalAccountSdk::Save(r);
+  }
+  // What the loading scene's boot leaves behind: the base model, the pop-up manager with its
+  // templates, the tables, the preference defaults and the save files.
+  static void Boot() {
+    engine::GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
+    game::UIManager::Instance().Init();
+    game::GameTables::LoadAll();
+    game::PrefDefaults::WriteBootDefaults();
+    game::SaveFiles::ReadAll();
+  }
+  // A fresh install: no consent, nobody signed in.
+  static void SignOut() {
+    engine::PlayerPrefs::DeleteKey(game::PrefKeys::SetPrivacy);
+    std::error_code ec;
+    std::filesystem::remove(game::LocalAccountSdk::StorePath(), ec);
   }
   void TearDown() override {
+    game::AccountService::Reset();
     engine::EventSystem::Reset();
     engine::SceneManager::Reset();
     ClearContainers();

@@ -1,0 +1,19 @@
+#include "game/battle_ui/GuidePop.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/battle/GameManager.h"
+
+namespace game {
+
+void GuidePop::Start() {
+  if (close) close->onClick.AddListener([this] { ClosePop(); });
+}
+
+void GuidePop::ClosePop() {
+  engine::Time::timeScale = 1;
+  if (GameManager::HasInstance()) GameManager::Instance().state = 1;
+  engine::Destroy(gameObject());
+}
+
+}  // namespace game

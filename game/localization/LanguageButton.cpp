@@ -1,0 +1,21 @@
+#include "game/localization/LanguageButton.h"
+
+#include "game/localization/LocalizationManager.h"
+
+namespace game {
+
+void LanguageButton::Start() {
+  if (button) button->onClick.AddListener([this] { Choose(); });
+  if (background) background->color = IsActive() ? activeColor : inactiveColor;
+}
+
+bool LanguageButton::IsActive() const {
+  LocalizationManager* m = LocalizationManager::Instance();
+  return m && m->LanguageState() == language;
+}
+
+void LanguageButton::Choose() {
+  if (LocalizationManager* m = LocalizationManager::Instance()) m->SetLanguageState(language);
+}
+
+}  // namespace game

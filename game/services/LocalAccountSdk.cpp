@@ -1,0 +1,262 @@
+#include "game/services/LocalAccountSdk.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Debug.h"
+#include "engine/io/Files.h"
+#include "engine/io/OpenUrl.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/localization/LocalText.h"
+#include "game/services/AccountService.h"
+#include "game/services/IdentityNumber.h"
+#include "game/services/NetworkClock.h"
+#include "game/services/PlayTimeRules.h"
+
+namespace game {
+
+namespace {
+
+std::string NewObjectId() {
+  std::random_device rd;
+  std::mt19937_64 gen((static_cast<uint64_t>(rd()) << 32) ^ rd());
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id(24, '0');
+  for (char& c : id) c = kHex[gen() % 16];
+  return id;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+// The form sits on a canvas of its own above every scene canvas.
+constexpr int kFormSortingOrder = 950;
+
+}  // namespace
+
+std::filesystem::path LocalAccountSdk::StorePath() {
+  return engine::DataFolder::Path() / kStoreFile;
+}
+
+std::optional<LocalAccountSdk::Record> LocalAccountSdk::Load() {
+  auto text = engine::Files::ReadAll(StorePath());
+  if (!text) return std::nullopt;
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  if (!j.is_object() || !j.contains("objectId") || !j["objectId"].is_string() || !j.contains("birth") ||
+      !j["birth"].is_string()) {
+    engine::Debug::LogWarning("Account: the stored sign-in cannot be read; signed out");
+    return std::nullopt;
+  }
+  std::optional<DateTime> birth = DateTime::Parse(j["birth"].get<std::string>());
+  if (!birth) return std::nullopt;
+  Record r;
+  r.objectId = j["objectId"].get<std::string>();
+  r.nickname = j.value("nickname", "");
+  r.maskedId = j.value("idNumber", "");
+  r.birth = *birth;
+  return r;
+}
+
+bool LocalAccountSdk::Save(const Record& r) {
+  nlohmann::ordered_json j;
+  j["objectId"] = r.objectId;
+  j["nickname"] = r.nickname;
+  j["birth"] = fmt::format("{:04}-{:02}-{:02}", r.birth.year, r.birth.month, r.birth.day);
+  j["idNumber"] = r.maskedId;
+  std::string error;
+  if (engine::Files::WriteAtomic(StorePath(), j.dump(2) + "\n", &error)) return true;
+  engine::Debug::LogError("Account: the sign-in could not be stored: " + error);
+  return false;
+}
+
+AccountUser LocalAccountSdk::UserOf(const Record& r) {
+  AccountUser u;
+  u.objectId = r.objectId;
+  u.fields["nickname"] = r.nickname;
+  u.fields["avatar"] = "";
+  return u;
+}
+
+// The form and the watch call back into this service: they go with it.
+LocalAccountSdk::~LocalAccountSdk() {
+  if (_form) {
+    if (auto* f = _form->GetComponentInChildren<AccountForm>(true))
+      f->onSubmit = nullptr, f->onCancel = nullptr;
+    engine::Destroy(*_form);
+  }
+  if (_watch) {
+    if (auto* w = _watch->GetComponent<PlayTimeWatch>()) w->onEnd = nullptr;
+    engine::Destroy(*_watch);
+  }
+}
+
+void LocalAccountSdk::Init(const AccountConfig&) {
+  // Nothing to reach: this service lives on the device. The network clock starts early, so the
+  // play-time check has it by the time the player has signed in.
+  NetworkClock::Request();
+}
+
+void LocalAccountSdk::InitPlayTime(const PlayTimeConfig&, PlayTimeCallback callback) {
+  _playTime = std::move(callback);
+}
+
+void LocalAccountSdk::Report(int code, const std::string& message) {
+  if (!_playTime) return;
+  AccountService::Deliver([cb = _playTime, code, message] { cb(code, message); });
+}
+
+void LocalAccountSdk::GetCurrentUser(UserCallback done) {
+  std::optional<AccountUser> user;
+  if (std::optional<Record> r = Load()) {
+    DateTime now = NetworkClock::BeijingNow();
+    int age = IdentityNumber::AgeOn(r->birth, now);
+    // A minor's sign-in holds only inside an allowed hour; outside one the player signs in again
+    // and hears why not.
+    if (age >= PlayTimeRules::kAdultAge) {
+      user = UserOf(*r);
+    } else if (std::optional<DateTime> until = PlayTimeRules::AllowedUntil(age, now)) {
+      user = UserOf(*r);
+      Watch(*until);
+    }
+  }
+  AccountService::Deliver([done = std::move(done), user] { done(user); });
+}
+
+void LocalAccountSdk::LoginWithPlatform(LoginCallback done) {
+  if (_form) engine::Destroy(*_form);  // a second attempt replaces the first
+  _pendingLogin = std::move(done);
+  engine::Prefab form = engine::Prefabs::Get(kFormTemplate);
+  if (!form) {
+    AccountService::Deliver([done = std::move(_pendingLogin)] {
+      done(std::nullopt, AccountError{-1, "no form"});
+    });
+    return;
+  }
+  engine::GameObject& canvas = engine::GameObject::Create("AccountFormCanvas");
+  canvas.AddComponent<engine::RectTransform>();
+  canvas.AddComponent<engine::Canvas>().sortingOrder = kFormSortingOrder;
+  engine::GameObject& copy = engine::Instantiate(form, &canvas.transform);
+  auto* f = copy.GetComponent<AccountForm>();
+  _form = canvas;
+  if (!f) return;
+  f->onSubmit = [this](const std::string& nickname, const std::string& id) { return Submit(nickname, id); };
+  f->onCancel = [this] {
+    if (_form) engine::Destroy(*_form);
+    if (LoginCallback done = std::move(_pendingLogin))
+      AccountService::Deliver([done] {
+        done(std::nullopt, AccountError{kLoginCancelled, Local("Sdk_Cancelled", "用户取消登录")});
+      });
+  };
+}
+
+std::string LocalAccountSdk::Submit(const std::string& nickname, const std::string& idNumber) {
+  std::string name = Trim(nickname);
+  if (name.empty()) return Local("Login_NoName", "请输入昵称");
+  IdentityNumber::Result check = IdentityNumber::Check(idNumber, NetworkClock::BeijingNow());
+  if (!check.ok()) return Local("Login_BadId", "身份证号不正确");
+  Record r;
+  r.objectId = NewObjectId();
+  r.nickname = name;
+  r.birth = check.birth;
+  r.maskedId = IdentityNumber::Masked(idNumber);
+  if (!Save(r)) return Local("Login_NotSaved", "无法保存登录信息");
+  engine::Debug::Log("Account: signed in " + r.objectId);
+  if (_form) engine::Destroy(*_form);
+  if (LoginCallback done = std::move(_pendingLogin))
+    AccountService::Deliver([done, user = UserOf(r)] { done(user, std::nullopt); });
+  return {};
+}
+
+std::string LocalAccountSdk::GetUserField(const AccountUser& user, const std::string& key) {
+  auto it = user.fields.find(key);
+  return it != user.fields.end() ? it->second : std::string();
+}
+
+void LocalAccountSdk::StartPlayTime(const std::string& userId) {
+  std::optional<Record> r = Load();
+  if (!r || r->objectId != userId) {
+    engine::Debug::LogWarning("Account: play time asked for a user who is not signed in");
+    return;
+  }
+  DateTime now = NetworkClock::BeijingNow();
+  int age = IdentityNumber::AgeOn(r->birth, now);
+  int code = PlayTimeRules::CodeFor(age, now);
+  if (code == PlayTimeCode::kLoginSuccess) {
+    if (std::optional<DateTime> until = PlayTimeRules::AllowedUntil(age, now)) Watch(*until);
+    Report(code, Local("Sdk_Verified", "实名认证成功"));
+  } else {
+    Report(code, Local("Sdk_MinorHours", "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏"));
+  }
+}
+
+void LocalAccountSdk::Watch(const DateTime& until) {
+  StopWatch();
+  engine::GameObject& go = engine::GameObject::Create("PlayTimeWatch");
+  engine::DontDestroyOnLoad(go);
+  auto& w = go.AddComponent<PlayTimeWatch>();
+  w.until = until;
+  w.onEnd = [this] { Report(PlayTimeCode::kDurationLimit, Local("Sdk_MinorTimeUp", "今日游戏时间已结束")); };
+  _watch = go;
+}
+
+void LocalAccountSdk::StopWatch() {
+  if (_watch) engine::Destroy(*_watch);
+  _watch.reset();
+}
+
+void LocalAccountSdk::Logout() {
+  StopWatch();
+  std::error_code ec;
+  std::filesystem::remove(StorePath(), ec);
+}
+
+void LocalAccountSdk::OpenReviewPage(const std::string& appId, std::function<void(bool opened)> done) {
+  bool opened = false;
+  std::string pattern = engine::Settings::Get(engine::ServiceKeys::kStoreReviewUrl);
+  bool digits = appId.size() == 6;
+  for (char c : appId) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+  if (!digits || pattern.empty()) {
+    engine::Debug::LogWarning("Account: no store review page is set up");
+  } else {
+    std::string url = pattern;
+    if (size_t at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, appId);
+    opened = engine::OpenUrl::Open(url);
+  }
+  AccountService::Deliver([done = std::move(done), opened] { done(opened); });
+}
+
+void AccountForm::Start() {
+  if (confirm) confirm->onClick.AddListener([this] { Confirm(); });
+  if (cancel) cancel->onClick.AddListener([this] { Cancel(); });
+  if (error) error->text.clear();
+}
+
+void AccountForm::Confirm() {
+  if (!onSubmit) return;
+  std::string problem = onSubmit(nickname ? nickname->text() : "", idNumber ? idNumber->text() : "");
+  if (error && !problem.empty()) error->text = problem;
+}
+
+void AccountForm::Cancel() {
+  if (onCancel) onCancel();
+}
+
+void PlayTimeWatch::Update() {
+  if (NetworkClock::BeijingNow() < until) return;
+  if (auto end = std::move(onEnd)) end();
+  engine::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "game/services/PlatformAccount.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/io/Debug.h"
+#include "engine/io/OpenUrl.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Settings.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle_ui/pop/ToastManager.h"
+#include "game/localization/LocalText.h"
+#include "game/progress/PrefKeys.h"
+#include "game/services/AccountService.h"
+
+namespace game {
+
+namespace {
+constexpr int kBlockSortingOrder = 900;
+
+void Toast(const std::string& text) {
+  if (ToastManager::HasInstance()) ToastManager::Instance().Show(text);
+}
+}  // namespace
+
+void PlatformAccount::Start() {
+  _clientId = engine::Settings::Get(engine::ServiceKeys::kAccountClientId);
+  _clientToken = engine::Settings::Get(engine::ServiceKeys::kAccountClientToken);
+  _serverURL = engine::Settings::Get(engine::ServiceKeys::kAccountServerUrl);
+  AccountService::EnsureDispatcher();
+  if (loginBtn) loginBtn->onClick.AddListener([this] { LoginGame(); });
+  if (privacyBtn) privacyBtn->onClick.AddListener([this] { OpenPrivacy(); });
+  if (toggle) toggle->onValueChanged.AddListener([this](bool check) { SetPrivacy(check); });
+  if (engine::PlayerPrefs::GetInt(PrefKeys::SetPrivacy) == 1) {
+    if (toggle) toggle->SetIsOn(true);
+    engine::Debug::Log("自动登录");
+    Init();
+    isInit = true;
+  }
+}
+
+void PlatformAccount::FixedUpdate() {
+  if (toggle && toggle->isOn() && !isInit) {
+    Init();
+    isInit = true;
+  }
+}
+
+void PlatformAccount::OnDestroy() {
+  if (_blocking) engine::Time::timeScale = 1;
+}
+
+void PlatformAccount::SetPrivacy(bool check) {
+  if (check) {
+    if (engine::PlayerPrefs::GetInt(PrefKeys::SetPrivacy) != 0) return;
+    engine::PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  } else {
+    engine::PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 0);
+    engine::Debug::Log("取消");
+  }
+  engine::PlayerPrefs::Save();
+}
+
+void PlatformAccount::Init() {
+  InitSdk();
+  FangChenMi();
+  AutoLogin();
+}
+
+void PlatformAccount::InitSdk() {
+  AccountConfig config;
+  config.clientId = _clientId;
+  config.clientToken = _clientToken;
+  config.serverUrl = _serverURL;
+  AccountService::Sdk().Init(config);
+  Status("Sdk初始化成功");
+}
+
+void PlatformAccount::FangChenMi() {
+  PlayTimeConfig config;
+  config.gameId = _clientId;
+  engine::Ref<PlatformAccount> self(*this);
+  AccountService::Sdk().InitPlayTime(
+      config, [self](int code, std::string message) { OnPlayTime(self, code, message); });
+}
+
+void PlatformAccount::OnPlayTime(engine::Ref<PlatformAccount> panel, int code, const std::string& message) {
+  std::string line = fmt::format("code: {0} error Message: {1}", code, message);
+  engine::Debug::Log(line);
+  if (panel) panel->Status(line);
+  switch (code) {
+    case PlayTimeCode::kLoginSuccess:
+      Toast(Local("Toast_LoginOk", "登录成功，实名认证成功"));
+      if (panel) panel->Remove();
+      break;
+    case PlayTimeCode::kTimeLimited:
+      Toast(Local("Toast_MinorBlocked", "未成年玩家当前无法进行游戏"));
+      if (!panel) BlockPlay();
+      break;
+    case PlayTimeCode::kDurationLimit:
+      Toast(Local("Toast_MinorLimit", "未成年玩家游戏时长限制"));
+      if (!panel) BlockPlay();
+      break;
+    default:
+      break;
+  }
+}
+
+void PlatformAccount::BlockPlay() {
+  if (!engine::FindObjectsOfType<PlatformAccount>().empty()) return;  // a panel already holds the game
+  engine::Prefab panel = engine::Prefabs::Get(kTemplate);
+  if (!panel) return;
+  engine::GameObject& canvas = engine::GameObject::Create("SignInCanvas");
+  canvas.AddComponent<engine::RectTransform>();
+  canvas.AddComponent<engine::Canvas>().sortingOrder = kBlockSortingOrder;
+  engine::DontDestroyOnLoad(canvas);
+  engine::GameObject& copy = engine::Instantiate(panel, &canvas.transform);
+  if (auto* account = copy.GetComponent<PlatformAccount>()) account->_blocking = true;
+  engine::Time::timeScale = 0;
+}
+
+void PlatformAccount::AutoLogin() {
+  engine::Ref<PlatformAccount> self(*this);
+  AccountService::Sdk().GetCurrentUser([self](std::optional<AccountUser> user) {
+    if (!self) return;
+    if (user) {
+      engine::Debug::Log("已登录" + user->objectId);
+      self->Remove();
+    } else {
+      engine::Debug::Log("当前未登录");
+    }
+  });
+}
+
+void PlatformAccount::LoginGame() {
+  if (!toggle || !toggle->isOn()) {
+    if (toast && toast->activeSelf()) {
+      engine::Debug::Log("已经打开了");
+    } else if (toast) {
+      toast->SetActive(true);
+      StartCoroutine(HideToastLater());
+    }
+    return;
+  }
+  engine::Ref<PlatformAccount> self(*this);
+  AccountService::Sdk().LoginWithPlatform(
+      [self](std::optional<AccountUser> user, std::optional<AccountError> error) {
+        if (!self) return;
+        if (user) {
+          self->Status(fmt::format("login sucess:{0}", user->Describe()));
+          engine::Debug::Log(fmt::format("login sucess:{0}", user->Describe()));
+          AccountSdk& sdk = AccountService::Sdk();
+          sdk.GetUserField(*user, "nickname");
+          sdk.GetUserField(*user, "avatar");
+          self->userIdentifier = user->objectId;
+          sdk.StartPlayTime(self->userIdentifier);
+          return;
+        }
+        if (error) {
+          std::string line = fmt::format("encounter exception:{0} message:{1}", error->code, error->message);
+          engine::Debug::Log(line);
+          self->Status(line);
+          if (error->code == kLoginCancelled) {
+            std::string cancelled = Local("Login_Cancelled", "登录取消");
+            engine::Debug::Log(cancelled);
+            self->Status(cancelled);
+          }
+        }
+      });
+}
+
+void PlatformAccount::Logout() {
+  AccountService::Sdk().Logout();
+}
+
+void PlatformAccount::OpenPrivacy() {
+  std::string url = engine::Settings::Get(engine::ServiceKeys::kPrivacyUrl);
+  if (url.empty()) {
+    engine::Debug::LogWarning("Account: no privacy policy address is set");
+    return;
+  }
+  engine::OpenUrl::Open(url);
+}
+
+void PlatformAccount::HideToast() {
+  if (toast) toast->SetActive(false);
+}
+
+engine::Routine PlatformAccount::HideToastLater() {
+  // Real time: a panel that holds the game stands over a time scale of 0.
+  co_await engine::WaitForSecondsRealtime(kToastSeconds);
+  HideToast();
+}
+
+void PlatformAccount::Status(const std::string& line) {
+  if (text) text->text = line;
+}
+
+void PlatformAccount::Remove() {
+  engine::GameObject* root = &gameObject();
+  // A panel put up over the game goes with its own canvas.
+  if (engine::Transform* parent = root->transform.parent();
+      _blocking && parent && parent->gameObject().name == "SignInCanvas")
+    root = &parent->gameObject();
+  engine::Destroy(*root);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/services/AccountSdk.h"
+
+namespace game {
+
+// The sign-in panel before play: consent to the privacy policy (remembered in "SetPrivacy"), the
+// account SDK and its minors' play-time service started once consent is given, an automatic
+// sign-in when the SDK still holds a user, and the sign-in button otherwise. The panel removes
+// itself when the play-time service reports a verified sign-in (500) or a stored sign-in is found;
+// that removal is all the rest of the game sees.
+class PlatformAccount : public engine::Component {
+ public:
+  static constexpr const char* kTemplate = "Prefabs/Dlg/SignInPanel";
+  static constexpr float kToastSeconds = 3;
+
+  engine::Ref<engine::Button> loginBtn;
+  std::string userIdentifier;
+  engine::Ref<engine::Toggle> toggle;
+  engine::Ref<engine::Button> privacyBtn;
+  engine::Ref<engine::GameObject> toast;
+  engine::Ref<engine::Text> text;
+  bool isInit = false;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+  void SetPrivacy(bool check);
+  void Init();
+  void InitSdk();
+  void FangChenMi();
+  void AutoLogin();
+  void LoginGame();
+  void Logout();
+  void OpenPrivacy();
+  void HideToast();
+
+  // The play-time service's report, whether or not a panel still stands: a minor whose time ends
+  // after the panel went gets the toast and a new panel over whatever is on the screen.
+  static void OnPlayTime(engine::Ref<PlatformAccount> panel, int code, const std::string& message);
+  // Puts a sign-in panel on a canvas of its own above everything and holds the game until it goes.
+  static void BlockPlay();
+
+ private:
+  void Status(const std::string& line);
+  void Remove();
+  engine::Routine HideToastLater();
+
+  std::string _clientId;
+  std::string _clientToken;
+  std::string _serverURL;
+  bool _blocking = false;  // a panel put up by BlockPlay: time stands still while it stays
+};
+
+}  // namespace game

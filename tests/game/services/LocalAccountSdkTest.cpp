@@ -1,0 +1,213 @@
+// The shipped account service: the identity number, the minors' hours, the stored sign-in, the end
+// of a minor's hour and the review page.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpDate.h"
+#include "engine/io/OpenUrl.h"
+#include "engine/io/Settings.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
+#include "game/services/IdentityNumber.h"
+#include "game/services/LocalAccountSdk.h"
+#include "game/services/NetworkClock.h"
+#include "game/services/PlayTimeRules.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* kAdult = "110105199003071239";  // born 1990-03-07
+constexpr const char* kMinor = "110105201205150023";  // born 2012-05-15
+
+TEST(IdentityNumber, ChecksFormCheckCharacterAndBirthDate) {
+  const DateTime today{2024, 1, 5, 13, 0, 0};
+  using F = IdentityNumber::Fault;
+  struct Case {
+    const char* number;
+    F fault;
+  } cases[] = {
+      {kAdult, F::None},
+      {"110105199003071238", F::CheckDigit},  // the last character does not match
+      {"11010519900307123X", F::CheckDigit},
+      {"44030419851212301x", F::CheckDigit},  // a lowercase x counts as X (and is still wrong here)
+      {"110105199002301231", F::BirthDate},   // 30 February; its check character is right
+      {"110105202501010011", F::BirthDate},   // born after today
+      {"11010519900307123", F::Form},         // 17 characters
+      {"1101051990030712391", F::Form},       // 19
+      {"11010519900307A239", F::Form},        // a letter among the digits
+      {"010105199003071235", F::Form},        // no area code starts with 0
+      {"", F::Form},
+  };
+  for (const Case& c : cases) {
+    IdentityNumber::Result r = IdentityNumber::Check(c.number, today);
+    EXPECT_EQ(r.fault, c.fault) << c.number;
+  }
+  IdentityNumber::Result adult = IdentityNumber::Check(kAdult, today);
+  EXPECT_EQ(adult.birth, (DateTime{1990, 3, 7}));
+  EXPECT_EQ(IdentityNumber::CheckCharacter("44030419851212301"), '3');
+  EXPECT_EQ(IdentityNumber::CheckCharacter("11010519900307123"), '9');
+}
+
+TEST(IdentityNumber, AgeTurnsOnTheBirthdayAndOnlyAMaskShows) {
+  DateTime birth{2006, 6, 15};
+  EXPECT_EQ(IdentityNumber::AgeOn(birth, {2024, 6, 14, 23, 59, 59}), 17);
+  EXPECT_EQ(IdentityNumber::AgeOn(birth, {2024, 6, 15}), 18);
+  EXPECT_EQ(IdentityNumber::Masked(kAdult), "110*************39");
+}
+
+struct HourCase {
+  int age;
+  DateTime now;  // Beijing time
+  int code;
+};
+
+class MinorsHours : public ::testing::TestWithParam<HourCase> {
+ protected:
+  void SetUp() override { PlayTimeRules::SetHolidays(R"({"2026": ["10-01"]})"); }
+  void TearDown() override { PlayTimeRules::SetHolidays(""); }
+};
+
+TEST_P(MinorsHours, CodeByAgeDayAndTime) {
+  const HourCase& c = GetParam();
+  EXPECT_EQ(PlayTimeRules::CodeFor(c.age, c.now), c.code);
+}
+
+// 2026-12-22 and 10-06 are Tuesdays, 12-25 a Friday, 12-26 a Saturday, 12-27 a Sunday; 10-01 (a
+// Thursday) is a holiday.
+INSTANTIATE_TEST_SUITE_P(Table, MinorsHours,
+                         ::testing::Values(HourCase{30, {2026, 12, 22, 10, 0, 0}, 500},
+                                           HourCase{18, {2026, 12, 22, 3, 0, 0}, 500},
+                                           HourCase{17, {2026, 12, 22, 20, 30, 0}, 1030},
+                                           HourCase{17, {2026, 12, 25, 19, 59, 59}, 1030},
+                                           HourCase{17, {2026, 12, 25, 20, 0, 0}, 500},
+                                           HourCase{12, {2026, 12, 26, 20, 59, 59}, 500},
+                                           HourCase{17, {2026, 12, 27, 21, 0, 0}, 1030},
+                                           HourCase{17, {2026, 10, 1, 20, 15, 0}, 500},
+                                           HourCase{17, {2026, 10, 6, 20, 15, 0}, 1030}));
+
+TEST(PlayTimeRules, ShippedHolidaysAreRead) {
+  PlayTimeRules::SetHolidays("");
+  engine::Resources::SetRoot(FLAIL_ASSETS_DIR);
+  EXPECT_TRUE(PlayTimeRules::IsHoliday({2026, 10, 1}));
+  EXPECT_TRUE(PlayTimeRules::IsHoliday({2026, 1, 1}));
+  EXPECT_FALSE(PlayTimeRules::IsHoliday({2026, 12, 22}));
+  EXPECT_EQ(PlayTimeRules::Weekday({2026, 12, 22}), 2);
+}
+
+TEST(HttpDate, ReadsTheThreeFormsAndRefusesTheRest) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> utc;
+  } cases[] = {
+      {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
+      {"Sunday, 06-Nov-94 08:49:37 GMT", 784111777},
+      {"Sun Nov  6 08:49:37 1994", 784111777},
+      {"Thu, 24 Dec 2026 12:00:00 GMT", 1798113600},
+      {"Sun, 31 Feb 1994 08:49:37 GMT", std::nullopt},
+      {"Sun, 06 Nov 1994 25:49:37 GMT", std::nullopt},
+      {"yesterday", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::ParseHttpDate(c.text), c.utc) << c.text;
+}
+
+class LocalAccount : public boottest::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    SignOut();
+    PlayTimeRules::SetHolidays("{}");
+    AccountService::EnsureDispatcher();
+    sdk.InitPlayTime({}, [this](int code, std::string) { codes.push_back(code); });
+  }
+  void TearDown() override {
+    PlayTimeRules::SetHolidays("");
+    engine::OpenUrl::SetHandler(nullptr);
+    SceneTest::TearDown();
+  }
+  std::optional<AccountUser> Current() {
+    std::optional<AccountUser> out;
+    sdk.GetCurrentUser([&](std::optional<AccountUser> u) { out = u; });
+    Frame();
+    return out;
+  }
+
+  LocalAccountSdk sdk;
+  std::vector<int> codes;
+};
+
+TEST_F(LocalAccount, ASignInIsStoredWithoutTheNumberAndFoundAgain) {
+  FixClock({2026, 12, 22, 10, 0, 0});
+  EXPECT_FALSE(Current());
+  EXPECT_EQ(sdk.Submit("  ", kAdult), "请输入昵称");
+  EXPECT_EQ(sdk.Submit("Ann", "110105199003071238"), "身份证号不正确");
+  EXPECT_EQ(sdk.Submit(" Ann ", kAdult), "");
+  std::string stored = engine::Files::ReadAll(LocalAccountSdk::StorePath()).value_or("");
+  EXPECT_EQ(stored.find(kAdult), std::string::npos);
+  EXPECT_NE(stored.find("110*************39"), std::string::npos);
+  EXPECT_NE(stored.find("1990-03-07"), std::string::npos);
+  std::optional<AccountUser> user = Current();
+  ASSERT_TRUE(user);
+  EXPECT_EQ(sdk.GetUserField(*user, "nickname"), "Ann");
+  sdk.StartPlayTime(user->objectId);
+  Frame();
+  EXPECT_EQ(codes, std::vector<int>{500});
+  sdk.Logout();
+  EXPECT_FALSE(Current());
+}
+
+TEST_F(LocalAccount, AMinorOnATuesdayHearsTenThirtyAndIsNotHeldSignedIn) {
+  FixClock({2026, 12, 22, 20, 30, 0});
+  ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
+  std::optional<LocalAccountSdk::Record> r = LocalAccountSdk::Load();
+  ASSERT_TRUE(r);
+  sdk.StartPlayTime(r->objectId);
+  Frame();
+  EXPECT_EQ(codes, std::vector<int>{1030});
+  EXPECT_FALSE(Current());
+}
+
+TEST_F(LocalAccount, AMinorsHourEndsWithTenFifty) {
+  FixClock({2026, 12, 25, 20, 40, 0});  // a Friday
+  ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frames(3);
+  EXPECT_EQ(codes, std::vector<int>{500});
+  FixClock({2026, 12, 25, 20, 59, 59});
+  Frames(3);
+  EXPECT_EQ(codes, std::vector<int>{500});
+  FixClock({2026, 12, 25, 21, 0, 0});
+  Frames(3);
+  EXPECT_EQ(codes, (std::vector<int>{500, 1050}));
+  Frames(3);
+  EXPECT_EQ(codes.size(), 2u);  // once
+  EXPECT_FALSE(Current());
+}
+
+TEST_F(LocalAccount, NetworkTimeWinsOverTheDevicesClock) {
+  FixClock({2026, 12, 25, 20, 30, 0});  // the device says Friday evening
+  ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
+  NetworkClock::SetServerTime(
+      *engine::ParseHttpDate("Tue, 22 Dec 2026 12:30:00 GMT"));  // 20:30 Tuesday in Beijing
+  EXPECT_EQ(NetworkClock::BeijingNow().day, 22);
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frame();
+  EXPECT_EQ(codes, std::vector<int>{1030});
+}
+
+TEST_F(LocalAccount, TheReviewPageOpensTheStoreAddressForASixDigitAppId) {
+  std::vector<std::string> opened;
+  engine::OpenUrl::SetHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  std::vector<bool> answers;
+  for (const char* id : {"123456", "", "12345x"})
+    sdk.OpenReviewPage(id, [&](bool ok) { answers.push_back(ok); });
+  Frame();
+  EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://www.taptap.cn/app/123456/review"});
+}
+
+}  // namespace

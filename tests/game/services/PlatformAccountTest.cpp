@@ -1,0 +1,218 @@
+// The sign-in panel before play, driven through a scripted account SDK that answers from its own
+// threads.
+#include <gtest/gtest.h>
+
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/io/Debug.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "game/battle_ui/pop/ToastManager.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
+#include "game/progress/PrefKeys.h"
+#include "game/services/PlatformAccount.h"
+#include "tests/game/services/ScriptedAccountSdk.h"
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+using namespace game;
+
+namespace {
+
+class SignInPanel : public boottest::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    SignOut();
+    auto scripted = std::make_unique<accounttest::ScriptedAccountSdk>();
+    sdk = scripted.get();
+    AccountService::Set(std::move(scripted));
+    canvas = &content::ui::RootCanvas("Canvas");
+    content::ui::StretchNode("Dlg", canvas->transform);
+    pop = &content::ui::StretchNode("Pop", canvas->transform);
+    ToastManager::Instance();
+  }
+
+  PlatformAccount& Open() {
+    GameObject& copy =
+        engine::Instantiate(engine::Prefabs::Get(PlatformAccount::kTemplate), &canvas->transform);
+    panel = copy.GetComponent<PlatformAccount>();
+    return *panel;
+  }
+  // A frame for what asks (a panel's start), the SDK's answers reach the game thread and are run,
+  // and what they destroyed is gone.
+  void Settle(int frames = 2) {
+    Frame();
+    sdk->Settle();
+    Frames(frames);
+  }
+  bool PanelStands() const { return GameObject::Find("Canvas/SignInPanel(Clone)") != nullptr; }
+  std::vector<std::string> Toasts() const {
+    std::vector<std::string> out;
+    for (engine::Transform* t : pop->transform.children())
+      if (engine::Transform* text = t->Find("Text"))
+        out.push_back(text->gameObject().GetComponent<engine::Text>()->text);
+    return out;
+  }
+  static game::AccountUser User(const std::string& id) {
+    game::AccountUser u;
+    u.objectId = id;
+    u.fields = {{"nickname", "Ann"}, {"avatar", "a.png"}};
+    return u;
+  }
+
+  accounttest::ScriptedAccountSdk* sdk = nullptr;
+  GameObject* canvas = nullptr;
+  GameObject* pop = nullptr;
+  PlatformAccount* panel = nullptr;
+};
+
+TEST_F(SignInPanel, StoredConsentInitialisesOnceAndAStoredSignInRemovesThePanel) {
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  sdk->currentUser = User("u1");
+  engine::Debug::Capture log;
+  Open();
+  Frame();
+  EXPECT_TRUE(panel->toggle->isOn());
+  EXPECT_TRUE(log.Contains("自动登录"));
+  Settle(30);  // physics steps pass: none starts the services again
+  EXPECT_EQ(sdk->inits, 1);
+  EXPECT_EQ(sdk->playTimeInits, 1);
+  EXPECT_EQ(sdk->currentUserAsks, 1);
+  EXPECT_EQ(sdk->logins, 0);  // no button pressed
+  EXPECT_TRUE(log.Contains("已登录u1"));
+  EXPECT_FALSE(PanelStands());
+}
+
+TEST_F(SignInPanel, WithoutAStoredSignInThePanelStaysAndSaysSo) {
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  engine::Debug::Capture log;
+  Open();
+  Settle(10);
+  EXPECT_TRUE(log.Contains("当前未登录"));
+  EXPECT_EQ(panel->text->text, "Sdk初始化成功");
+  EXPECT_TRUE(PanelStands());
+}
+
+TEST_F(SignInPanel, SigningInWithoutConsentShowsTheHintOnceWithinThreeSeconds) {
+  Open();
+  Frame();
+  engine::Debug::Capture log;
+  panel->LoginGame();
+  EXPECT_TRUE(panel->toast->activeSelf());
+  Frames(60);  // 1 s later
+  panel->LoginGame();
+  EXPECT_TRUE(log.Contains("已经打开了"));
+  EXPECT_TRUE(panel->toast->activeSelf());
+  Frames(125);  // past 3 s from the first press: the hint goes
+  EXPECT_FALSE(panel->toast->activeSelf());
+  EXPECT_EQ(sdk->logins, 0);
+  EXPECT_EQ(sdk->inits, 0);
+}
+
+TEST_F(SignInPanel, ConsentOneZeroOneIsSavedEachTimeAndStartsTheServicesAtTheFirstTickOnly) {
+  Open();
+  Frames(5);
+  EXPECT_EQ(sdk->inits, 0);  // nothing starts before consent
+  std::vector<int> stored;
+  for (bool on : {true, false, true}) {
+    panel->toggle->SetIsOn(on);
+    PlayerPrefs::Load();  // what was saved, not only set
+    stored.push_back(PlayerPrefs::GetInt(PrefKeys::SetPrivacy, -1));
+    Frames(5);
+  }
+  EXPECT_EQ(stored, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(sdk->inits, 1);
+  EXPECT_EQ(sdk->playTimeInits, 1);
+  EXPECT_TRUE(panel->isInit);
+}
+
+TEST_F(SignInPanel, ASignInStartsThePlayTimeServiceAndWaitsForItsAnswer) {
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  sdk->loginUser = User("u7");
+  Open();
+  Settle();
+  panel->LoginGame();
+  Settle();
+  EXPECT_EQ(panel->text->text, "login sucess:objectId=u7 nickname=Ann");
+  EXPECT_EQ(panel->userIdentifier, "u7");
+  EXPECT_EQ(sdk->fieldsRead, (std::vector<std::string>{"nickname", "avatar"}));
+  EXPECT_EQ(sdk->playTimeStarts, std::vector<std::string>{"u7"});
+  EXPECT_TRUE(PanelStands());  // until the play-time service says 500
+}
+
+TEST_F(SignInPanel, AFailedSignInTellsWhyAndACancelledOneSaysSo) {
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  Open();
+  Settle();
+  struct Case {
+    int code;
+    const char* status;
+  } cases[] = {{80002, "登录取消"}, {40101, "encounter exception:40101 message:boom"}};
+  for (const Case& c : cases) {
+    sdk->loginError = {c.code, "boom"};
+    engine::Debug::Capture log;
+    panel->LoginGame();
+    Settle();
+    EXPECT_EQ(panel->text->text, c.status);
+    EXPECT_TRUE(log.Contains("encounter exception:" + std::to_string(c.code) + " message:boom"));
+  }
+  EXPECT_EQ(sdk->logins, 2);  // the player may press again
+  EXPECT_TRUE(sdk->playTimeStarts.empty());
+  EXPECT_TRUE(PanelStands());
+}
+
+struct CodeCase {
+  int code;
+  const char* toast;  // "" for none
+  bool panelStays;
+};
+
+class SignInCodes : public SignInPanel, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(SignInCodes, ThePlayTimeServicesAnswer) {
+  const CodeCase& c = GetParam();
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  Open();
+  Settle();
+  sdk->Report(c.code, "msg");
+  Settle();
+  EXPECT_EQ(PanelStands(), c.panelStays);
+  if (c.panelStays) {
+    EXPECT_EQ(panel->text->text, "code: " + std::to_string(c.code) + " error Message: msg");
+  }
+  std::vector<std::string> expected;
+  if (*c.toast) expected.push_back(c.toast);
+  EXPECT_EQ(Toasts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignInCodes,
+                         ::testing::Values(CodeCase{500, "登录成功，实名认证成功", false},
+                                           CodeCase{1030, "未成年玩家当前无法进行游戏", true},
+                                           CodeCase{1050, "未成年玩家游戏时长限制", true},
+                                           CodeCase{9002, "", true}));
+
+TEST_F(SignInPanel, AMinorsTimeEndingAfterThePanelWentHoldsTheGameUnderANewPanel) {
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  sdk->currentUser = User("kid");
+  Open();
+  Settle();
+  ASSERT_FALSE(PanelStands());
+  sdk->currentUser.reset();  // outside the allowed hour the SDK holds nobody
+  sdk->Report(1050, "over");
+  Settle();
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"未成年玩家游戏时长限制"});
+  ASSERT_NE(GameObject::Find("SignInCanvas/SignInPanel(Clone)"), nullptr);
+  EXPECT_EQ(engine::Time::timeScale, 0);
+  Settle();
+  EXPECT_NE(GameObject::Find("SignInCanvas/SignInPanel(Clone)"), nullptr);  // nobody signed in: it stays
+  // A verified sign-in lets the game go on.
+  sdk->Report(500, "ok");
+  Settle();
+  EXPECT_EQ(GameObject::Find("SignInCanvas"), nullptr);
+  EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace

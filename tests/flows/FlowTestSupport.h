@@ -69,6 +69,16 @@ inline const nlohmann::json* FindObject(const nlohmann::json& dump, const std::s
 // An adult's identity number (its check character is right).
 inline constexpr const char* kAdultId = "110105199003071239";
 
+// A returning player's data folder: consent given ("SetPrivacy" 1 must be in the preferences too)
+// and an adult's sign-in stored, so the sign-in panel goes by itself.
+inline constexpr const char* kConsentPref = R"("SetPrivacy": {"t": "i", "v": 1})";
+inline void StoreSignIn(const std::filesystem::path& data) {
+  std::filesystem::create_directories(data / "Account");
+  WriteFile(data / "Account" / "account.json",
+            R"({"objectId": "0123456789abcdef01234567", "nickname": "Flow", "birth": "1990-03-07",)"
+            R"( "idNumber": "110*************39"})");
+}
+
 // Script lines from a fresh install through the sign-in panel: consent, the sign-in button, the
 // local account form with a nickname and `idNumber`, confirmed.
 inline std::string SignIn(const std::string& idNumber = kAdultId) {

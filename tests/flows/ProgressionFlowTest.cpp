@@ -26,7 +26,9 @@ TEST(ProgressionFlow, EquipmentSkinsAndASkillReachTheBattle) {
   std::filesystem::create_directories(data / "JsonData");
   // 5000 coins; armour level 1 with the 2 chips its level-up costs; two skins owned besides the
   // defaults.
-  WriteFile(data / "prefs.json", R"({"PlayerCoin": {"t": "i", "v": 5000}})");
+  WriteFile(data / "prefs.json",
+            std::string(R"({"PlayerCoin": {"t": "i", "v": 5000}, )") + kConsentPref + "}");
+  StoreSignIn(data);
   WriteFile(data / "JsonData" / "EquipData.json",
             R"({"Armor1":{"Id":"Armor1","IsUse":false,"Data":{"Id":"Armor1","Icon":"Armor1",)"
             R"("Name":"护甲 Lv1","Des":"战斗开始时生命+1","Cost":2,"Type":"hp","Value":1}}})");
@@ -79,6 +81,8 @@ TEST(ProgressionFlow, EquipmentSkinsAndASkillReachTheBattle) {
                 skill +
                 "List/Content/Skill1/Btn\nwait 0.3\n"
                 "tap Canvas/Pop/SkillInfoPop(Clone)/Panel/Learn\nwait 1\n"
+                // The rating prompt after the first skill, closed without rating.
+                "tap Canvas/Pop/EvaluatePop(Clone)/Panel/Close\nwait 0.3\n"
                 "tap " +
                 skill +
                 "Close\nwait 0.5\n"

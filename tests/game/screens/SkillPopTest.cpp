@@ -187,10 +187,12 @@ TEST_F(SkillWindow, TheFirstLearnAsksForARatingOnceAfterAMoment) {
   Frames(12);
   EXPECT_EQ(prompts(), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::IsEvaluate), 1);
+  engine::Destroy(Required("Canvas/Pop/EvaluatePop(Clone)"));  // the prompt covers the window
+  Frame();
   Press(*Info(pop, 2).learnBtn);
   Frames(30);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::SkillLv), 2);
-  EXPECT_EQ(prompts(), 1);
+  EXPECT_EQ(prompts(), 0);  // no second prompt
 }
 
 TEST(SkillInfoPlace, KeptBetweenThreeHundredAndFifteenHundredAtTheReference) {

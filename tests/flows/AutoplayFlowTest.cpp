@@ -83,9 +83,13 @@ namespace {
 
 // `flail --autoplay` alone, with no script: the bot taps through the loading screen, picks the
 // tutorial (all a fresh install has) and plays it.
-TEST(AutoplayAlone, PlaysFromAFreshInstallWithNoScript) {
+// The bot does not sign in for a player: a stored sign-in lets it through the panel before play.
+TEST(AutoplayAlone, PlaysFromTheFirstScreenWithNoScript) {
   TempDir t;
   std::string data = (t.path / "data").string();
+  std::filesystem::create_directories(t.path / "data");
+  WriteFile(t.path / "data" / "prefs.json", std::string("{") + kConsentPref + "}");
+  StoreSignIn(t.path / "data");
   auto r = RunGame(t.path, "--headless --autoplay --seed 2 --frames 1500 --data-dir '" + data +
                                "' --dump-state '" + (t.path / "end.json").string() + "'");
   ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);

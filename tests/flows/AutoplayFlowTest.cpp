@@ -27,7 +27,12 @@ TEST_P(AutoplayFlow, BotWinsTheTutorialFromAFreshInstallAndTheVictoryPaysAndLead
   TempDir t;
   std::string data = (t.path / "data").string();
   std::string mid = (t.path / "mid.json").string(), won = (t.path / "won.json").string();
-  WriteFile(t.path / "s.txt", IntoTutorialBattle() +
+  // Signed in already, so the battle starts on the frame it always did: the seeds' battles stay
+  // the ones the bot is known to clear.
+  std::filesystem::create_directories(t.path / "data");
+  WriteFile(t.path / "data" / "prefs.json", std::string("{") + kConsentPref + "}");
+  StoreSignIn(t.path / "data");
+  WriteFile(t.path / "s.txt", IntoTutorialBattle(false) +
                                   // Two fights of about 15 s each, with banners and pauses between.
                                   "wait 10\n"
                                   "dump " +

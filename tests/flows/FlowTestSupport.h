@@ -98,10 +98,10 @@ inline std::string SignIn(const std::string& idNumber = kAdultId) {
 }
 
 // Script lines from a fresh install to a running tutorial battle: signing in, the loading screen's
-// tap, the home screen, the tutorial slot, the arena and its HUD.
-inline std::string IntoTutorialBattle() {
-  return SignIn() +
-         "wait 3\n"
+// tap, the home screen, the tutorial slot, the arena and its HUD. `signIn` false: the data folder
+// holds a sign-in already (StoreSignIn), and the panel goes by itself.
+inline std::string IntoTutorialBattle(bool signIn = true) {
+  return (signIn ? SignIn() + "wait 3\n" : std::string("wait 4\n")) +
          "tapxy 960 540\n"
          "wait 2\n"
          "expect Canvas/OpenDlg\n"

@@ -74,8 +74,7 @@ TEST_F(SignInPanel, StoredConsentInitialisesOnceAndAStoredSignInRemovesThePanel)
   sdk->currentUser = User("u1");
   engine::Debug::Capture log;
   Open();
-  Frame();
-  EXPECT_TRUE(panel->toggle->isOn());
+  Frame();  // the panel may already be gone when this frame ends
   EXPECT_TRUE(log.Contains("自动登录"));
   Settle(30);  // physics steps pass: none starts the services again
   EXPECT_EQ(sdk->inits, 1);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+#include "game/progress/DateTime.h"
+
+namespace game {
+
+// The network clock: the Date header of a plain GET to the time server of the settings file
+// ("TimeServerUrl"), so that moving the device clock pays nothing.
+struct WebTime {
+  // A server that accepts and never answers must not hold a request for long; the pop-ups ask
+  // again every second anyway. Tests shorten them.
+  static inline int connectTimeoutMs = 2000;
+  static inline int totalTimeoutMs = 4000;
+
+  static std::string ServerUrl();
+  // The address as it may be logged: scheme, host and port, without credentials, path or query.
+  static std::string LoggableAddress(const std::string& url);
+
+  // Converts a Date header value to the device's local time. Takes the fixed HTTP form
+  // ("Sun, 06 Nov 1994 08:49:37 GMT") and the numeric-zone form ("... 08:49:37 +0000", also with
+  // "GMT+08:00"); a text with neither marker is read as one of the game's own date forms, without
+  // zone conversion. Anything else logs "时间转换错误..." and gives nothing.
+  static std::optional<DateTime> FormattingGMT(std::string gmt);
+
+  // Seconds since 1970 UTC <-> the device's local calendar time.
+  static DateTime LocalFromUnix(int64_t unixSeconds);
+  static int64_t UnixFromLocal(const DateTime& local);
+};
+
+// A pop-up that reads the network clock. Its fetch sets `_today` to the device time while the
+// request is out and to the network time when an answer arrives, then calls back; a failed request,
+// an error status, a missing or unreadable Date header show the no-network object and call nothing.
+// `fetching` (a "getting the time" notice) shows until the first fetch of this opening ends.
+class WebTimePop : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> fetching;
+
+  // A fetch of this opening has answered.
+  bool answered() const { return _answered; }
+  const DateTime& today() const { return _today; }
+
+ protected:
+  // The fetch routine; start it with StartCoroutine. `logCompletion` adds the sign-in's log line.
+  engine::Routine FetchWebTime(engine::Ref<engine::GameObject> noNetObject, std::function<void()> callback,
+                               bool logCompletion);
+
+  DateTime _today;
+  bool _answered = false;
+
+ private:
+  void Failed(const engine::Ref<engine::GameObject>& noNetObject);
+};
+
+}  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/foundation/DontDestroy.h"
 #include "game/foundation/boot/GameStart.h"
 #include "game/foundation/boot/LoadingManager.h"
 #include "game/foundation/boot/MenuAutoPlayer.h"
@@ -82,7 +83,10 @@ void BuildLoadingScene() {
   GameObject::Create("LocalizationManager").AddComponent<game::LocalizationManager>();
   GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
   GameObject::Create("GameStart").AddComponent<game::GameStart>();
-  GameObject::Create("TimeManager").AddComponent<game::TimeManager>();
+  // Kept for the whole run: its midnight timer brings the daily gift back while the game is open.
+  GameObject& timeManager = GameObject::Create("TimeManager");
+  timeManager.AddComponent<game::DontDestroy>();
+  timeManager.AddComponent<game::TimeManager>();
   // `--autoplay` alone plays from the first screen: the bot taps through the menus too. A script
   // drives the menus itself.
   if (engine::Application* app = engine::Application::current();

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/CardDataManager.h"
@@ -180,6 +181,30 @@ TEST_F(LoadingScene, ASecondBootKeepsWhatTheFirstStored) {
   EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::RestartTime), "01/05/2024 08:00:00");
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::IsRestartTime), 0);  // same day: no new gift
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::HangMaxTime), 20);
+}
+
+// The day timer lives on the loading scene's TimeManager: it must outlive the tap into the home
+// screen, or a game left open over midnight never gives the daily gift back.
+TEST_F(LoadingScene, AFreshInstallLeftRunningAcrossMidnightGetsTheDailyGiftBack) {
+  // The device clock runs with the frames' real time.
+  const DateTime start{2024, 1, 5, 23, 58, 30};
+  DateTime::SetClock(
+      [start] { return start.AddSeconds(static_cast<int64_t>(engine::Time::realtimeSinceStartup)); });
+  Load();
+  RunUntilReady();
+  ASSERT_TRUE(Tap(Required("Canvas/Loading/Bg")));
+  Frames(60);
+  ASSERT_EQ(ActiveBuildIndex(), 1);
+  GameBaseModel::Instance().SetIsRestartTime(false);  // the gift taken before midnight
+  GameBaseModel::Instance().SetRestartTime(DateTime::Now());
+  ASSERT_NE(GameObject::Find("TimeManager"), nullptr);
+
+  for (int s = 0; s < 120 && !GameBaseModel::Instance().IsRestartTime(); ++s) Frame(1.0);
+  EXPECT_TRUE(GameBaseModel::Instance().IsRestartTime());
+  EXPECT_EQ(DateTime::Now().Date(), (DateTime{2024, 1, 6})) << "not before midnight";
+  EXPECT_LE(DateTime::Now(), (DateTime{2024, 1, 6, 0, 0, 4}));
+  ASSERT_TRUE(GameBaseModel::Instance().RestartTime().has_value());
+  EXPECT_EQ(GameBaseModel::Instance().RestartTime()->Date(), (DateTime{2024, 1, 6}));
 }
 
 }  // namespace

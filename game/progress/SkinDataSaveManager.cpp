@@ -10,10 +10,15 @@ void SkinDataSaveManager::OnEmptyFile() {
   InitData();
 }
 
-bool SkinDataSaveManager::AddSkin(const std::string& itemId) {
+std::string SkinDataSaveManager::SkinId(const std::string& itemId) {
   std::string id;
   for (char c : itemId)
     if (c >= '0' && c <= '9') id += c;
+  return id;
+}
+
+bool SkinDataSaveManager::AddSkin(const std::string& itemId) {
+  const std::string id = SkinId(itemId);
   if (ContainerMap().ContainsKey(id)) return true;
   const SkinData* row = SkinDataManager::Instance().SkinDataDic.Find(id);
   if (!row) {

@@ -20,6 +20,8 @@ class SkinDataSaveManager : public SaveManagerBase<SkinDataSaveManager, SkinData
   // record: a second copy must not take it off (one skin of each type stays in use). Gives whether
   // the skin is owned now (false for a name without a skin-table row).
   bool AddSkin(const std::string& itemId);
+  // The skin identifier in an item or gift name: its digits ("Skin13" -> "13").
+  static std::string SkinId(const std::string& itemId);
   // The two starting skins, 11 (ball) and 21 (character), both worn; then the file is written.
   void InitData();
 

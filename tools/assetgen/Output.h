@@ -58,5 +58,6 @@ void addFxJobs(std::vector<Job>& jobs);
 void addIconJobs(std::vector<Job>& jobs, const std::filesystem::path& root);
 void addSoundJobs(std::vector<Job>& jobs);
 void addProgressJobs(std::vector<Job>& jobs);
+void addRewardJobs(std::vector<Job>& jobs);  // shop, idle reward, sign-in
 
 }  // namespace art

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   auto want = [&](const char* f) { return only.empty() || only == f; };
   if (want("ui")) art::addUiJobs(jobs);
   if (want("progress")) art::addProgressJobs(jobs);
+  if (want("rewards")) art::addRewardJobs(jobs);
   if (want("characters")) art::addCharacterJobs(jobs);
   if (want("enemies")) art::addEnemyJobs(jobs);
   if (want("fx")) art::addFxJobs(jobs);

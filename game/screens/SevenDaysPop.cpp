@@ -1,0 +1,204 @@
+#include "game/screens/SevenDaysPop.h"
+
+#include "engine/io/Debug.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Settings.h"
+#include "game/battle_ui/pop/ToastManager.h"
+#include "game/battle_ui/pop/UIManager.h"
+#include "game/foundation/Saturating.h"
+#include "game/localization/LocalText.h"
+#include "game/progress/GameBaseModel.h"
+#include "game/progress/ItemDataContainer.h"
+#include "game/progress/ItemDataSaveManager.h"
+#include "game/progress/PrefKeys.h"
+#include "game/progress/SevenDaysDataContainer.h"
+#include "game/progress/SevenDaysDataSaveManager.h"
+#include "game/progress/SkinDataSaveManager.h"
+#include "game/services/Ads.h"
+
+namespace game {
+
+using engine::Debug;
+using engine::PlayerPrefs;
+
+namespace {
+void SetOn(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+void Enable(const engine::Ref<engine::Button>& b, bool on) {
+  if (b) b->interactable = on;
+}
+}  // namespace
+
+void SevenDaysPop::Start() {
+  engine::Ref<SevenDaysPop> self(this);
+  if (close)
+    close->onClick.AddListener([self] {
+      if (self) self->Close();
+    });
+  // Nothing is clickable until the network time has come.
+  for (Day& d : rewardList) Enable(d.button, false);
+  SetOn(noNetObj, false);
+  SetOn(fetching, true);
+
+  const DateTime today = DateTime::Now().Date();
+  if (PlayerPrefs::GetInt(PrefKeys::IsOpenSevenDays) == 0) {
+    PlayerPrefs::SetInt(PrefKeys::IsOpenSevenDays, 1);
+    PlayerPrefs::SetString(PrefKeys::StartSevenTime, today.ToInvariantString());
+    Debug::Log(today.ToInvariantString());
+    PlayerPrefs::Save();
+  }
+  Debug::Log(today.ToString());
+  StartCoroutine(GetWebTime());
+  _dic = &SevenDaysDataContainer::Instance().DataSavesDic;
+}
+
+engine::Routine SevenDaysPop::GetWebTime() {
+  // The routine is this window's own: it never calls back into a closed window.
+  return FetchWebTime(
+      noNetObj, [this] { CalcuateTime(); }, true);
+}
+
+void SevenDaysPop::CalcuateTime() {
+  std::optional<DateTime> start = DateTime::Parse(PlayerPrefs::GetString(PrefKeys::StartSevenTime));
+  if (!start) {
+    Debug::LogError("SevenDaysPop: unreadable StartSevenTime \"" +
+                    PlayerPrefs::GetString(PrefKeys::StartSevenTime) + "\"");
+    return;  // no day can be counted: none becomes clickable
+  }
+  const DateTime from = start->Date(), to = _today.Date();
+  _numDay = static_cast<int>((to.ToSeconds() - from.ToSeconds()) / 86400);
+  Debug::Log(from.ToString() + " -> " + to.ToString() + ": " + std::to_string(_numDay));
+  _counted = true;
+  CheckRewardOpen();
+}
+
+bool SevenDaysPop::Taken(int day) const {
+  return _dic && _dic->ContainsKey(std::to_string(day));
+}
+
+void SevenDaysPop::CheckRewardOpen() {
+  engine::Ref<SevenDaysPop> self(this);
+  for (int i = 0; i < static_cast<int>(rewardList.size()); ++i) {
+    Day& d = rewardList[i];
+    if (d.button) {
+      d.button->onClick.RemoveAllListeners();
+      d.button->onClick.AddListener([self, i] {
+        if (self) self->RewardCheck(i);
+      });
+    }
+    if (i == _numDay) {
+      if (Taken(i)) {
+        ShowTaken(i);
+      } else {
+        SetOn(d.choose, true);
+        Enable(d.button, true);
+      }
+    } else if (i < _numDay) {
+      if (Taken(i)) {
+        ShowTaken(i);
+      } else {
+        SetOn(d.groupAds, true);
+        Enable(d.button, true);
+      }
+    } else {
+      Enable(d.button, false);
+      SetOn(d.lock, true);
+    }
+  }
+}
+
+void SevenDaysPop::RewardCheck(int day) {
+  if (!_counted || day > _numDay || Taken(day)) return;
+  if (day == _numDay)
+    GetReward(day);
+  else
+    AdsReward(day);
+}
+
+void SevenDaysPop::AdsReward(int day) {
+  engine::Ref<SevenDaysPop> self(this);
+  // A make-up advert watched to the end counts even if the window was closed meanwhile.
+  Ads::PlayAdFor(
+      *this,
+      [self, day] {
+        if (self) self->GetReward(day);
+      },
+      Ads::Scenario(engine::ServiceKeys::kAdsScenarioSevenDays), [day] { GrantDay(day); });
+}
+
+bool SevenDaysPop::GrantDay(int day) {
+  auto& saves = SevenDaysDataContainer::Instance().DataSavesDic;
+  if (day < 0 || day >= kDays || saves.ContainsKey(std::to_string(day))) return false;  // once a day
+  Debug::Log(std::to_string(day));
+  auto addRepairTools = [](int amount) {
+    auto& items = ItemDataContainer::Instance().dataSavesDic;
+    if (ItemDataSave* held = items.Find("Resurrection"))
+      held->Num = SaturatingAdd(held->Num, amount);
+    else
+      items.Set("Resurrection", ItemDataSave{std::string("Resurrection"), amount});
+    ItemDataSaveManager::Instance().SaveDataJson();
+  };
+  GameBaseModel& model = GameBaseModel::Instance();
+  switch (day) {
+    case 0:
+      addRepairTools(3);
+      break;
+    case 1:
+      SkinDataSaveManager::Instance().AddSkin("Skin16");
+      break;
+    case 2:
+      model.SetCion(SaturatingAdd(model.Cion(), 3000));
+      break;
+    case 3:
+      Chest();
+      break;
+    case 4:
+      model.SetCion(SaturatingAdd(model.Cion(), 5000));
+      break;
+    case 5:
+      addRepairTools(5);
+      break;
+    case 6:
+      SkinDataSaveManager::Instance().AddSkin("Skin17");
+      break;
+  }
+  saves.Set(std::to_string(day), SevenDaysDataSave{day, true});
+  SevenDaysDataSaveManager::Instance().SaveDataJson();
+  ToastManager::Instance().Show(Local("Toast_GotDay", "领取成功！"));
+  return true;
+}
+
+void SevenDaysPop::GetReward(int day) {
+  if (GrantDay(day)) ShowTaken(day);
+}
+
+// A taken day: its marker on, its button off; taken today, tomorrow's card gets the highlight and
+// its "tomorrow" mark (still locked).
+void SevenDaysPop::ShowTaken(int day) {
+  if (day < 0 || day >= static_cast<int>(rewardList.size())) return;
+  Day& d = rewardList[day];
+  SetOn(d.get, true);
+  SetOn(d.groupAds, false);
+  Enable(d.button, false);
+  if (day != _numDay) return;
+  SetOn(d.choose, false);
+  if (day <= 5 && day + 1 < static_cast<int>(rewardList.size())) {
+    SetOn(rewardList[day + 1].choose, true);
+    SetOn(rewardList[day + 1].tomorrowGet, true);
+  }
+}
+
+void SevenDaysPop::AddSkin(const std::string& id) {
+  SkinDataSaveManager::Instance().AddSkin(id);
+}
+
+void SevenDaysPop::Chest() {
+  UIManager::Instance().ChestPopShow(0);
+}
+
+void SevenDaysPop::Close() {
+  engine::Destroy(gameObject());
+}
+
+}  // namespace game

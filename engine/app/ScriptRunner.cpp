@@ -1,8 +1,10 @@
 #include "engine/app/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
@@ -48,6 +50,7 @@ constexpr CommandShape kCommands[] = {
     {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1},   {"expect-text", 1, 999},
     {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},     {"background", 0, 0},
     {"quit", 0, 0},         {"scroll", 3, 3},     {"wait-for", 2, 2}, {"type", 1, 999},
+    {"wait-log", 2, 999},
 };
 
 // wait-for's paths: one, or several separated by '|', any of which will do.
@@ -166,6 +169,18 @@ void ScriptRunner::Feed() {
     case Hold::KeyUp:
       Input::SetKey(static_cast<KeyCode>(_key), false);
       break;
+    case Hold::Log:
+      if (!_log->capture.Contains(_waitText)) {
+        if (std::chrono::steady_clock::now() < _deadline) {
+          // Another thread is at work (a network answer): give it the machine's time, not frames.
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          return;
+        }
+        _hold = Hold::None;
+        Fail(*_waiting, "no log line held that text in time");
+        return;
+      }
+      break;
     case Hold::None:
       break;
   }
@@ -198,6 +213,20 @@ bool ScriptRunner::Run(const Line& l) {
     _until = Time::realtimeSinceStartup + s;
     _waiting = &l;
     _hold = Hold::Found;
+    return false;
+  }
+  if (l.cmd == "wait-log") {
+    float s = 0;
+    if (!Num(a[0], s) || s < 0) {
+      Fail(l, "not a number of seconds");
+      return false;
+    }
+    _waitText = l.restAfterFirst;
+    _deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+    _waiting = &l;
+    _hold = Hold::Log;
     return false;
   }
   if (l.cmd == "frames") {

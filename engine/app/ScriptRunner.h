@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,12 @@ class GameObject;
 //   wait SECONDS | wait-for PATH[|PATH...] SECONDS | frames N | tap PATH | tapxy X Y | down ID X Y | move ID
 //   X Y | up ID X Y key NAME | keydown NAME | keyup NAME | expect PATH | expect-text PATH TEXT | expect-log
 //   TEXT screenshot FILE | dump FILE | background | quit
+//   wait-log SECONDS TEXT: frames until a line holding TEXT has been logged since the script began,
+//   at most SECONDS of the machine's clock (so a headless run waits for real for another thread, a
+//   network answer).
 // Coordinates are canvas units (lower-left origin). A failed expect ends the run with status 3, as
-// does a wait-for none of whose objects has appeared (active) within SECONDS of real time.
+// does a wait-for none of whose objects has appeared (active) within SECONDS of real time, and a
+// wait-log whose line has not come in time.
 class ScriptRunner {
  public:
   explicit ScriptRunner(Application& app);
@@ -41,7 +46,7 @@ class ScriptRunner {
     std::string rest;            // everything after the command (for texts with spaces)
     std::string restAfterFirst;  // everything after the first argument
   };
-  enum class Hold { None, Frames, Until, Found, TapUp, KeyUp };
+  enum class Hold { None, Frames, Until, Found, TapUp, KeyUp, Log };
   bool Run(const Line& l);  // false: wait before the next command
   void Fail(const Line& l, const std::string& why);
 
@@ -52,6 +57,8 @@ class ScriptRunner {
   int _framesLeft = 0;
   double _until = 0;
   const Line* _waiting = nullptr;  // the wait-for line being held
+  std::string _waitText;
+  std::chrono::steady_clock::time_point _deadline;
   int _tapId = 0;
   Vector2 _tapPos;
   int _key = 0;

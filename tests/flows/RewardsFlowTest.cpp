@@ -60,7 +60,7 @@ TEST(RewardsFlow, IdleCoinsAfterFiveNetworkHoursTheFirstSignInGiftAndASkinBought
   const std::string hang = std::string(kHang), seven = kSeven, shop = kShop;
   RunResult back = run("back",
                        "wait 4\ntapxy 1170 540\nwait 2\nexpect Canvas/OpenDlg\n"
-                       "tap Canvas/OpenDlg/Hanging\nwait 4\n"
+                       "tap Canvas/OpenDlg/Hanging\nwait-log 30 网络时间转时间戳：\nwait 0.2\n"
                        "dump " +
                            (t.path / "idle.json").string() +
                            "\n"
@@ -73,7 +73,7 @@ TEST(RewardsFlow, IdleCoinsAfterFiveNetworkHoursTheFirstSignInGiftAndASkinBought
                            "tap " +
                            hang +
                            "/Close\nwait 0.5\n"
-                           "tap Canvas/OpenDlg/SevenDay\nwait 4\n"
+                           "tap Canvas/OpenDlg/SevenDay\nwait-log 30 网络请求完成，获得时间\nwait 0.2\n"
                            "tap " +
                            seven +
                            "/Day1\nwait 0.5\n"

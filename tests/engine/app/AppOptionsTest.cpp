@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/io/Debug.h"
 
 using namespace engine;
 
@@ -36,6 +40,32 @@ TEST(AppOptions, RefusesBadArguments) {
     EXPECT_FALSE(AppOptions::Parse(args, err)) << args[0];
     EXPECT_FALSE(err.empty());
   }
+}
+
+// wait-log holds the script until a line is logged, from any thread, on the machine's own clock.
+TEST(ScriptRunner, WaitLogWaitsForALineFromAnotherThreadOrFails) {
+  AppOptions o;
+  o.headless = true;
+  Application app(o);
+  Debug::SetQuiet(true);
+  ScriptRunner waits(app);
+  std::string err;
+  ASSERT_TRUE(waits.Parse("wait-log 10 the answer came\n", "s", err)) << err;
+  waits.Feed();
+  EXPECT_FALSE(waits.Finished());
+  std::thread other([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Debug::Log("network: the answer came at last");
+  });
+  for (int i = 0; i < 5000 && !waits.Finished(); ++i) waits.Feed();
+  other.join();
+  EXPECT_TRUE(waits.Finished());
+  EXPECT_FALSE(waits.failed());
+
+  ScriptRunner gives(app);
+  ASSERT_TRUE(gives.Parse("wait-log 0.05 never said\n", "s", err)) << err;
+  for (int i = 0; i < 5000 && !gives.Finished(); ++i) gives.Feed();
+  EXPECT_TRUE(gives.failed());
 }
 
 TEST(ScriptRunner, ParseNamesTheBadLine) {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "engine/io/CalendarTime.h"
 #include "engine/io/Debug.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
@@ -148,9 +149,7 @@ std::string WebTime::LoggableAddress(const std::string& url) {
 }
 
 DateTime WebTime::LocalFromUnix(int64_t unixSeconds) {
-  std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  std::tm tm = engine::LocalCalendar(static_cast<std::time_t>(unixSeconds));
   return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -3,8 +3,8 @@
 // clock, collects the idle coins, takes the first sign-in gift and buys a skin in the shop.
 #include <string>
 
-#include "FlowHelpers.h"
-#include "game/services/LocalTimeServer.h"
+#include "tests/flows/FlowTestSupport.h"
+#include "tests/game/services/TimeServerTestSupport.h"
 
 using namespace flows;
 

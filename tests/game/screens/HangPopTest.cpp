@@ -7,7 +7,7 @@
 #include "game/progress/PrefKeys.h"
 #include "game/screens/HangPop.h"
 #include "game/screens/OpenDlg.h"
-#include "game/screens/ProgressPopSupport.h"
+#include "tests/game/screens/RewardWindowTestSupport.h"
 
 using engine::PlayerPrefs;
 using game::DateTime;

@@ -7,8 +7,8 @@
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SevenDaysDataContainer.h"
 #include "game/progress/SkinDataContainer.h"
-#include "game/screens/ProgressPopSupport.h"
 #include "game/screens/SevenDaysPop.h"
+#include "tests/game/screens/RewardWindowTestSupport.h"
 
 using engine::PlayerPrefs;
 using game::DateTime;

@@ -11,8 +11,8 @@
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SkinDataContainer.h"
 #include "game/screens/ItemSlot.h"
-#include "game/screens/ProgressPopSupport.h"
 #include "game/screens/ShopPop.h"
+#include "tests/game/screens/RewardWindowTestSupport.h"
 
 using engine::PlayerPrefs;
 using game::GameBaseModel;

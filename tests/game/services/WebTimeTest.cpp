@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "engine/io/Settings.h"
-#include "game/foundation/DataTestSupport.h"
-#include "game/services/LocalTimeServer.h"
 #include "game/services/WebTime.h"
+#include "tests/game/foundation/DataTestSupport.h"
+#include "tests/game/services/TimeServerTestSupport.h"
 
 using game::DateTime;
 using game::WebTime;

@@ -12,11 +12,11 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/progress/GameBaseModel.h"
-#include "game/screens/ProgressWindowFixture.h"
 #include "game/services/Ads.h"
-#include "game/services/LocalTimeServer.h"
-#include "game/services/ScriptedAdSdk.h"
 #include "game/services/WebTime.h"
+#include "tests/game/screens/ProgressWindowTestSupport.h"
+#include "tests/game/services/ScriptedAdSdk.h"
+#include "tests/game/services/TimeServerTestSupport.h"
 
 namespace progresstest {
 

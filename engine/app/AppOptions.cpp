@@ -38,6 +38,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = a + " needs a value";
         return false;
       }
+      if (args[i + 1].empty()) {  // an empty --data-dir would quietly mean the real profile
+        error = a + " needs a value, not an empty one";
+        return false;
+      }
       out = args[++i];
       return true;
     };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
+#include "engine/io/Files.h"
 #include "engine/io/OpenUrl.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Random.h"
@@ -92,6 +94,10 @@ KeyCode FromSdl(SDL_Keycode k) {
   }
 }
 
+volatile std::sig_atomic_t g_hangup = 0;
+extern "C" void OnHangup(int) {
+  g_hangup = 1;
+}
 }  // namespace
 
 Application::Application(AppOptions options) : _options(std::move(options)) {
@@ -130,6 +136,9 @@ bool Application::Init() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  // SDL turns TERM and INT into a quit event; HUP gets the same treatment here.
+  g_hangup = 0;
+  std::signal(SIGHUP, OnHangup);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Debug::LogError(std::string("SDL_Init failed: ") + SDL_GetError());
     return false;
@@ -142,6 +151,9 @@ bool Application::Init() {
   Debug::SetLogFile(DataFolder::Path() / "log.txt");
   Debug::Log("Flail Arena starting; data folder " + DataFolder::Path().string());
   if (!_options.assetsDir.empty()) Resources::SetRoot(_options.assetsDir);
+  // A process killed between writing a temporary file and renaming it leaves the temporary behind.
+  if (int swept = Files::SweepTemporaries(DataFolder::Path(), _started))
+    Debug::Log("Removed " + std::to_string(swept) + " temporary files left by an earlier run");
   PlayerPrefs::Load();
   if (_options.seed) Random::Seed(*_options.seed);
 
@@ -190,6 +202,7 @@ bool Application::Init() {
 }
 
 void Application::PumpEvents() {
+  if (g_hangup) Quit(_exit);  // a closed terminal ends the run with the final save, as TERM and INT do
   Input::BeginFrame();
   if (_script) _script->Feed();
   SDL_Event e;
@@ -307,7 +320,7 @@ void Application::Frame() {
   // Headless frames draw only when something will look at them.
   bool wantShot = !_options.screenshot.empty() && Time::frameCount == _options.screenshotFrames;
   if (!_options.headless || wantShot || (_script && _script->WantsRender())) Render();
-  if (wantShot) SaveScreenshot(_options.screenshot);
+  if (wantShot) _screenshotTaken = SaveScreenshot(_options.screenshot);
   if (_script) _script->AfterRender();
   if (!_options.headless) Graphics::EndFrame();
 
@@ -329,7 +342,17 @@ void Application::Frame() {
 int Application::Run() {
   if (!_initialized) return 1;
   while (_running) Frame();
-  if (!_options.dumpState.empty()) DumpState(_options.dumpState);
+  // What the caller asked for and did not get is a failed run, whatever the script said.
+  if (!_options.dumpState.empty() && !DumpState(_options.dumpState)) {
+    Debug::LogError("State dump failed: " + _options.dumpState);
+    if (_exit == 0) _exit = 1;
+  }
+  if (!_options.screenshot.empty() && !_screenshotTaken) {
+    if (Time::frameCount < _options.screenshotFrames)
+      Debug::LogError("No screenshot: the run ended before frame " +
+                      std::to_string(_options.screenshotFrames));
+    if (_exit == 0) _exit = 1;
+  }
   PlayerPrefs::Save();
   return _exit;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,9 @@ class Application {
   uint64_t _lastCounter = 0;
   std::unique_ptr<ScriptRunner> _script;
   bool _renderedThisFrame = false;
+  bool _screenshotTaken = false;
+  // Temporary files written before this instant belong to earlier processes.
+  std::filesystem::file_time_type _started = std::filesystem::file_time_type::clock::now();
 };
 
 }  // namespace engine

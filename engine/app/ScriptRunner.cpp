@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <thread>
@@ -22,7 +23,18 @@
 
 namespace engine {
 
+// What `expect-log` can still ask for: the first line holding each of the script's expect-log texts.
+// Every other line is dropped at once, so a long scripted run does not grow with its log.
 struct ScriptRunner::LogTap {
+  explicit LogTap(std::vector<std::string> wanted)
+      : texts(std::move(wanted)), seen(texts.size(), false), capture([this](std::string_view line) {
+          bool keep = false;
+          for (size_t i = 0; i < texts.size(); ++i)
+            if (!seen[i] && line.find(texts[i]) != std::string_view::npos) seen[i] = keep = true;
+          return keep;
+        }) {}
+  std::vector<std::string> texts;
+  std::vector<bool> seen;  // written under the log's lock only
   Debug::Capture capture;
 };
 
@@ -64,6 +76,35 @@ bool AnyFound(const std::string& paths) {
   }
 }
 
+// Longest wait a script may ask for, and the widest coordinate: beyond either lies a typo.
+constexpr float kMaxWaitSeconds = 24 * 3600;
+constexpr float kMaxCoordinate = 100000;
+
+// Why the numbers of a line cannot be run, or nothing: every number is refused before the run starts.
+template <class L>
+std::string CheckNumbers(const L& l) {
+  const auto& a = l.args;
+  float f = 0;
+  int n = 0;
+  auto coordinate = [&](const std::string& s) {
+    return Num(s, f) && std::isfinite(f) && std::fabs(f) <= kMaxCoordinate;
+  };
+  if (l.cmd == "wait" && !(Num(a[0], f) && std::isfinite(f) && f >= 0 && f <= kMaxWaitSeconds))
+    return "wait wants a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+           ", got '" + a[0] + "'";
+  if (l.cmd == "wait-for" && !(Num(a[1], f) && std::isfinite(f) && f >= 0 && f <= kMaxWaitSeconds))
+    return "wait-for wants a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+           ", got '" + a[1] + "'";
+  if (l.cmd == "frames" && !(Int(a[0], n) && n >= 0))
+    return "frames wants a whole number of frames, got '" + a[0] + "'";
+  if (l.cmd == "tapxy" && !(coordinate(a[0]) && coordinate(a[1])))
+    return "tapxy wants a finite position in canvas units, got '" + a[0] + " " + a[1] + "'";
+  if ((l.cmd == "down" || l.cmd == "move" || l.cmd == "up") &&
+      !(Int(a[0], n) && coordinate(a[1]) && coordinate(a[2])))
+    return l.cmd + " wants a pointer id and a finite position in canvas units, got '" + l.rest + "'";
+  return {};
+}
+
 std::string TextOf(GameObject& go) {
   if (auto* t = go.GetComponent<Text>()) return t->text;
   if (auto* t = go.GetComponentInChildren<Text>()) return t->text;
@@ -71,8 +112,13 @@ std::string TextOf(GameObject& go) {
 }
 }  // namespace
 
-ScriptRunner::ScriptRunner(Application& app) : _app(app), _log(std::make_unique<LogTap>()) {}
+ScriptRunner::ScriptRunner(Application& app)
+    : _app(app), _log(std::make_unique<LogTap>(std::vector<std::string>{})) {}
 ScriptRunner::~ScriptRunner() = default;
+
+size_t ScriptRunner::LogLinesKept() const {
+  return _log->capture.Lines().size();
+}
 
 bool ScriptRunner::Load(const std::string& file, std::string& error) {
   auto text = Files::ReadAll(file);
@@ -121,8 +167,16 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& name, std::
       error = name + ":" + std::to_string(number) + ": expect-text needs a path and a text";
       return false;
     }
+    if (std::string why = CheckNumbers(l); !why.empty()) {
+      error = name + ":" + std::to_string(number) + ": " + why;
+      return false;
+    }
     _lines.push_back(std::move(l));
   }
+  std::vector<std::string> wanted;
+  for (const Line& l : _lines)
+    if (l.cmd == "expect-log") wanted.push_back(l.rest);
+  _log = std::make_unique<LogTap>(std::move(wanted));
   return true;
 }
 

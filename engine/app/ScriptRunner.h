@@ -34,6 +34,7 @@ class ScriptRunner {
   bool WantsRender() const { return !_pendingShots.empty(); }
   bool Finished() const { return _next >= _lines.size() && _hold == Hold::None; }
   bool failed() const { return _failed; }
+  size_t LogLinesKept() const;  // the lines held for expect-log
 
   // The centre of an object in canvas units: a UI rect, else a world object seen by the camera.
   static std::optional<Vector2> CenterOf(GameObject& go);

@@ -1,6 +1,7 @@
 #include "engine/io/Debug.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
@@ -11,6 +12,8 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::FILE* file = nullptr;
+  std::filesystem::path path;
+  uint64_t size = 0;  // bytes in the open file
   bool quiet = false;
   bool verbose = false;
   std::vector<Debug::Capture*> captures;
@@ -20,6 +23,30 @@ struct LogState {
 LogState& State() {
   static LogState* state = new LogState();
   return *state;
+}
+
+// The previous file of "log.txt" is "log.1.txt"; it replaces the one before.
+std::filesystem::path PreviousName(const std::filesystem::path& file) {
+  std::filesystem::path prev = file;
+  prev.replace_extension();
+  prev += ".1";
+  prev += file.extension();
+  return prev;
+}
+
+std::FILE* Open(LogState& s, const std::filesystem::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "a");
+  std::error_code ec;
+  s.size = f ? std::filesystem::file_size(file, ec) : 0;
+  if (ec) s.size = 0;
+  return f;
+}
+
+void Rotate(LogState& s) {
+  std::fclose(s.file);
+  std::error_code ec;
+  std::filesystem::rename(s.path, PreviousName(s.path), ec);
+  s.file = Open(s, s.path);
 }
 
 }  // namespace
@@ -44,30 +71,38 @@ void Debug::Write(char level, std::string_view msg) {
 
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  for (Capture* c : s.captures) c->_lines.push_back(line);
+  for (Capture* c : s.captures)
+    if (!c->_keep || c->_keep(line)) c->_lines.push_back(line);
   if (!s.quiet && (s.verbose || level != 'I')) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
   if (s.file) {
-    std::fwrite(line.data(), 1, line.size(), s.file);
-    std::fputc('\n', s.file);
-    std::fflush(s.file);
+    if (s.size + line.size() + 1 > Debug::kRotateBytes) Rotate(s);
+    if (s.file) {
+      std::fwrite(line.data(), 1, line.size(), s.file);
+      std::fputc('\n', s.file);
+      std::fflush(s.file);
+      s.size += line.size() + 1;
+    }
   }
 }
 
 void Debug::SetLogFile(const std::filesystem::path& file) {
-  std::FILE* opened = nullptr;
-  if (!file.empty()) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    opened = std::fopen(file.c_str(), "a");
-  }
+  bool opened = false;
   {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = opened;
+    s.file = nullptr;
+    s.path = file;
+    s.size = 0;
+    if (!file.empty()) {
+      std::error_code ec;
+      if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+      s.file = Open(s, file);
+      opened = s.file != nullptr;
+    }
   }
   if (!file.empty() && !opened) LogError("Debug: cannot open log file " + file.string());
 }
@@ -84,7 +119,9 @@ void Debug::SetQuiet(bool quiet) {
   s.quiet = quiet;
 }
 
-Debug::Capture::Capture() {
+Debug::Capture::Capture() : Capture(nullptr) {}
+
+Debug::Capture::Capture(std::function<bool(std::string_view)> keep) : _keep(std::move(keep)) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.captures.push_back(this);

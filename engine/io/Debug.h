@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +18,11 @@ struct Debug {
   static void LogWarning(std::string_view msg);
   static void LogError(std::string_view msg);
 
-  // Appends to `file` (its folder is created); an empty path closes the current file.
+  // Appends to `file` (its folder is created); an empty path closes the current file. A file that
+  // would grow past kRotateBytes becomes the previous file ("log.txt" -> "log.1.txt", replacing the
+  // one before) and a new one starts, so a long run keeps about two of that size.
   static void SetLogFile(const std::filesystem::path& file);
+  static constexpr uint64_t kRotateBytes = 1 << 20;
   static void SetQuiet(bool quiet);      // no stderr output (tests)
   static void SetVerbose(bool verbose);  // information lines on stderr too
 
@@ -26,6 +31,8 @@ struct Debug {
   class Capture {
    public:
     Capture();
+    // Keeps only the lines `keep` accepts; it is called under the log's lock, from the logging thread.
+    explicit Capture(std::function<bool(std::string_view line)> keep);
     ~Capture();
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
@@ -36,6 +43,7 @@ struct Debug {
 
    private:
     std::vector<std::string> _lines;  // guarded by the log's lock
+    std::function<bool(std::string_view)> _keep;
     friend struct Debug;
   };
 

@@ -194,6 +194,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     if (error) *error = ec.message();
     return std::nullopt;
   }
+  // Copies are pruned oldest first by this time; a file last written long ago was still set aside now.
+  std::filesystem::last_write_time(aside, std::filesystem::file_time_type::clock::now(), ec);
   PruneAside(file);
   return aside;
 }
@@ -210,7 +212,8 @@ int SweepTemporaries(const std::filesystem::path& folder, std::filesystem::file_
   const std::string mine = ".tmp-" + std::to_string(::getpid()) + "-";
   int removed = 0;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     const std::string name = it->path().filename().string();
     size_t at = name.rfind(".tmp-");
     if (at == std::string::npos || at == 0 || name.compare(at, mine.size(), mine) == 0) continue;
@@ -223,8 +226,9 @@ int SweepTemporaries(const std::filesystem::path& folder, std::filesystem::file_
     };
     if (dash == std::string::npos || !digits(at + 5, dash) || !digits(dash + 1, name.size())) continue;
     std::error_code tec;
-    if (!it->is_regular_file(tec) || std::filesystem::last_write_time(it->path(), tec) >= notAfter || tec)
-      continue;
+    if (!it->is_regular_file(tec) || tec) continue;
+    auto written = std::filesystem::last_write_time(it->path(), tec);
+    if (tec || written >= notAfter) continue;
     if (std::filesystem::remove(it->path(), tec)) ++removed;
   }
   return removed;

@@ -38,7 +38,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, std::string_view content,
                                                std::string* error = nullptr);
 
-// Removes the temporary files ("NAME.tmp-PID-N") that WriteAtomic left in `folder` when a process
+// Removes the temporary files ("NAME.tmp-PID-N") that WriteAtomic left in `folder` (and its
+// sub-folders) when a process
 // was killed between creating and renaming them: those of other processes, last written before
 // `notAfter` (this process's start), so a writer still running elsewhere is left alone.
 // Returns how many were removed.

@@ -118,7 +118,7 @@ void LoadLocked(PrefsState& s) {
   s.values.clear();
   s.writeBlocked = false;
   std::filesystem::path file = PrefsFile();
-  Files::ReadResult read = Files::Read(file);
+  Files::ReadResult read = Files::Read(file, PlayerPrefs::kMaxFileBytes);
   if (read.status == Files::ReadStatus::Missing) return;  // first run: no prefs yet
   const std::string name = file.filename().string();
   if (read.status == Files::ReadStatus::Failed) {
@@ -130,7 +130,8 @@ void LoadLocked(PrefsState& s) {
   }
   std::map<std::string, Value> parsed;
   std::vector<std::string> bad;
-  std::string reason = Parse(read.text, parsed, bad);
+  std::string reason =
+      read.status == Files::ReadStatus::TooLarge ? read.error : Parse(read.text, parsed, bad);
   if (reason.empty()) {
     s.values = std::move(parsed);
     if (bad.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -13,9 +14,13 @@ namespace engine {
 // Load() loads the file first. Only a missing file means a fresh start. A file that is there but
 // cannot be read (access denied, an I/O error) is logged once and never written in this run: the game
 // plays on with the defaults in memory. A prefs file that cannot be read as that form is renamed to
-// "prefs.json.corrupt-<UTC time>" with one error line, and the store starts empty.
+// "prefs.json.corrupt-<UTC time>" (as is one over kMaxFileBytes) with one error line, and the store
+// starts empty; only the newest few such copies are kept.
 // Main thread use is expected; calls are nonetheless serialised.
 struct PlayerPrefs {
+  // A prefs file larger than this is no file the game wrote: it is kept aside like a damaged one.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+
   static int GetInt(const std::string& key, int def = 0);
   static void SetInt(const std::string& key, int v);
   static float GetFloat(const std::string& key, float def = 0.f);

@@ -23,6 +23,8 @@ template <class Derived, class Record>
 class SaveManagerBase : public MonoSingleton<Derived> {
  public:
   using Map = OrderedMap<std::string, Record>;
+  // A save file larger than this is no file the game wrote: it is kept aside like a damaged one.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
 
   // Sets the folder, the file name and the full path from the data folder as it is now.
   void Init();

@@ -36,12 +36,17 @@ template <class Derived, class Record>
 void SaveManagerBase<Derived, Record>::ReadDataJson() {
   Init();
   _writeBlocked = false;
-  engine::Files::ReadResult read = engine::Files::Read(_localName);
+  engine::Files::ReadResult read = engine::Files::Read(_localName, kMaxFileBytes);
   if (read.status == engine::Files::ReadStatus::Missing) {
     engine::Debug::Log("找不到存档文件");
     CreateFile();
     // A file that cannot be created (read-only folder) is not waited for: the game plays on without it.
-    read = engine::Files::Read(_localName);
+    read = engine::Files::Read(_localName, kMaxFileBytes);
+  }
+  if (read.status == engine::Files::ReadStatus::TooLarge) {
+    KeepAside(read.error);
+    OnEmptyFile();
+    return;
   }
   if (read.status == engine::Files::ReadStatus::Failed) {
     // The player's file is there but cannot be read: never take that for an empty one.

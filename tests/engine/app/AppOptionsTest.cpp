@@ -32,9 +32,9 @@ TEST(AppOptions, ParsesEveryFlag) {
 }
 
 TEST(AppOptions, RefusesBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {{"--window", "big"}, {"--window", "10x10"},
-                                                     {"--seed", "-3"},    {"--seed"},
-                                                     {"--frames", "1e3"}, {"--nope"}};
+  const std::vector<std::vector<std::string>> bad = {
+      {"--window", "big"}, {"--window", "10x10"}, {"--seed", "-3"},    {"--seed"}, {"--frames", "1e3"},
+      {"--nope"},          {"--data-dir", ""},    {"--dump-state", ""}};
   for (const auto& args : bad) {
     std::string err;
     EXPECT_FALSE(AppOptions::Parse(args, err)) << args[0];
@@ -80,6 +80,15 @@ TEST(ScriptRunner, ParseNamesTheBadLine) {
       {"wait 1\nfly away\n", "s:2: unknown command 'fly'"},
       {"# comment\n\ntapxy 1\n", "s:3: wrong number of arguments for 'tapxy'"},
       {"expect-text Canvas/Label\n", "s:1: expect-text needs a path and a text"},
+      {"wait inf\n", "s:1: wait wants a number of seconds from 0 to 86400, got 'inf'"},
+      {"wait 1e9\n", "s:1: wait wants a number of seconds from 0 to 86400, got '1e9'"},
+      {"wait nan\n", "s:1: wait wants a number of seconds from 0 to 86400, got 'nan'"},
+      {"wait -1\n", "s:1: wait wants a number of seconds from 0 to 86400, got '-1'"},
+      {"frames -2\n", "s:1: frames wants a whole number of frames, got '-2'"},
+      {"tapxy nan nan\n", "s:1: tapxy wants a finite position in canvas units, got 'nan nan'"},
+      {"tapxy 10 1e30\n", "s:1: tapxy wants a finite position in canvas units, got '10 1e30'"},
+      {"down 1 inf 0\n", "s:1: down wants a pointer id and a finite position in canvas units, got '1 inf 0'"},
+      {"move x 1 1\n", "s:1: move wants a pointer id and a finite position in canvas units, got 'x 1 1'"},
   };
   for (const auto& c : cases) {
     ScriptRunner r(app);
@@ -89,7 +98,27 @@ TEST(ScriptRunner, ParseNamesTheBadLine) {
   }
   ScriptRunner ok(app);
   std::string err;
-  EXPECT_TRUE(ok.Parse("wait 0.5\nframes 3\ntap Canvas/Button\nexpect-text Canvas/Label Hello world\nquit\n",
-                       "s", err))
+  EXPECT_TRUE(
+      ok.Parse("wait 0.5\nframes 3\ntap Canvas/Button\nexpect-text Canvas/Label Hello world\n"
+               "tapxy 0 1080\nwait 86400\ndown 2 -5.5 3\nquit\n",
+               "s", err))
       << err;
+}
+
+TEST(ScriptRunner, KeepsOnlyTheLogLinesExpectLogCanStillNeed) {
+  AppOptions o;
+  o.headless = true;
+  Application app(o);
+  engine::Debug::SetQuiet(true);
+  ScriptRunner r(app);
+  std::string err;
+  ASSERT_TRUE(r.Parse("expect-log 保存成功\nexpect-log battle 3 won\n", "s", err)) << err;
+  for (int battle = 0; battle < 2000; ++battle) {
+    engine::Debug::Log("battle " + std::to_string(battle) + " won");
+    engine::Debug::Log("保存成功");
+  }
+  EXPECT_EQ(r.LogLinesKept(), 2u);
+  r.Feed();  // both expectations hold: the first line of each was kept
+  EXPECT_FALSE(r.failed());
+  EXPECT_TRUE(r.Finished());
 }

@@ -70,3 +70,34 @@ TEST_F(DebugTest, CaptureIsThreadSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DebugTest, LogFileRotatesIntoOnePreviousFile) {
+  auto file = dir / "data/log.txt";
+  Debug::SetLogFile(file);
+  const std::string line(995, 'x');  // a thousand bytes a line with the prefix and the line break
+  const uint64_t perLine = line.size() + 5;
+  const uint64_t lines = Debug::kRotateBytes / perLine;
+  for (uint64_t i = 0; i < 3 * lines; ++i) Debug::Log(line);
+  Debug::Log("last");
+  Debug::SetLogFile({});
+  const auto current = std::filesystem::file_size(file);
+  const auto previous = std::filesystem::file_size(dir / "data/log.1.txt");
+  EXPECT_LE(current, Debug::kRotateBytes);
+  EXPECT_LE(previous, Debug::kRotateBytes);
+  EXPECT_GT(previous, Debug::kRotateBytes - perLine);
+  EXPECT_TRUE(ReadFile(file).ends_with("[I] last\n"));
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir / "data"))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"log.1.txt", "log.txt"}));
+  // A file reopened later counts what it already holds.
+  Debug::SetLogFile(file);
+  for (uint64_t i = 0; i < lines; ++i) Debug::Log(line);
+  Debug::SetLogFile({});
+  EXPECT_LE(std::filesystem::file_size(file), Debug::kRotateBytes);
+}
+
+}  // namespace

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <chrono>
+
 #include "engine/io/Files.h"
 #include "tests/engine/io/IoTestSupport.h"
 
@@ -85,6 +89,53 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadableAndTooLarge) {
     EXPECT_NE(r.error.find(p.string()), std::string::npos) << r.error;
     EXPECT_EQ(Files::ReadAll(p), std::nullopt);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilesTest, OnlyTheNewestCopiesAsideOfAFileAreKept) {
+  auto file = dir / "data/prefs.json";
+  std::vector<std::string> kept;
+  for (int i = 0; i < 8; ++i) {
+    WriteFile(file, "copy " + std::to_string(i));
+    std::string error;
+    auto aside =
+        i % 2 ? Files::CopyAside(file, "copy " + std::to_string(i), &error) : Files::MoveAside(file, &error);
+    ASSERT_TRUE(aside) << error;
+  }
+  WriteFile(dir / "data/other.json.corrupt-20200101-000000", "another file's copy");
+  WriteFile(file, "copy 8");
+  ASSERT_TRUE(Files::MoveAside(file));
+  std::vector<std::string> texts;
+  for (const std::string& name : Names(dir / "data"))
+    if (name.starts_with("prefs.json.corrupt-")) texts.push_back(ReadFile(dir / "data" / name));
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"copy 4", "copy 5", "copy 6", "copy 7", "copy 8"}));
+  EXPECT_TRUE(std::filesystem::exists(dir / "data/other.json.corrupt-20200101-000000"));
+}
+
+TEST_F(FilesTest, SweepRemovesOnlyTemporariesOfEarlierProcesses) {
+  const auto start = std::filesystem::file_time_type::clock::now();
+  const std::string me = std::to_string(::getpid());
+  const std::vector<std::string> old = {"prefs.json.tmp-1-0",
+                                        "JsonData/SkinData.json.tmp-999999-12",
+                                        "prefs.json.tmp-" + me + "-3",  // this process's own
+                                        "notes.tmp-1-x",
+                                        ".tmp-1-2",
+                                        "prefs.json"};
+  for (const std::string& name : old) {
+    WriteFile(dir / "data" / name, "x");
+    std::filesystem::last_write_time(dir / "data" / name, start - std::chrono::hours(1));
+  }
+  WriteFile(dir / "data/JsonData/ItemData.json.tmp-2-0", "being written by a process started later");
+  EXPECT_EQ(Files::SweepTemporaries(dir / "data", start), 2);
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/prefs.json.tmp-1-0"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/JsonData/SkinData.json.tmp-999999-12"));
+  for (const char* left : {"notes.tmp-1-x", ".tmp-1-2", "prefs.json", "JsonData/ItemData.json.tmp-2-0"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / left)) << left;
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / ("prefs.json.tmp-" + me + "-3")));
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndPrefsStartEmpty) {
       {"truncated", R"({"PlayerCoin": {"t":"i","v":)"},
       {"not an object", "[1,2,3]"},
       {"binary junk", std::string("\x00\xff\xfe garbage", 11)},
+      {"valid but over the size limit",
+       R"({"Blob": {"t":"s","v":")" + std::string(PlayerPrefs::kMaxFileBytes, 'a') + R"("}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -184,6 +184,14 @@ struct CorruptCase {
   const char* text;
 };
 
+// A valid file far larger than any the game writes.
+const std::string kHugeItems = [] {
+  std::string text = "{";
+  for (int i = 0; text.size() <= ItemDataSaveManager::kMaxFileBytes; ++i)
+    text += (i ? ",\"" : "\"") + std::to_string(i) + "\":{\"Id\":\"" + std::to_string(i) + "\",\"Num\":1}";
+  return text + "}\n";
+}();
+
 class SaveFilesCorrupt : public SaveFilesTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(SaveFilesCorrupt, UnreadableFileIsKeptAsideAndTheGameGoesOn) {
@@ -214,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFilesCorrupt,
                          ::testing::Values(CorruptCase{"SkinData.json",
                                                        "{\"11\":{\"Id\":\"11\",\"IsUse\":tr"},  // torn write
                                            CorruptCase{"ItemData.json", "[1,2,3]\n"},  // not an object
-                                           CorruptCase{"CardSave.json", "{\"a\":1"}));
+                                           CorruptCase{"CardSave.json", "{\"a\":1"},
+                                           CorruptCase{"ItemData.json", kHugeItems.c_str()}));
 
 TEST_F(SaveFilesTest, BadRecordsAreSetAsideAndEveryGoodOneStays) {
   struct Case {

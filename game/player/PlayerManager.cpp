@@ -29,6 +29,7 @@
 #include "game/player/EquipManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SkinDataContainer.h"
+#include "game/progress/SkinDataSaveManager.h"
 
 namespace game {
 
@@ -64,7 +65,10 @@ void PlayerManager::SkinSet() {
   }
   auto* anim = GetComponentInChildren<engine::Animator>();
   if (!anim) return;
-  // With no character skin in use the path names nothing and the animator keeps no controller.
+  // A skin file with no character skin in use (or one naming a skin the game does not have) would
+  // leave the animator without a controller and the character invisible: it wears the starting look.
+  if (id.empty() || !engine::AnimatorControllers::IsRegistered("Anim/PlayerSkin" + id))
+    id = SkinDataSaveManager::kStartingRole;
   anim->SetController(engine::Resources::Load<engine::AnimatorController>("Anim/PlayerSkin" + id));
 }
 

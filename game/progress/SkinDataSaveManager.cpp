@@ -34,8 +34,8 @@ bool SkinDataSaveManager::AddSkin(const std::string& itemId) {
 void SkinDataSaveManager::InitData() {
   engine::Debug::Log("存个数据");
   Map& map = ContainerMap();
-  map.Set("11", SkinDataSave{"11", true, 1});
-  map.Set("21", SkinDataSave{"21", true, 2});
+  map.Set(kStartingBall, SkinDataSave{kStartingBall, true, 1});
+  map.Set(kStartingRole, SkinDataSave{kStartingRole, true, 2});
   SaveDataJson();
 }
 

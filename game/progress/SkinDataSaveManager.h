@@ -11,6 +11,9 @@ namespace game {
 class SkinDataSaveManager : public SaveManagerBase<SkinDataSaveManager, SkinDataSave> {
  public:
   static constexpr const char* kFileName = "SkinData.json";
+  // The starting skins of the two types: the ball (1) and the character (2).
+  static constexpr const char* kStartingBall = "11";
+  static constexpr const char* kStartingRole = "21";
   using SaveManagerBase::SaveDataJson;
   // Merges the first entry of `map` into the container (replacing a record with its key, else
   // appending it), then writes the whole file.

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/io/Debug.h"
 #include "engine/time/Time.h"
 #include "game/player/CommonEffect.h"
 #include "game/player/RoleModel.h"
@@ -181,6 +182,31 @@ TEST_F(PlayerTest, SkinSetUsesTheLastWornCharacterSkin) {
   ASSERT_TRUE(anim->controller());
   EXPECT_EQ(anim->controller()->name, "PlayerSkin22");
 }
+
+// A skin file of {} or one naming skins the game does not have still shows a character: the
+// starting skin's look, without a missing-resource line on every battle; the file stays as it is.
+class UnwornSkinTest : public PlayerTest,
+                       public ::testing::WithParamInterface<std::vector<game::SkinDataSave>> {};
+
+TEST_P(UnwornSkinTest, WearsTheStartingLook) {
+  auto& skins = game::SkinDataContainer::Instance().DataSavesDic;
+  skins.clear();
+  for (const auto& r : GetParam()) skins.Set(*r.Id, r);
+  engine::Debug::Capture cap;
+  Arena();
+  game::PlayerManager& p = Player();
+  auto* anim = p.GetComponent<engine::Animator>();
+  ASSERT_TRUE(anim->controller());
+  EXPECT_EQ(anim->controller()->name, "PlayerSkin21");
+  EXPECT_FALSE(cap.Contains("missing Anim/PlayerSkin"));
+  EXPECT_EQ(skins.size(), GetParam().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnwornSkinTest,
+                         ::testing::Values(std::vector<game::SkinDataSave>{},
+                                           std::vector<game::SkinDataSave>{{std::string("99"), true, 2}},
+                                           std::vector<game::SkinDataSave>{{std::string("22"), false, 2},
+                                                                           {std::string("11"), true, 1}}));
 
 // The ball skin in use dresses every ball: its sprite and its glow.
 TEST_F(PlayerTest, TheBallWearsTheBallSkinInUse) {

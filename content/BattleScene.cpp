@@ -51,6 +51,7 @@ std::vector<std::string> BattleScenePartNames() {
 }
 
 void BuildBattleScene() {
+  RunBootIfSkipped();
   // Before the labels, so the language default is in place when they start.
   engine::GameObject::Create("LocalizationManager").AddComponent<game::LocalizationManager>();
   ui::BuildAudioManager("Music/BattleBgm");

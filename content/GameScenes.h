@@ -9,6 +9,12 @@ void BuildLoadingScene();
 void BuildHomeScene();
 void BuildBattleScene();  // declared with its parts in BattleSceneParts.h too
 
+// A home or battle scene started directly (--scene 1 or 2) has not been through the loading scene:
+// this runs the boot's set-up first (the base model, the tables, the preference defaults, the save
+// files, the day check) and, for a battle, chooses the guided difficulty's levels as the level
+// select would. Nothing when the boot has run.
+void RunBootIfSkipped();
+
 // (Re-)registers the three scenes under their build indices.
 void RegisterGameScenes();
 

@@ -133,6 +133,7 @@ void BuildOpenDlg(GameObject& canvas) {
 }  // namespace
 
 void BuildHomeScene() {
+  RunBootIfSkipped();
   BuildMenuCamera();
   // Before the labels, so the language default is in place when they start.
   GameObject::Create("LocalizationManager").AddComponent<game::LocalizationManager>();

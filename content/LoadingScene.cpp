@@ -7,10 +7,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/DontDestroy.h"
+#include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/boot/GameStart.h"
 #include "game/foundation/boot/LoadingManager.h"
 #include "game/foundation/boot/MenuAutoPlayer.h"
@@ -97,6 +99,18 @@ void BuildLoadingScene() {
   BuildLoadingScreen(canvas);
   // Before play, over the loading screen: it goes once the player is signed in.
   engine::Instantiate(engine::Prefabs::Get(game::PlatformAccount::kTemplate), &canvas.transform);
+}
+
+void RunBootIfSkipped() {
+  if (game::GameBaseModel::HasInstance()) return;
+  engine::Debug::LogWarning("Started without the loading scene: running the boot's set-up first");
+  // Components made while a scene builds wake after it; the set-up below needs the model now.
+  auto& model = GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
+  if (!game::GameBaseModel::HasInstance()) model.Awake();
+  GameObject::Create("GameStart").AddComponent<game::GameStart>().StartInit();
+  GameObject::Create("TimeManager").AddComponent<game::TimeManager>().Init();
+  for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
+    if (e.second.Difficult == model.currentDiff) model.currentDiffDic.Add(e.first, e.second);
 }
 
 }  // namespace content

@@ -71,3 +71,23 @@ TEST(RobustnessFlow, HangupEndsTheRunWithItsFinalSaveAndDump) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RobustnessFlow, ABattleStartedDirectlyRunsTheBootsSetUpFirst) {
+  flows::TempDir t;
+  const auto dump = t.path / "dump.json";
+  auto r = flows::RunGame(t.path, "--headless --mute --scene 2 --frames 150 --data-dir " +
+                                      Quote(t.path / "data") + " --dump-state " + Quote(dump));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("running the boot's set-up first"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("null"), std::string::npos) << r.output;
+  auto d = flows::ReadJson(dump);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_EQ(d["scene"]["buildIndex"], 2);
+  EXPECT_NE(flows::FindObject(d, "Player"), nullptr);
+  EXPECT_EQ(d["prefs"]["GameLvId"], 101) << "the guided difficulty's first level is under way";
+  EXPECT_TRUE(std::filesystem::exists(t.path / "data/JsonData/SkinData.json"));
+}
+
+}  // namespace

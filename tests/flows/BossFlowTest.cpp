@@ -13,7 +13,8 @@ TEST(BossFlow, BotReachesTheFirstNormalBossWithItsBarOnTheHud) {
   TempDir t;
   std::filesystem::path data = t.path / "data";
   std::filesystem::create_directories(data);
-  WriteFile(data / "prefs.json", R"({"DiffMax": {"t": "i", "v": 1}})");
+  WriteFile(data / "prefs.json", std::string(R"({"DiffMax": {"t": "i", "v": 1}, )") + kConsentPref + "}");
+  StoreSignIn(data);  // a returning player: the sign-in panel goes by itself
   std::string script =
       "wait 4\n"
       "tapxy 960 540\n"

@@ -23,7 +23,8 @@
 
 namespace engine {
 
-// What `expect-log` can still ask for: the first line holding each of the script's expect-log texts.
+// What `expect-log` and `wait-log` can still ask for: the first line holding each of the script's
+// texts.
 // Every other line is dropped at once, so a long scripted run does not grow with its log.
 struct ScriptRunner::LogTap {
   explicit LogTap(std::vector<std::string> wanted)
@@ -175,7 +176,10 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& name, std::
   }
   std::vector<std::string> wanted;
   for (const Line& l : _lines)
-    if (l.cmd == "expect-log") wanted.push_back(l.rest);
+    if (l.cmd == "expect-log")
+      wanted.push_back(l.rest);
+    else if (l.cmd == "wait-log")
+      wanted.push_back(l.restAfterFirst);
   _log = std::make_unique<LogTap>(std::move(wanted));
   return true;
 }

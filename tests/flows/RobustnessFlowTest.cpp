@@ -1,7 +1,7 @@
 // The executable refuses what it cannot do and says so with its exit status.
 #include <gtest/gtest.h>
 
-#include "flows/FlowHelpers.h"
+#include "tests/flows/FlowTestSupport.h"
 
 namespace {
 

@@ -15,7 +15,8 @@ bool ToNumber(const std::string& s, T& out) {
 const char* AppOptions::Usage() {
   return "usage: flail [options]\n"
          "  --headless            no window and no audio device; a virtual 1/60 s clock\n"
-         "  --window WxH          window or headless screen size (default 1920x1080)\n"
+         "  --window WxH          window or headless screen size (default 1920x1080, or the last window)\n"
+         "  --fullscreen          start full screen (F11 switches)\n"
          "  --script FILE         scripted input, one command a line\n"
          "  --dump-state FILE     write the game state as JSON when the run ends\n"
          "  --screenshot FILE     save a PNG of the screen after --screenshot-frames N frames (default 30)\n"
@@ -52,6 +53,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.autoplay = true;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--help" || a == "-h") {

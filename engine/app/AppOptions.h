@@ -21,6 +21,7 @@ struct AppOptions {
   int startScene = -1;           // --scene N
   int maxFrames = -1;            // --frames N: stop after N frames
   bool mute = false;             // --mute
+  bool fullscreen = false;       // --fullscreen (F11 switches in a window)
   bool verbose = false;          // --verbose
   bool help = false;
 

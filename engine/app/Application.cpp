@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/app/Gamepad.h"
 #include "engine/app/Input.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
@@ -158,12 +159,28 @@ bool Application::Init() {
   if (_options.seed) Random::Seed(*_options.seed);
 
   // Graphics: a real window, or an offscreen target so headless runs can still take screenshots.
+  // A window comes back at the size and place it had when the last run ended (--window wins).
+  std::optional<WindowPlacement> last;
+  if (!_options.headless) last = WindowPlacement::Load(DataFolder::Path() / WindowPlacement::kFileName);
+  const bool sized = last && !_options.windowSizeGiven;
   bool gfx = _options.headless
                  ? Graphics::InitOffscreen(_options.width, _options.height)
-                 : Graphics::InitWindow("流星锤竞技场 Flail Arena", _options.width, _options.height);
+                 : Graphics::InitWindow("流星锤竞技场 Flail Arena", sized ? last->width : _options.width,
+                                        sized ? last->height : _options.height);
   if (!gfx) {
     Debug::LogError("Graphics could not start");
     return false;
+  }
+  if (!_options.headless) {
+    std::vector<WindowPlacement::Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect r;
+      if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (last && last->Reachable(displays)) SDL_SetWindowPosition(Graphics::window(), last->x, last->y);
+    RememberPlacement();
+    if (_options.fullscreen) SetFullscreen(true);
+    Gamepad::Init();
   }
   Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
   // Text arrives only while a text field asks for it (on a phone that is when its keyboard shows).
@@ -207,6 +224,7 @@ void Application::PumpEvents() {
   if (_script) _script->Feed();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (Gamepad::HandleEvent(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         Quit(0);
@@ -219,6 +237,9 @@ void Application::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
           Graphics::HandleResize();
           Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
+          RememberPlacement();
+        } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+          RememberPlacement();
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                    e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           if (!_options.headless) EnterBackground();
@@ -229,6 +250,7 @@ void Application::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat) Input::SetKey(FromSdl(e.key.keysym.sym), true);
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen());
         break;
       case SDL_TEXTINPUT:
         TextInput::Add(e.text.text);
@@ -294,6 +316,30 @@ void Application::PumpEvents() {
         break;
     }
   }
+  if (!_options.headless) Gamepad::Poll();
+}
+
+bool Application::fullscreen() const {
+  return Graphics::window() && (SDL_GetWindowFlags(Graphics::window()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Application::SetFullscreen(bool on) {
+  if (_options.headless || !Graphics::window() || on == fullscreen()) return;
+  if (SDL_SetWindowFullscreen(Graphics::window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Debug::LogWarning(std::string("Full screen: ") + SDL_GetError());
+  Graphics::HandleResize();
+  Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
+}
+
+// Only a plain window's place is kept: full screen, maximised and minimised leave the last one.
+void Application::RememberPlacement() {
+  SDL_Window* w = Graphics::window();
+  if (_options.headless || !w) return;
+  if (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  WindowPlacement p;
+  SDL_GetWindowPosition(w, &p.x, &p.y);
+  SDL_GetWindowSize(w, &p.width, &p.height);
+  if (p.width >= 64 && p.height >= 64) _placement = p;
 }
 
 void Application::Render() {
@@ -354,6 +400,8 @@ int Application::Run() {
     if (_exit == 0) _exit = 1;
   }
   PlayerPrefs::Save();
+  if (_placement && !_placement->Save(DataFolder::Path() / WindowPlacement::kFileName))
+    Debug::LogWarning("The window's place could not be saved");
   return _exit;
 }
 
@@ -392,6 +440,7 @@ void Application::Shutdown() {
   PlayerPrefs::Save();
   World::Get().Reset();
   Audio::Shutdown();
+  Gamepad::Shutdown();
   Graphics::Shutdown();
   Debug::SetLogFile({});
   SDL_Quit();

@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/WindowPlacement.h"
 
 namespace engine {
 
@@ -46,6 +48,9 @@ class Application {
   // What the platform does when the app goes to the background or loses focus: every component
   // with a registered "OnApplicationPause" method is told, and the preferences are saved.
   void EnterBackground();
+  // Full screen on the desktop's own resolution, or back to the window (F11 switches).
+  void SetFullscreen(bool on);
+  bool fullscreen() const;
 
   // The scene the app starts with when no --scene is given: 0 if registered, else this one.
   static inline int fallbackStartScene = 100;
@@ -54,6 +59,7 @@ class Application {
   void PumpEvents();
   void Render();
   void Shutdown();
+  void RememberPlacement();
 
   static inline Application* _current = nullptr;
   AppOptions _options;
@@ -67,6 +73,7 @@ class Application {
   bool _screenshotTaken = false;
   // Temporary files written before this instant belong to earlier processes.
   std::filesystem::file_time_type _started = std::filesystem::file_time_type::clock::now();
+  std::optional<WindowPlacement> _placement;  // the window's last windowed place, saved at the end
 };
 
 }  // namespace engine

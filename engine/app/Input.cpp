@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 struct State {
   std::array<bool, kKeys> held{}, down{}, up{};
+  std::array<bool, kKeys> keyboard{}, pad{};  // who holds a key: held is either
   std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
   Vector2 mouse;
   std::vector<Touch> touches;
@@ -148,15 +149,30 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::SetKey(KeyCode k, bool down) {
+namespace {
+// A key is held while the keyboard or a pad holds it; it goes down and up once however many
+// sources press it.
+void Hold(std::array<bool, kKeys> State::*source, KeyCode k, bool down) {
   auto& s = S();
   size_t i = Idx(k);
-  if (k == KeyCode::None || s.held[i] == down) return;
-  s.held[i] = down;
-  (down ? s.down : s.up)[i] = true;
+  if (k == KeyCode::None) return;
+  (s.*source)[i] = down;
+  const bool held = s.keyboard[i] || s.pad[i];
+  if (s.held[i] == held) return;
+  s.held[i] = held;
+  (held ? s.down : s.up)[i] = true;
   // The keys that edit a focused text field.
-  if (down && k == KeyCode::Backspace) TextInput::Press(TextInput::Edit::Backspace);
-  if (down && (k == KeyCode::Return || k == KeyCode::Tab)) TextInput::Press(TextInput::Edit::Submit);
+  if (held && k == KeyCode::Backspace) TextInput::Press(TextInput::Edit::Backspace);
+  if (held && (k == KeyCode::Return || k == KeyCode::Tab)) TextInput::Press(TextInput::Edit::Submit);
+}
+}  // namespace
+
+void Input::SetKey(KeyCode k, bool down) {
+  Hold(&State::keyboard, k, down);
+}
+
+void Input::SetPadKey(KeyCode k, bool down) {
+  Hold(&State::pad, k, down);
 }
 
 void Input::SetMouse(Vector2 pos) {
@@ -194,8 +210,10 @@ void Input::TouchUp(int id, Vector2 pos) {
 
 void Input::ReleaseAll() {
   auto& s = S();
-  for (size_t i = 0; i < kKeys; ++i)
-    if (s.held[i]) SetKey(static_cast<KeyCode>(i), false);
+  for (size_t i = 0; i < kKeys; ++i) {
+    SetKey(static_cast<KeyCode>(i), false);
+    SetPadKey(static_cast<KeyCode>(i), false);
+  }
   for (int b = 0; b < 3; ++b) SetMouseButton(b, false);
   for (auto& t : s.touches) t.phase = TouchPhase::Canceled;
 }

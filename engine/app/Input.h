@@ -104,8 +104,9 @@ class Input {
   static std::string_view NameOf(KeyCode k);
 
   // Fed by the platform layer.
-  static void BeginFrame();  // clears the per-frame edges
-  static void SetKey(KeyCode k, bool down);
+  static void BeginFrame();                     // clears the per-frame edges
+  static void SetKey(KeyCode k, bool down);     // the keyboard
+  static void SetPadKey(KeyCode k, bool down);  // a game controller standing in for keys
   static void SetMouse(Vector2 pos);
   static void SetMouseButton(int button, bool down);
   static void TouchDown(int id, Vector2 pos);

@@ -13,8 +13,9 @@ using namespace engine;
 TEST(AppOptions, ParsesEveryFlag) {
   std::string err;
   auto o = AppOptions::Parse(
-      {"--headless", "--window", "1280x720", "--script", "s.txt", "--dump-state", "d.json", "--screenshot",
-       "x.png", "--data-dir", "dd", "--seed", "42", "--autoplay", "--scene", "2", "--frames", "10", "--mute"},
+      {"--headless",   "--window", "1280x720",   "--script", "s.txt",  "--dump-state", "d.json",
+       "--screenshot", "x.png",    "--data-dir", "dd",       "--seed", "42",           "--autoplay",
+       "--scene",      "2",        "--frames",   "10",       "--mute", "--fullscreen"},
       err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
@@ -29,6 +30,7 @@ TEST(AppOptions, ParsesEveryFlag) {
   EXPECT_EQ(o->startScene, 2);
   EXPECT_EQ(o->maxFrames, 10);
   EXPECT_TRUE(o->mute);
+  EXPECT_TRUE(o->fullscreen);
 }
 
 TEST(AppOptions, RefusesBadArguments) {

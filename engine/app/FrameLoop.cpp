@@ -1,8 +1,12 @@
 #include "engine/app/FrameLoop.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/io/Debug.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/rope/Rope.h"
 #include "engine/time/Invoker.h"
 #include "engine/time/Routine.h"
@@ -50,7 +54,20 @@ void FrameLoop::EndFrame() {
   w.RunDelayedDestroys();
   w.FlushDestroyed();
   SceneManager::Tick();
+  const bool loading = SceneManager::HasPendingLoad();
   SceneManager::ProcessPendingLoad();
+  if (loading) ReleaseLastSceneArt();
+}
+
+// The new scene has taken the art it shares with the last one; what only the last one used is
+// freed now rather than kept in the sprite cache for the rest of the run.
+void FrameLoop::ReleaseLastSceneArt() {
+  World::Get().FlushDestroyed();
+  const int dropped = TextureMemory::ReleaseUnusedSprites();
+  Debug::Log(fmt::format("Scene {}: {} textures, {:.1f} MB in memory, {:.1f} MB uploaded ({} released)",
+                         SceneManager::GetActiveScene().name, TextureMemory::liveCount(),
+                         TextureMemory::memoryBytes() / 1048576.0, TextureMemory::uploadedBytes() / 1048576.0,
+                         dropped));
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ class FrameLoop {
 
   void Simulate(double realDelta);
   static void EndFrame();
+  // After a scene load: frees the art only the last scene used and logs the texture figures.
+  static void ReleaseLastSceneArt();
   // A whole frame that draws nothing.
   void Step(double realDelta) {
     Simulate(realDelta);

@@ -5,6 +5,7 @@
 
 #include "engine/io/Debug.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureMemory.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,19 @@ std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(std::string_view resPath) {
 
 void ResourceLoader<Sprite>::ClearCache() {
   Cache().clear();
+}
+
+int TextureMemory::ReleaseUnusedSprites() {
+  int dropped = 0;
+  for (auto it = Cache().begin(); it != Cache().end();) {
+    if (it->second.use_count() == 1 && it->second->texture.use_count() == 1) {
+      it = Cache().erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
 }
 
 }  // namespace engine

@@ -3,14 +3,48 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/io/Debug.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/TextureMemory.h"
 
 namespace engine {
 
+namespace {
+std::atomic<size_t> g_memoryBytes{0}, g_uploadedBytes{0};
+std::atomic<int> g_live{0};
+uint64_t g_uploadedGeneration = 0;  // the renderer the uploaded count belongs to
+size_t Bytes(int w, int h) {
+  return size_t(w) * size_t(h) * 4;
+}
+// A new renderer starts with nothing uploaded: the last one took its textures with it.
+void FollowRenderer() {
+  if (g_uploadedGeneration == Graphics::generation()) return;
+  g_uploadedGeneration = Graphics::generation();
+  g_uploadedBytes = 0;
+}
+}  // namespace
+
+size_t TextureMemory::memoryBytes() {
+  return g_memoryBytes;
+}
+size_t TextureMemory::uploadedBytes() {
+  FollowRenderer();
+  return g_uploadedBytes;
+}
+int TextureMemory::liveCount() {
+  return g_live;
+}
+
 Texture::~Texture() {
+  if (_surface) {
+    g_memoryBytes -= Bytes(_w, _h);
+    --g_live;
+  }
+  FollowRenderer();
+  if (_tex && _generation == Graphics::generation()) g_uploadedBytes -= Bytes(_w, _h);
   // A texture of an earlier renderer went with that renderer.
   if (_tex && _generation == Graphics::generation() && Graphics::renderer()) SDL_DestroyTexture(_tex);
   if (_surface) SDL_FreeSurface(_surface);
@@ -32,6 +66,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
   t->_w = surface->w;
   t->_h = surface->h;
   t->_path = std::move(path);
+  g_memoryBytes += Bytes(t->_w, t->_h);
+  ++g_live;
   return t;
 }
 
@@ -67,6 +103,8 @@ SDL_Texture* Texture::Get() {
   if (_tex && _generation == Graphics::generation()) return _tex;
   _tex = SDL_CreateTextureFromSurface(r, _surface);
   _generation = Graphics::generation();
+  FollowRenderer();
+  if (_tex) g_uploadedBytes += Bytes(_w, _h);
   if (!_tex) {
     Debug::LogError("Texture: cannot upload " + _path + ": " + SDL_GetError());
     return nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstddef>
+
+namespace engine {
+
+// What the game's images hold, for the figures a scene load logs. Every live Texture keeps an
+// RGBA copy of its pixels in memory (4 bytes a pixel); each one drawn also has a copy of the same
+// size with the renderer (counted in `uploadedBytes`; what a driver adds is not counted).
+namespace TextureMemory {
+size_t memoryBytes();
+size_t uploadedBytes();
+int liveCount();
+// Drops the cached sprites nothing else holds (the last scene's art after a scene load), so their
+// textures are freed. Returns how many were dropped.
+int ReleaseUnusedSprites();
+}  // namespace TextureMemory
+
+}  // namespace engine

@@ -7,6 +7,9 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/World.h"
 #include "engine/io/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 
@@ -47,6 +50,25 @@ void BM_UpdateDispatch(benchmark::State& state) {
   Fresh();
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+
+// The lookups a frame makes to draw the world (Camera::main, VirtualCamera::live) among 10,000
+// other components and 600 sprite renderers; the figure is per frame.
+void BM_CameraLookups(benchmark::State& state) {
+  Fresh();
+  for (int i = 0; i < 10000; ++i) GameObject::Create("T").AddComponent<Ticker>();
+  for (int i = 0; i < 600; ++i) GameObject::Create("S").AddComponent<SpriteRenderer>();
+  auto& cam = GameObject::Create("Main Camera");
+  cam.tag = "MainCamera";
+  cam.AddComponent<Camera>();
+  GameObject::Create("Rig").AddComponent<VirtualCamera>();
+  World::Get().RunStarts();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Camera::main());
+    benchmark::DoNotOptimize(VirtualCamera::live());
+  }
+  Fresh();
+}
+BENCHMARK(BM_CameraLookups);
 
 void BM_SteadyRoutines(benchmark::State& state) {
   Fresh();

@@ -38,6 +38,8 @@ class Component : public Object {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const { return _enableCalled; }
+  // Destroy was called on this component; it goes at the end of the frame.
+  bool destroyRequested() const { return _destroyRequested; }
   bool CompareTag(std::string_view tag) const;
 
   template <class T>

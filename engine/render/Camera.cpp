@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Screen.h"
 
@@ -11,16 +12,24 @@ namespace {
 constexpr float kMinSize = 1e-4f;  // a zero size would divide by zero
 }
 
+Camera::Camera() {
+  Registry<Camera>::Add(this);
+}
+
+Camera::~Camera() {
+  Registry<Camera>::Remove(this);
+}
+
 Camera* Camera::main() {
+  // The earliest created wins, as a walk over the components in creation order would find it.
   Camera* first = nullptr;
   Camera* tagged = nullptr;
-  World::Get().ForEachComponent([&](Component& c) {
-    if (tagged || !c.isActiveAndEnabled()) return;
-    if (auto* cam = dynamic_cast<Camera*>(&c)) {
-      if (!first) first = cam;
-      if (cam->CompareTag("MainCamera")) tagged = cam;
-    }
-  });
+  for (Camera* cam : Registry<Camera>::All()) {
+    if (!cam->isActiveAndEnabled() || cam->destroyRequested()) continue;
+    if (!first || cam->GetInstanceID() < first->GetInstanceID()) first = cam;
+    if (cam->CompareTag("MainCamera") && (!tagged || cam->GetInstanceID() < tagged->GetInstanceID()))
+      tagged = cam;
+  }
   return tagged ? tagged : first;
 }
 

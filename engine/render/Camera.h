@@ -13,6 +13,9 @@ class Camera : public Component {
   float orthographicSize = 5;
   Color backgroundColor = Color::Hex(0x1b2233);
 
+  Camera();
+  ~Camera() override;
+
   // The first active, enabled camera tagged "MainCamera", else the first active, enabled camera.
   static Camera* main();
 

@@ -15,6 +15,13 @@ namespace engine {
 namespace {
 int g_drawn = 0, g_culled = 0;
 
+struct Item {
+  int order;
+  uint64_t id;
+  Ref<Renderer> r;
+};
+std::vector<Item> g_items;  // the frame's draw list, kept so a steady frame allocates nothing
+
 bool Overlaps(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
@@ -35,17 +42,11 @@ void RenderSystem::RenderWorld() {
   if (!cam) return;
   Graphics::BeginFrame(cam->backgroundColor);
 
-  struct Item {
-    int order;
-    uint64_t id;
-    Ref<Renderer> r;
-  };
-  std::vector<Item> items;
-  World::Get().ForEachComponent([&](Component& c) {
-    if (!c.isActiveAndEnabled()) return;
-    if (auto* r = dynamic_cast<Renderer*>(&c))
+  auto& items = g_items;
+  items.clear();
+  for (Renderer* r : Registry<Renderer>::All())
+    if (r->isActiveAndEnabled() && !r->destroyRequested())
       items.push_back({r->sortingOrder, r->GetInstanceID(), Ref<Renderer>(r)});
-  });
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.order != b.order ? a.order < b.order : a.id < b.id;
   });
@@ -62,6 +63,7 @@ void RenderSystem::RenderWorld() {
     r->Render(*cam);
     ++g_drawn;
   }
+  items.clear();  // no Ref outlives the frame
 }
 
 void RenderSystem::DrawWorldSprite(const Camera& cam, const Sprite& s, Vector2 position, float rotationDeg,

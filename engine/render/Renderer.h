@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
@@ -14,6 +15,9 @@ class Camera;
 class Renderer : public Component {
  public:
   int sortingOrder = 0;
+
+  Renderer() { Registry<Renderer>::Add(this); }
+  ~Renderer() override { Registry<Renderer>::Remove(this); }
 
   virtual void Render(const Camera& cam) = 0;
   // World-space bounds for culling; nullopt: always drawn.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 
@@ -15,6 +16,14 @@ float ClampAxis(float centre, float half, float lo, float size) {
   return std::clamp(centre, lo + half, lo + size - half);
 }
 }  // namespace
+
+VirtualCamera::VirtualCamera() {
+  Registry<VirtualCamera>::Add(this);
+}
+
+VirtualCamera::~VirtualCamera() {
+  Registry<VirtualCamera>::Remove(this);
+}
 
 void VirtualCamera::OnEnable() {
   _enableSerial = ++g_enableCounter;
@@ -51,14 +60,12 @@ void VirtualCamera::LateUpdate() {
 
 VirtualCamera* VirtualCamera::live() {
   VirtualCamera* best = nullptr;
-  World::Get().ForEachComponent([&](Component& c) {
-    if (!c.isActiveAndEnabled()) return;
-    auto* v = dynamic_cast<VirtualCamera*>(&c);
-    if (!v) return;
+  for (VirtualCamera* v : Registry<VirtualCamera>::All()) {
+    if (!v->isActiveAndEnabled() || v->destroyRequested()) continue;
     if (!best || v->priority > best->priority ||
         (v->priority == best->priority && v->_enableSerial > best->_enableSerial))
       best = v;
-  });
+  }
   return best;
 }
 

@@ -26,6 +26,8 @@ class VirtualCamera : public Component {
   // Seconds to close about 95 % of the distance to the target (game time); 0 snaps.
   float damping = 0;
 
+  VirtualCamera();
+  ~VirtualCamera() override;
   void OnEnable() override;
   void LateUpdate() override;
 

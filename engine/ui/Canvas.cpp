@@ -1,8 +1,17 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
+
+Canvas::Canvas() {
+  Registry<Canvas>::Add(this);
+}
+
+Canvas::~Canvas() {
+  Registry<Canvas>::Remove(this);
+}
 
 RectTransform& Canvas::rectTransform() {
   if (auto* rt = GetComponent<RectTransform>()) return *rt;

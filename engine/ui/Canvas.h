@@ -12,6 +12,9 @@ class Canvas : public Component {
  public:
   int sortingOrder = 0;
 
+  Canvas();
+  ~Canvas() override;
+
   void Awake() override;
   RectTransform& rectTransform();
   bool isRootCanvas() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -90,16 +91,27 @@ void Draw(GameObject& go, UIDrawContext ctx, std::optional<Rect> clip) {
 
 std::vector<Canvas*> UISystem::RootCanvases() {
   std::vector<Canvas*> out;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  RootCanvases(out);
   return out;
 }
 
+void UISystem::RootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : Registry<Canvas>::All())
+    if (c->IsAlive() && !c->destroyRequested() && c->gameObject().activeInHierarchy() && c->enabled() &&
+        c->isRootCanvas())
+      out.push_back(c);
+  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                              : a->GetInstanceID() < b->GetInstanceID();
+  });
+}
+
 void UISystem::Layout() {
+  static std::vector<Canvas*> canvases;
   std::vector<LayoutRow*> rows;
-  for (Canvas* c : RootCanvases()) {
+  RootCanvases(canvases);
+  for (Canvas* c : canvases) {
     c->rectTransform().rect();  // catches up with a change of screen size
     for (LayoutRow* r : c->gameObject().GetComponentsInChildren<LayoutRow>())
       if (r->enabled()) rows.push_back(r);
@@ -112,7 +124,9 @@ void UISystem::Render() {
   if (!Graphics::initialized()) return;
   Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
   Layout();
-  for (Canvas* c : RootCanvases()) {
+  static std::vector<Canvas*> canvases;
+  RootCanvases(canvases);
+  for (Canvas* c : canvases) {
     Graphics::SetClip(std::nullopt);
     Draw(c->gameObject(), UIDrawContext{}, std::nullopt);
   }
@@ -126,7 +140,9 @@ std::optional<Vector2> UISystem::CanvasCenterOf(GameObject& go) {
 }
 
 void UISystem::ForEachGraphic(const std::function<void(const Visit&)>& fn) {
-  for (Canvas* c : RootCanvases()) {
+  static std::vector<Canvas*> canvases;
+  RootCanvases(canvases);
+  for (Canvas* c : canvases) {
     int depth = 0;
     Walk(c->gameObject(), *c, depth, std::nullopt, true, fn);
   }

@@ -21,6 +21,7 @@ class UISystem {
  public:
   // The active root canvases, bottom first.
   static std::vector<Canvas*> RootCanvases();
+  static void RootCanvases(std::vector<Canvas*>& out);  // into `out`, keeping its storage
   // Brings layouts up to date: the screen's size, then every active LayoutRow (inner rows first).
   static void Layout();
   // Draws every active canvas through Graphics (does nothing without a renderer). Matches the

@@ -74,6 +74,25 @@ TEST_F(RenderWorldTest, MainCameraPrefersTheTaggedActiveOne) {
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// Among equals the earliest created camera wins, also after others were destroyed and the list of
+// cameras was reordered.
+TEST_F(RenderWorldTest, MainCameraIsTheEarliestCreatedAmongEquals) {
+  Camera& a = MakeCamera({0, 0}, 5, "Untagged");
+  Camera& b = MakeCamera({0, 0}, 5, "Untagged");
+  Camera& c = MakeCamera({0, 0}, 5, "Untagged");
+  Frame();
+  EXPECT_EQ(Camera::main(), &a);
+  Destroy(a.gameObject());
+  Frame();
+  EXPECT_EQ(Camera::main(), &b);
+  MakeCamera({0, 0}, 5, "Untagged");
+  Frame();
+  EXPECT_EQ(Camera::main(), &b);
+  Destroy(b.gameObject());
+  Frame();
+  EXPECT_EQ(Camera::main(), &c);
+}
+
 TEST_F(RenderWorldTest, NoCameraDrawsNothing) {
   Png("Art/White", 8, 8, Solid(kWhite));
   MakeSprite("S", Load("Art/White"), {0, 0});

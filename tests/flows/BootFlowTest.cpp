@@ -94,3 +94,39 @@ TEST(BootFlow, TheGameStartsInTheLoadingScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// An install played by the bot through a whole tutorial run to its result window and back home
+// says nothing alarming: no warning and no error in the whole log. (Signed in already: the bot
+// does not sign in for a player.)
+TEST(CleanRun, APlayedRunLogsNoWarningOrError) {
+  flows::TempDir t;
+  const auto data = t.path / "data";
+  std::filesystem::create_directories(data);
+  flows::WriteFile(data / "prefs.json", std::string("{") + flows::kConsentPref + "}");
+  flows::StoreSignIn(data);
+  auto r =
+      flows::RunGame(t.path, "--headless --autoplay --seed 5 --frames 9000 --data-dir '" + data.string() +
+                                 "' --dump-state '" + (t.path / "end.json").string() + "'");
+  ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
+  std::ifstream logFile(data / "log.txt");
+  std::string line, problems;
+  bool result = false, home = false;
+  while (std::getline(logFile, line)) {
+    // Offline, the account's clock falls back to the device and says so once: that is the network's
+    // absence, not a fault of the run.
+    if ((line.rfind("[W] ", 0) == 0 || line.rfind("[E] ", 0) == 0) &&
+        line.find("network time") == std::string::npos)
+      problems += line + "\n";
+    if (line.find("自动游戏: 点击 Next") != std::string::npos ||
+        line.find("自动游戏: 点击 Home") != std::string::npos)
+      result = true;
+    if (result && line.find("初始化open场景UI") != std::string::npos) home = true;
+  }
+  EXPECT_TRUE(result) << "the run never reached a result window";
+  EXPECT_TRUE(home) << "the run never went back home";
+  EXPECT_EQ(problems, "");
+}
+
+}  // namespace

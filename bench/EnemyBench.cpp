@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "content/battle/BattleArena.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -40,7 +41,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDt = 0.02f;
+using benchscene::kDt;
+using benchscene::PlayerAt;
 constexpr int kEnemies = 300;
 constexpr int kMissiles = 100;
 
@@ -48,18 +50,6 @@ const char* const kKinds[] = {"EnemyNormal",  "EnemyChain", "EnemyRotate",      
                               "EnemyDarts",   "EnemyBomb",  "EnemySprintDouble",  "EnemyShoot",
                               "EnemyFactory", "EnemyTest",  "EnemyFactorySoldier"};
 const char* const kBosses[] = {"BossSprint", "BossBomb", "BossStrong"};
-
-Vector2 PlayerAt(float t) {
-  return {6 * std::cos(0.8f * t), 4 * std::sin(0.8f * t)};
-}
-
-struct PlayerMover : Component {
-  float t = 0;
-  void FixedUpdate() override {
-    t += kDt;
-    transform().SetPosition(PlayerAt(t));
-  }
-};
 
 // Keeps about kMissiles enemy missiles in the air: aimed ones from the ring round the arena.
 struct MissileTopUp : Component {
@@ -88,26 +78,7 @@ void Scene() {
   GameObject& field = battlearena::BuildField();
   GameObject::Create("Missiles").AddComponent<game::MissileManager>();
 
-  GameObject& player = GameObject::Create("Player");
-  player.transform.SetPosition(PlayerAt(0));
-  player.AddComponent<PlayerMover>();
-  GameObject& set = GameObject::Create("Set");
-  GameObject& chain = GameObject::Create("Chain", &set.transform);
-  auto& rope = chain.AddComponent<Rope>();
-  rope.restLength = 2.2f;
-  chain.AddComponent<RopeAttachment>().SetTarget(player);
-  GameObject& ball = GameObject::Create("Ball", &set.transform);
-  ball.transform.SetPosition(PlayerAt(0) + Vector2{0, -1});
-  auto& brb = ball.AddComponent<Rigidbody2D>();
-  brb.gravityScale = 0;
-  brb.linearDrag = 0.5f;
-  auto& bc = ball.AddComponent<CircleCollider2D>();
-  bc.radius = 0.45f;
-  bc.isTrigger = true;
-  auto& far = chain.AddComponent<RopeAttachment>();
-  far.end = RopeAttachment::End::Far;
-  far.type = RopeAttachment::Type::Dynamic;
-  far.SetTarget(ball);
+  benchscene::BuildPlayerWithBall(2.2f);
 
   for (int i = 0; i < kEnemies; ++i) {
     bool boss = i % 100 == 99;

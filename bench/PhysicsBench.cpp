@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -29,13 +30,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDt = 0.02f;
+using benchscene::kDt;
+using benchscene::PlayerAt;
+using benchscene::PlayerMover;
 constexpr float kMissileRadius = 0.15f;
 constexpr float kMissileSpeed = 7;
-
-Vector2 PlayerAt(float t) {
-  return {6 * std::cos(0.8f * t), 4 * std::sin(0.8f * t)};
-}
 
 struct Rng {
   unsigned s = 12345;
@@ -102,14 +101,6 @@ void Launch(Flight& f, int index, Vector2 player) {
   f.dir = (player - f.pos).Normalized();
 }
 
-struct PlayerMover : Component {
-  float t = 0;
-  void FixedUpdate() override {
-    t += kDt;
-    transform().SetPosition(PlayerAt(t));
-  }
-};
-
 struct Chaser : Component {
   Chase chase;
   Rigidbody2D* rb = nullptr;
@@ -174,28 +165,9 @@ void EngineScene(SceneSize size) {
     go.transform.SetPosition(w[0]);
     go.AddComponent<BoxCollider2D>().size = w[1];
   }
-  GameObject& player = GameObject::Create("Player");
-  player.transform.SetPosition(PlayerAt(0));
-  player.AddComponent<PlayerMover>();
-
-  GameObject& set = GameObject::Create("Set");
-  GameObject& chain = GameObject::Create("Chain", &set.transform);
-  auto& rope = chain.AddComponent<Rope>();
-  rope.restLength = 2.5f;
-  chain.AddComponent<RopeAttachment>().SetTarget(player);
-  GameObject& ball = GameObject::Create("Ball", &set.transform);
-  ball.transform.SetPosition(PlayerAt(0) + Vector2{0, -1});
-  auto& brb = ball.AddComponent<Rigidbody2D>();
-  brb.gravityScale = 0;
-  brb.linearDrag = 0.5f;
-  auto& bc = ball.AddComponent<CircleCollider2D>();
-  bc.radius = 0.45f;
-  bc.isTrigger = true;
-  ball.AddComponent<HitCounter>();
-  auto& far = chain.AddComponent<RopeAttachment>();
-  far.end = RopeAttachment::End::Far;
-  far.type = RopeAttachment::Type::Dynamic;
-  far.SetTarget(ball);
+  benchscene::PlayerWithBall pb = benchscene::BuildPlayerWithBall(2.5f);
+  GameObject& player = *pb.player;
+  pb.ball->AddComponent<HitCounter>();
 
   auto chases = MakeChases(size.enemies);
   for (const Chase& chase : chases) {

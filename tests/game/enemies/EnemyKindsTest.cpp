@@ -10,26 +10,15 @@
 #include "game/enemies/EnemyMissileBase.h"
 #include "game/enemies/EnemyRotate.h"
 #include "game/enemies/EnemyShoot.h"
-#include "tests/game/player/PlayerTestSupport.h"
+#include "tests/game/enemies/EnemiesTestSupport.h"
 
 namespace playertest {
 namespace {
 
 using engine::Vector2;
 
-class EnemyKindsTest : public BattleCornerTest {
+class EnemyKindsTest : public EnemyCornerTest {
  protected:
-  // A player stand-in that stays put and takes no part in contacts.
-  engine::GameObject& Target(Vector2 at) {
-    engine::GameObject& go = engine::GameObject::Create("Player");
-    go.transform.SetPosition(at);
-    return go;
-  }
-  static int Count(const char* tag) {
-    int n = 0;
-    for (auto* go : engine::GameObject::FindGameObjectsWithTag(tag)) n += go->activeInHierarchy();
-    return n;
-  }
   static constexpr double kFrame = 1.0 / 60;
 };
 

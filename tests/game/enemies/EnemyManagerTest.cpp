@@ -4,27 +4,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyHaveCreate.h"
 #include "game/enemies/EnemyHaveReady.h"
-#include "tests/game/player/PlayerTestSupport.h"
+#include "tests/game/enemies/EnemiesTestSupport.h"
 
 namespace playertest {
 namespace {
 
 using engine::Vector2;
 
-class EnemyBaseTest : public BattleCornerTest {
- protected:
-  // A player stand-in that stays put and takes no part in contacts.
-  engine::GameObject& Target(Vector2 at) {
-    engine::GameObject& go = engine::GameObject::Create("Player");
-    go.transform.SetPosition(at);
-    return go;
-  }
-  static int Count(const char* tag) {
-    int n = 0;
-    for (auto* go : engine::GameObject::FindGameObjectsWithTag(tag)) n += go->activeInHierarchy();
-    return n;
-  }
-};
+using EnemyBaseTest = EnemyCornerTest;
 
 TEST_F(EnemyBaseTest, ChasesThePlayerAndFacesIt) {
   Arena();

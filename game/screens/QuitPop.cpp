@@ -1,26 +1,15 @@
 #include "game/screens/QuitPop.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 
 namespace game {
 
-void QuitPop::Awake() {
-  _openedFrame = engine::Time::frameCount;
-}
-
 void QuitPop::Start() {
   if (yes) yes->onClick.AddListener([this] { Yes(); });
   if (no) no->onClick.AddListener([this] { No(); });
-}
-
-void QuitPop::Update() {
-  // The key press that opened the question does not also close it.
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount != _openedFrame) No();
 }
 
 void QuitPop::Yes() {

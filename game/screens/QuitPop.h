@@ -9,20 +9,16 @@ class Button;
 namespace game {
 
 // "Quit the game?" on the home screen, opened by Escape (Android's back key): yes ends the game
-// (the preferences are saved on the way out), no or a second Escape closes the question.
+// (the preferences are saved on the way out), no closes the question (a second Escape does too,
+// through the window's BackKeyClose).
 class QuitPop : public engine::Component {
  public:
   engine::Ref<engine::Button> yes;
   engine::Ref<engine::Button> no;
 
-  void Awake() override;
   void Start() override;
-  void Update() override;
   void Yes();
   void No();
-
- private:
-  int _openedFrame = -1;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/io/Debug.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterCreateManager.h"
@@ -30,8 +31,6 @@ void GameStateManager::Awake() {
     return;
   }
   _registered = this;
-  RegisterMethod("CheckType", [this] { CheckType(); });
-  RegisterMethod("CreateMonster", [this] { CreateMonster(); });
 }
 
 void GameStateManager::OnDestroy() {
@@ -58,7 +57,7 @@ void GameStateManager::GameStartState() {
 
   DiffRateSet();
   BattleServices::LoadPop("GameStartPop");
-  Invoke("CheckType", 1);
+  CheckTypeAfter(1);
 }
 
 void GameStateManager::DiffRateSet() {
@@ -75,6 +74,14 @@ void GameStateManager::DiffRateSet() {
   }
 }
 
+void GameStateManager::CheckTypeAfter(float seconds) {
+  _levelStart = engine::Timers::After(*this, seconds, [this] { CheckType(); });
+}
+
+bool GameStateManager::LevelStartPending() const {
+  return engine::Timers::IsRunning(_levelStart);
+}
+
 void GameStateManager::CheckType() {
   int id = lvModel->Id();
   Debug::Log(std::to_string(id));
@@ -88,7 +95,7 @@ void GameStateManager::CheckType() {
     case 3:
       BattleServices::LoadPop("WarningPop");
       BattleServices::PlayEffect(_warningClip);
-      Invoke("CreateMonster", 3);
+      _levelStart = engine::Timers::After(*this, 3, [this] { CreateMonster(); });
       break;
     case 2:
       ChooseCard();
@@ -124,7 +131,7 @@ void GameStateManager::CurrentLvEnd() {
     lvModel->SetLv(lvModel->Lv() + 1);
     nextLvEvent.Invoke();
     lvChangeEvent.Invoke();
-    Invoke("CheckType", 1.5f);
+    CheckTypeAfter(1.5f);
     return;
   }
   int layerMax = CalculateCurrentLayerMax();
@@ -182,7 +189,7 @@ engine::Routine GameStateManager::BossWin() {
     co_await engine::WaitForSecondsRealtime(0.02f);
   }
   Debug::Log("镜头拉近完成");
-  Invoke("CheckType", 1);
+  CheckTypeAfter(1);
 }
 
 engine::Routine GameStateManager::GameWin() {

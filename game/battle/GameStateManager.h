@@ -44,6 +44,8 @@ class GameStateManager : public engine::Component {
   void GameStartState();
   void DiffRateSet();
   void CheckType();
+  // The next level's start (or a boss fight's spawn) waits on a timer of this manager.
+  bool LevelStartPending() const;
   void CreateMonster();
   void ChooseCard();
   void CurrentLvEnd();
@@ -57,7 +59,10 @@ class GameStateManager : public engine::Component {
   void SetLensSize(float size);
 
  private:
+  void CheckTypeAfter(float seconds);
+
   static inline engine::Ref<GameStateManager> _registered;
+  int _levelStart = 0;  // engine::Timers::Id
   float _fallbackLens = 5;
 };
 

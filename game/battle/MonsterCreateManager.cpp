@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
+#include "engine/time/Timers.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameStateManager.h"
 #include "game/battle/MissileManager.h"
@@ -22,7 +23,7 @@ void MonsterCreateManager::CreateEnemy(const std::string& monsterGroup) {
     // Nothing would ever lower the count: end the level instead of leaving the player in an empty arena.
     Debug::LogError("Monster group \"" + monsterGroup +
                     "\" has no rows: the level has nothing to spawn and ends");
-    Invoke("LevelEnd", kEndWait);
+    LevelEndAfter(kEndWait);
     return;
   }
   // Every row starts in this frame, so the whole group comes in together.
@@ -39,20 +40,20 @@ void MonsterCreateManager::CreateEnemyInsById(const std::string& id, Vector2 pos
   StartCoroutine(CreateEnemyObj(model));
 }
 
-void MonsterCreateManager::Awake() {
-  RegisterMethod("LevelEnd", [] {
+void MonsterCreateManager::LevelEndAfter(float seconds) {
+  engine::Timers::After(*this, seconds, [] {
     if (GameStateManager::HasInstance()) GameStateManager::Instance().CurrentLvEnd();
   });
 }
 
-// The level-end check: a delayed call rather than a routine, so a count that reaches zero while
-// the scene is being torn down leaves nothing running behind it.
+// The level-end check: a timer of the spawner rather than a routine, so a count that reaches zero
+// while the scene is being torn down leaves nothing running behind it.
 void MonsterCreateManager::ChangeMonsterNum(int num) {
   monsterNum += num;
   if (monsterNum != 0) return;
   // Read once: missiles fired during the wait do not stretch it.
   auto* missiles = engine::FindObjectOfType<MissileManager>();
-  Invoke("LevelEnd", (missiles && missiles->missileNum != 0) ? kEndWaitMissiles : kEndWait);
+  LevelEndAfter((missiles && missiles->missileNum != 0) ? kEndWaitMissiles : kEndWait);
 }
 
 OrderedMap<std::string, MonsterGroupDataModel> MonsterCreateManager::GetAllEnemyData(

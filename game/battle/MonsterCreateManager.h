@@ -28,7 +28,6 @@ class MonsterCreateManager : public engine::Component {
   engine::Prefab monsterCreateEffect;
   std::shared_ptr<engine::AudioClip> createClip;
 
-  void Awake() override;
   void CreateEnemy(const std::string& monsterGroup);
   void Init(const std::string& monsterGroup) { CreateEnemy(monsterGroup); }
   void CreateEnemyInsById(const std::string& id, engine::Vector2 pos);
@@ -45,6 +44,8 @@ class MonsterCreateManager : public engine::Component {
   static constexpr float kSpawnDelay = 2.f;
 
  private:
+  void LevelEndAfter(float seconds);
+
   std::set<std::string> _missingLogged;  // monster ids without a template, already reported
 };
 

@@ -8,6 +8,7 @@
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -28,7 +29,6 @@ using engine::GameObject;
 using engine::Ref;
 
 void HudManager::Awake() {
-  RegisterMethod("HideNextLv", [this] { HideNextLv(); });
   // The platform tells every component when the game goes to the background.
   RegisterMethod("OnApplicationPause", [this] { PauseForBackground(); });
 }
@@ -149,7 +149,7 @@ void HudManager::LvChangeShow() {
 
 void HudManager::NextLvShow() {
   if (nextLvInfo) nextLvInfo->SetActive(true);
-  Invoke("HideNextLv", 1.5f);
+  engine::Timers::After(*this, 1.5f, [this] { HideNextLv(); });
 }
 
 void HudManager::HideNextLv() {

@@ -1,15 +1,12 @@
 #include "game/player/FirePathEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/time/Timers.h"
 
 namespace game {
 
-void FirePathEffect::Awake() {
-  RegisterMethod("Destroy", [this] { Destroy(); });
-}
-
 void FirePathEffect::Start() {
-  Invoke("Destroy", 3);
+  engine::Timers::After(*this, 3, [this] { Destroy(); });
 }
 
 void FirePathEffect::Destroy() {

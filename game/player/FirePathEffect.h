@@ -7,7 +7,6 @@ namespace game {
 // A fire patch left behind by a "FirePath" ball: gone 3 s of game time after it starts.
 class FirePathEffect : public engine::Component {
  public:
-  void Awake() override;
   void Start() override;
   void Destroy();
 };

@@ -33,10 +33,6 @@
 
 namespace game {
 
-PlayerManager::PlayerManager() {
-  RegisterMethod("OpenCollider", [this] { OpenCollider(); });
-}
-
 engine::CircleCollider2D* PlayerManager::Collider() const {
   return GetComponent<engine::CircleCollider2D>();
 }
@@ -134,7 +130,7 @@ engine::Routine PlayerManager::Injured() {
   }
   HealthCheck();
   if (isAlive)
-    Invoke("OpenCollider", _injuredTime);
+    engine::Timers::After(*this, _injuredTime, [this] { OpenCollider(); });
   else
     BattleServices::PlayerDead();
 }
@@ -173,7 +169,7 @@ void PlayerManager::Restart() {
   _isInjured = true;
   isAlive = true;
   if (auto* c = Collider()) c->SetEnabled(false);
-  Invoke("OpenCollider", _injuredTime);
+  engine::Timers::After(*this, _injuredTime, [this] { OpenCollider(); });
   BattleServices::Toast(Local("Toast_Repaired", "修复成功！"));
 }
 

@@ -36,8 +36,6 @@ class PlayerManager : public engine::Component {
   bool isHitBomb = false;
   engine::Prefab hitBombPre;
 
-  PlayerManager();
-
   void Start() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
@@ -46,7 +44,7 @@ class PlayerManager : public engine::Component {
   engine::Routine Injured();
   engine::Routine PlayerInjuredFlash();
   void HealthCheck();
-  void OpenCollider();  // reached through Invoke("OpenCollider", ...)
+  void OpenCollider();  // a timer of the injury calls it when invulnerability ends
   void Restart();       // revival
 
   // Chain-ball sets.

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -143,7 +144,7 @@ class BattleTest : public datatest::DataTest {
   void StartHeldBattle(int frames = 1) {
     StartBattle(1);
     for (int i = 0; i < frames; ++i) Frame();
-    State().CancelInvoke();
+    engine::Timers::CancelAll(State());
   }
 
   game::GameStateManager& State() { return game::GameStateManager::Instance(); }

@@ -125,8 +125,8 @@ TEST_F(BattleFlowTest, CardLevelSpawnsNothingAndTheNextLevelStartsAfterThePick) 
   game::CardDataManager::Instance().LoadJson();
   StartBattle(0);
   Frame();
-  State().CancelInvoke();     // the walk's own start of level 101
-  State().lvModel->SetLv(3);  // 103, the card choice
+  engine::Timers::CancelAll(State());  // the walk's own start of level 101
+  State().lvModel->SetLv(3);           // 103, the card choice
   State().CheckType();
   Run(3);
   EXPECT_EQ(Spawner().monsterNum, 0);

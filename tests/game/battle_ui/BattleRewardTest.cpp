@@ -52,7 +52,7 @@ class ResultTest : public BattleTest {
   void Begin(int difficulty, int layer, int lv) {
     StartBattle(difficulty);
     Frame();
-    State().CancelInvoke();
+    engine::Timers::CancelAll(State());
     State().lvModel->SetLayer(layer);
     State().lvModel->SetLv(lv);
   }

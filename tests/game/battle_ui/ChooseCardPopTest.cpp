@@ -42,7 +42,7 @@ class CardPopTest : public BattleTest {
     GameObject::Create("Ads").AddComponent<Ads>();
     StartBattle(0);
     Frame();
-    State().CancelInvoke();
+    engine::Timers::CancelAll(State());
     player = playercontent::BuildPlayer(&field->transform).GetComponent<game::PlayerManager>();
     Frame();
     State().lvModel->SetLv(3);
@@ -136,7 +136,7 @@ TEST_F(CardPopTest, ChoosingAppliesAndRecordsTheCardClosesThePopUpAndStartsTheNe
   EXPECT_EQ(State().lvModel->Lv(), 4);
   Frame();  // gone at the end of the step
   EXPECT_EQ(OpenCount("ChooseCardPop"), 0);
-  EXPECT_TRUE(State().IsInvoking("CheckType")) << "the next level starts 1.5 s later";
+  EXPECT_TRUE(State().LevelStartPending()) << "the next level starts 1.5 s later";
 }
 
 TEST_F(CardPopTest, HealthIsNeverRecordedAndComesAgain) {

@@ -41,7 +41,7 @@ class HudTest : public BattleTest {
     StartBattle(difficulty);
     Frame();
     Frame();
-    State().CancelInvoke();
+    engine::Timers::CancelAll(State());
     hud = engine::FindObjectOfType<HudManager>();
     ASSERT_NE(hud, nullptr);
   }

@@ -45,10 +45,10 @@ TEST_F(ResultRenderTest, VictoryWindowDrawsOverTheDimmedBattle) {
   PixelBuffer before = Draw();
 
   // The last level of the last layer is cleared.
-  State().CancelInvoke();
+  engine::Timers::CancelAll(State());
   for (auto* e : engine::FindObjectsOfType<game::EnemyManager>()) engine::Destroy(e->gameObject());
   Frame();
-  State().CancelInvoke();
+  engine::Timers::CancelAll(State());
   State().lvModel->SetLayer(2);
   State().lvModel->SetLv(1);
   State().lvChangeEvent.Invoke();

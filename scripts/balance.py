@@ -44,10 +44,14 @@ def run(exe, data, script, seed=1):
 
 
 def unlocked_install(data):
-    """A fresh install with every difficulty unlocked (as after winning the tutorial and normal)."""
-    os.makedirs(data, exist_ok=True)
+    """A fresh install with every difficulty unlocked (as after winning the tutorial and normal), the
+    privacy consent given and an adult's sign-in stored, so the sign-in panel goes by itself."""
+    os.makedirs(os.path.join(data, "Account"), exist_ok=True)
     with open(os.path.join(data, "prefs.json"), "w") as f:
-        json.dump({"DiffMax": {"t": "i", "v": 2}}, f)
+        json.dump({"DiffMax": {"t": "i", "v": 2}, "SetPrivacy": {"t": "i", "v": 1}}, f)
+    with open(os.path.join(data, "Account", "account.json"), "w") as f:
+        json.dump({"objectId": "0123456789abcdef01234567", "nickname": "Balance", "birth": "1990-03-07",
+                   "idNumber": "110*************39"}, f)
 
 
 def load(path):

@@ -19,6 +19,7 @@
 #include "game/enemies/BossMissile.h"
 #include "game/enemies/BossSprint.h"
 #include "game/enemies/BossStrong.h"
+#include "game/enemies/BossStrongGun.h"
 #include "game/enemies/EnemyRotate.h"
 #include "game/enemies/EnemySprint.h"
 #include "game/enemies/EnemySprintDouble.h"
@@ -44,6 +45,9 @@ constexpr float kWhipEvery = 1.2f;
 constexpr float kWhipSpeed = 6.f;
 // Missiles are dodged within this distance.
 constexpr float kMissileAvoid = 3.0f;
+// A missile seen moving is dodged when its course passes closer than this within this many seconds.
+constexpr float kMissileMiss = 1.3f;
+constexpr float kMissileWarn = 1.2f;
 // Distance from a wall where the path starts to bend away from it.
 constexpr float kWallMargin = 2.0f;
 // The safety check: candidate ways, how far ahead and how finely it looks, the speeds it assumes
@@ -63,13 +67,24 @@ constexpr float kZoneMargin = 0.6f;
 constexpr float kLaneHalf = 1.4f;
 constexpr float kCircleBlast = 1.2f;
 constexpr float kBombBlast = 0.6f;
-// Half the width of a sprinting enemy's and a sprinting boss's path.
+// Half the width of a rolling enemy's path.
 constexpr float kSprintHalf = 0.6f;
-constexpr float kBossSprintHalf = 1.6f;
-// The sprinting boss's long collider reaches this far before and behind its centre.
-constexpr float kBossSprintReach = 3.5f;
+// A sprinter's body while it sprints (a sprinting boss's sits off its centre), and the room kept
+// from it (the character's own radius).
+constexpr Vector2 kSprintBox{2.5f, 1};
+constexpr Vector2 kBossSprintBox{5, 2};
+constexpr Vector2 kBossSprintOffset{-1, -0.5f};
+constexpr float kSprintMargin = 0.45f;
+// How far from a boss gun's muzzle the character keeps.
+constexpr float kMuzzleReach = 1.2f;
 // A lane bullet's half height.
 constexpr float kLaneBulletHalf = 1.2f;
+// Spinning beside a still target: how far from it the circle's centre lies and the circle's
+// radius (the ball then swings round at about the radius + 2.1, through the target), and how close
+// to a still target the character may come.
+constexpr float kSpinOff = 3.3f;
+constexpr float kSpinRadius = 1.2f;
+constexpr float kStillKeep = 1.8f;
 // How long it looks at a pop-up before tapping.
 constexpr float kPopLook = 0.8f;
 // Where the bot's thumb rests on the input panel, and how far it pushes the stick.
@@ -102,6 +117,14 @@ float Bulk(const AutoPlayer::View& v, int i) {
   return i < static_cast<int>(v.bulk.size()) ? v.bulk[i] : 0.f;
 }
 
+bool Still(const AutoPlayer::View& v, int i) {
+  return i < static_cast<int>(v.still.size()) && v.still[i];
+}
+
+Vector2 MissileVel(const AutoPlayer::View& v, int i) {
+  return i < static_cast<int>(v.missileVel.size()) ? v.missileVel[i] : Vector2{};
+}
+
 std::vector<Vector2> ActivePositions(std::string_view tag) {
   std::vector<Vector2> out;
   for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag))
@@ -113,7 +136,12 @@ std::vector<Vector2> ActivePositions(std::string_view tag) {
 Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
   Vector2 steer;
   int target = NearestIndex(v.enemies, v.me);
-  if (target < 0) {
+  if (v.spin) {
+    Vector2 out = v.me - v.spin->centre;
+    float r = out.Magnitude();
+    out = r > 0.01f ? out / r : Vector2{1, 0};
+    steer = Perp(out, side) + out * std::clamp(2.f * (v.spin->radius - r), -1.5f, 1.f);
+  } else if (target < 0) {
     // Nothing to fight: walk a wide circle round the middle so the ball keeps swinging.
     float r = v.me.Magnitude();
     Vector2 out = r > 0.01f ? v.me / r : Vector2{1, 0};
@@ -137,10 +165,36 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
       steer += away.Normalized() * (3.f * w * w * scare);
     }
   }
-  for (Vector2 m : v.missiles) {
+  if (v.spin) {
+    // Still targets are kept clear of by the spin itself; anything else that comes near is not.
+    for (int i = 0; i < static_cast<int>(v.enemies.size()); ++i) {
+      Vector2 away = v.me - v.enemies[i];
+      float d = away.Magnitude() - Bulk(v, i);
+      float keep = Still(v, i) ? kStillKeep : kAvoid;
+      if (d >= keep || away.Magnitude() < 0.01f) continue;
+      float w = std::min(1.f, (keep - d) / keep);
+      steer += away.Normalized() * (3.f * w * w);
+    }
+  }
+  for (int i = 0; i < static_cast<int>(v.missiles.size()); ++i) {
+    Vector2 m = v.missiles[i];
+    Vector2 vel = MissileVel(v, i);
     Vector2 away = v.me - m;
     float d = away.Magnitude();
-    if (d >= kMissileAvoid || d < 0.01f) continue;
+    if (d < 0.01f) continue;
+    float speed2 = vel.SqrMagnitude();
+    if (speed2 > 0.25f) {
+      // A missile seen moving: step off its course, sideways, while it is still coming.
+      float tc = Vector2::Dot(away, vel) / speed2;
+      if (tc < 0 || tc > kMissileWarn) continue;
+      Vector2 miss = away - vel * tc;
+      float md = miss.Magnitude();
+      if (md >= kMissileMiss) continue;
+      Vector2 side = md > 0.05f ? miss / md : Perp(vel.Normalized(), v.heading.x * -vel.y + v.heading.y * vel.x < 0 ? -1.f : 1.f);
+      steer += side * (3.f * (kMissileMiss - md) / kMissileMiss * (1.f + kMissileWarn - tc));
+      continue;
+    }
+    if (d >= kMissileAvoid) continue;
     float w = (kMissileAvoid - d) / kMissileAvoid;
     steer += away / d * (2.5f * w);
   }
@@ -148,12 +202,7 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
   for (const View::Zone& z : v.zones) {
     float d = ZoneDistance(z, v.me);
     if (d >= kZoneMargin) continue;
-    Vector2 ab = z.b - z.a;
-    float len2 = ab.SqrMagnitude();
-    float t = len2 > 1e-6f ? std::clamp(Vector2::Dot(v.me - z.a, ab) / len2, 0.f, 1.f) : 0.f;
-    Vector2 away = v.me - (z.a + ab * t);
-    if (away.Magnitude() < 1e-3f) away = len2 > 1e-6f ? Perp(ab.Normalized(), 1) : Vector2{0, 1};
-    steer += away.Normalized() * (z.now ? 4.f : 3.f);
+    steer += ZoneEscape(z, v.me) * (z.now ? 4.f : 3.f);
   }
   // Bend away from the walls before reaching them; a character pinned in a corner gets caught.
   float mx = v.arenaHalf.x - std::fabs(v.me.x), my = v.arenaHalf.y - std::fabs(v.me.y);
@@ -193,11 +242,19 @@ float AutoPlayer::Clearance(const View& v, Vector2 dir) {
     for (int i = 0; i < static_cast<int>(v.enemies.size()); ++i) {
       // Enemies walk straight at the character.
       float d = Vector2::Distance(p, v.enemies[i]) - Bulk(v, i);
-      clearance = std::min(clearance, std::max(0.f, d - kChaseSpeed * t));
+      clearance = std::min(clearance, std::max(0.f, d - (Still(v, i) ? 0.f : kChaseSpeed * t)));
     }
-    // A missile is smaller than an enemy and its course is not known here: it counts where it is,
-    // a little less close.
-    for (Vector2 m : v.missiles) clearance = std::min(clearance, Vector2::Distance(p, m) + 0.4f);
+    // A missile is smaller than an enemy and may be fast: the closest it comes between two looks
+    // counts, where it will be if seen moving, where it is if not.
+    Vector2 from = v.me + dir * (kRunSpeed * (t - kLookStep));
+    for (int i = 0; i < static_cast<int>(v.missiles.size()); ++i) {
+      Vector2 vel = MissileVel(v, i);
+      Vector2 rel = v.missiles[i] + vel * (t - kLookStep) - from;
+      Vector2 closing = (vel - dir * kRunSpeed) * kLookStep;
+      float len2 = closing.SqrMagnitude();
+      float u = len2 > 1e-6f ? std::clamp(-Vector2::Dot(rel, closing) / len2, 0.f, 1.f) : 1.f;
+      clearance = std::min(clearance, (rel + closing * u).Magnitude() + 0.4f);
+    }
     // A sprint under way is dangerous all along the run; the other zones where the run ends.
     bool end = t + kLookStep > kLookAhead + 1e-4f;
     for (const View::Zone& z : v.zones)
@@ -206,11 +263,53 @@ float AutoPlayer::Clearance(const View& v, Vector2 dir) {
   return clearance;
 }
 
+namespace {
+// How far `p` is outside a box zone and the way out of it: the nearest of the boxes along its
+// path (sampled about every quarter unit).
+std::pair<float, Vector2> BoxZone(const AutoPlayer::View::Zone& z, Vector2 p) {
+  Vector2 ab = z.b - z.a;
+  int n = std::clamp(static_cast<int>(ab.Magnitude() / 0.25f), 1, 80);
+  float best = 1e9f;
+  Vector2 out{0, 1};
+  for (int i = 0; i <= n; ++i) {
+    Vector2 q = p - (z.a + ab * (static_cast<float>(i) / n) + z.offset);
+    float dx = std::fabs(q.x) - z.half.x, dy = std::fabs(q.y) - z.half.y;
+    float sx = q.x < 0 ? -1.f : 1.f, sy = q.y < 0 ? -1.f : 1.f;
+    float d;
+    Vector2 way;
+    if (dx > 0 || dy > 0) {
+      Vector2 o{sx * std::max(dx, 0.f), sy * std::max(dy, 0.f)};
+      d = o.Magnitude();
+      way = o / d;
+    } else {
+      d = std::max(dx, dy);
+      way = dx > dy ? Vector2{sx, 0} : Vector2{0, sy};
+    }
+    if (d < best) {
+      best = d;
+      out = way;
+    }
+  }
+  return {best - z.radius, out};
+}
+}  // namespace
+
 float AutoPlayer::ZoneDistance(const View::Zone& z, Vector2 p) {
+  if (z.half.x > 0 || z.half.y > 0) return BoxZone(z, p).first;
   Vector2 ab = z.b - z.a;
   float len2 = ab.SqrMagnitude();
   float t = len2 > 1e-6f ? std::clamp(Vector2::Dot(p - z.a, ab) / len2, 0.f, 1.f) : 0.f;
   return Vector2::Distance(p, z.a + ab * t) - z.radius;
+}
+
+Vector2 AutoPlayer::ZoneEscape(const View::Zone& z, Vector2 p) {
+  if (z.half.x > 0 || z.half.y > 0) return BoxZone(z, p).second;
+  Vector2 ab = z.b - z.a;
+  float len2 = ab.SqrMagnitude();
+  float t = len2 > 1e-6f ? std::clamp(Vector2::Dot(p - z.a, ab) / len2, 0.f, 1.f) : 0.f;
+  Vector2 away = p - (z.a + ab * t);
+  if (away.Magnitude() < 1e-3f) away = len2 > 1e-6f ? Perp(ab.Normalized(), 1) : Vector2{0, 1};
+  return away.Normalized();
 }
 
 namespace {
@@ -223,17 +322,24 @@ bool Striking(const EnemyHaveReady& e) {
 
 std::vector<AutoPlayer::View::Zone> AutoPlayer::ReadZones() {
   std::vector<View::Zone> zones;
-  auto sprint = [&](const EnemyHaveReady& e, Vector2 target, float length, float half) {
+  // A sprinter's body as it sprints: the box it spreads to, along the way to its end point.
+  auto body = [&](Vector2 at, Vector2 target, Vector2 box, Vector2 offset, bool now) {
+    View::Zone z{at, target, kSprintMargin, now};
+    z.half = box * 0.5f;
+    z.offset = offset;
+    zones.push_back(z);
+  };
+  auto sprint = [&](const EnemyHaveReady& e, Vector2 target, float length, Vector2 box) {
     Vector2 at = e.transform().position();
     if (Striking(e))
-      zones.push_back({at, target, half, true});
+      body(at, target, box, {}, true);
     else  // winding up: the sprint will go along its aim
-      zones.push_back({at, at + e.Dir * length, half, false});
+      body(at, at + e.Dir * length, box, {}, false);
   };
   for (auto* e : engine::FindObjectsOfType<EnemySprint>())
-    if (e->isAttack) sprint(*e, e->targetPos, EnemySprint::kDistance, kSprintHalf);
+    if (e->isAttack) sprint(*e, e->targetPos, EnemySprint::kDistance, kSprintBox);
   for (auto* e : engine::FindObjectsOfType<EnemySprintDouble>())
-    if (e->isAttack) sprint(*e, e->targetPos, e->disTrigger, kSprintHalf);
+    if (e->isAttack) sprint(*e, e->targetPos, e->disTrigger, kSprintBox);
   for (auto* e : engine::FindObjectsOfType<BossSprint>()) {
     if (!e->isAttack) continue;
     Vector2 at = e->transform().position();
@@ -242,13 +348,15 @@ std::vector<AutoPlayer::View::Zone> AutoPlayer::ReadZones() {
       // The arrow shows the way the sprint will go, whatever the player does meanwhile.
       float a = arrow->transform.rotation() * engine::Mathf::Deg2Rad;
       Vector2 way{std::cos(a), std::sin(a)};
-      zones.push_back({at - way * kBossSprintReach, at + way * (BossSprint::kDistance + kBossSprintReach),
-                       kBossSprintHalf, false});
+      body(at, at + way * BossSprint::kDistance, kBossSprintBox, kBossSprintOffset, false);
     } else if (Striking(*e)) {
-      Vector2 way = (e->targetPos - at).Normalized();
-      zones.push_back(
-          {at - way * kBossSprintReach, e->targetPos + way * kBossSprintReach, kBossSprintHalf, true});
+      body(at, e->targetPos, kBossSprintBox, kBossSprintOffset, true);
     }
+  }
+  // Each boss gun's shots appear a little in front of it.
+  for (auto* g : engine::FindObjectsOfType<BossStrongGun>()) {
+    Vector2 at = g->transform().position() + BossStrongGun::kMuzzle;
+    zones.push_back({at, at, kMuzzleReach, true});
   }
   for (auto* e : engine::FindObjectsOfType<EnemyRotate>()) {
     auto* anim = e->GetComponentInChildren<engine::Animator>();
@@ -283,18 +391,30 @@ std::vector<AutoPlayer::View::Zone> AutoPlayer::ReadZones() {
 void AutoPlayer::ReadEnemies(View& view) {
   view.enemies.clear();
   view.bulk.clear();
+  view.still.clear();
   // Bosses are about twice as wide as a common enemy.
   auto add = [&](engine::GameObject& o) {
     view.enemies.push_back(o.transform.position());
     auto* e = o.GetComponent<EnemyManager>();
     bool boss = dynamic_cast<BossSprint*>(e) || dynamic_cast<BossBomb*>(e) || dynamic_cast<BossStrong*>(e);
     view.bulk.push_back(boss ? kBossBulk : 0.f);
+    view.still.push_back(dynamic_cast<BossStrong*>(e) || dynamic_cast<BossStrongGun*>(e));
   };
   for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("Enemy"))
     if (o->activeInHierarchy()) add(*o);
   // The gunned boss takes the tag at its first touch once its guns are gone: it is a target then.
   for (auto* boss : engine::FindObjectsOfType<BossStrong>())
     if (boss->gunNum() == 0 && !boss->CompareTag("Enemy")) add(boss->gameObject());
+}
+
+AutoPlayer::View::Spin AutoPlayer::SpinBeside(Vector2 target, Vector2 from, float bulk, Vector2 arenaHalf) {
+  View::Spin s;
+  s.radius = kSpinRadius;
+  s.centre = target + from * (kSpinOff + bulk);
+  float mx = arenaHalf.x - kSpinRadius - 0.3f, my = arenaHalf.y - kSpinRadius - 0.3f;
+  s.centre.x = std::clamp(s.centre.x, -mx, mx);
+  s.centre.y = std::clamp(s.centre.y, -my, my);
+  return s;
 }
 
 bool AutoPlayer::ShouldThrow(Vector2 ballPos, Vector2 ballVel, const std::vector<Vector2>& enemies) {
@@ -333,6 +453,23 @@ void AutoPlayer::PickSide(const View& v) {
   }
 }
 
+void AutoPlayer::SeeMissiles(View& view) {
+  std::vector<std::pair<uint64_t, Vector2>> seen;
+  float dt = engine::Time::deltaTime;
+  for (const char* tag : {"MagicMissle", "BossBullet"})
+    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag)) {
+      if (!o->activeInHierarchy()) continue;
+      Vector2 at = o->transform.position();
+      Vector2 vel;
+      for (const auto& [id, was] : _missilesSeen)
+        if (id == o->GetInstanceID() && dt > 0) vel = (at - was) / dt;
+      view.missiles.push_back(at);
+      view.missileVel.push_back(vel);
+      seen.emplace_back(o->GetInstanceID(), at);
+    }
+  _missilesSeen = std::move(seen);
+}
+
 void AutoPlayer::Start() {
   // Each run plays in its own style, so that runs on different seeds go different ways.
   _side = engine::Random::Value() < 0.5f ? 1.f : -1.f;
@@ -357,13 +494,37 @@ void AutoPlayer::Update() {
   view.me = playerObj->transform.position();
   ReadEnemies(view);
   view.zones = ReadZones();
-  view.missiles = ActivePositions("MagicMissle");
-  for (Vector2 b : ActivePositions("BossBullet")) view.missiles.push_back(b);
+  SeeMissiles(view);
   view.invulnerable = pm && pm->isInjured();
   view.heading = _lastSteer;
   std::vector<ChainBall*> balls = pm ? pm->Balls() : std::vector<ChainBall*>{};
-  PickSide(view);
-  if (int t = NearestIndex(view.enemies, view.me); t >= 0 && !balls.empty() && _sideTimer > _whipEvery) {
+  if (int t = NearestIndex(view.enemies, view.me); t >= 0 && Still(view, t)) {
+    // It keeps to one still target until it falls, on the side away from the others.
+    int keep = NearestIndex(view.enemies, _spinTarget);
+    if (_spinFrom.Magnitude() > 0.5f && keep >= 0 && Still(view, keep) &&
+        Vector2::Distance(view.enemies[keep], _spinTarget) < 0.5f)
+      t = keep;
+    Vector2 target = view.enemies[t];
+    if (_spinFrom.Magnitude() < 0.5f || Vector2::Distance(target, _spinTarget) > 0.5f) {
+      Vector2 others;
+      int n = 0;
+      for (int i = 0; i < static_cast<int>(view.enemies.size()); ++i)
+        if (i != t && Still(view, i)) {
+          others += view.enemies[i];
+          ++n;
+        }
+      Vector2 from = n > 0 ? target - others / static_cast<float>(n) : view.me - target;
+      _spinFrom = from.Magnitude() > 0.01f ? from.Normalized() : Vector2{-1, 0};
+      _spinTarget = target;
+    }
+    view.spin = SpinBeside(target, _spinFrom, Bulk(view, t), view.arenaHalf);
+  } else {
+    _spinFrom = {};
+  }
+  // A spin keeps its way round; turning would stop the ball.
+  if (!view.spin) PickSide(view);
+  if (int t = NearestIndex(view.enemies, view.me);
+      !view.spin && t >= 0 && !balls.empty() && _sideTimer > _whipEvery) {
     auto* rb = balls[0]->GetComponent<engine::Rigidbody2D>();
     if (!balls[0]->isAttack() && rb &&
         ShouldWhip(view.me, view.enemies[t], balls[0]->transform().position(), rb->velocity(), _orbit)) {

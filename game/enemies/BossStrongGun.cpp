@@ -32,7 +32,7 @@ void BossStrongGun::CreateMissile() {
   if (!magicMissile) return;
   engine::Transform* bossParent = transform().parent() ? transform().parent()->parent() : nullptr;
   engine::Vector2 p = transform().position();
-  engine::GameObject& m = engine::Instantiate(magicMissile, {p.x - 4, p.y}, bossParent);
+  engine::GameObject& m = engine::Instantiate(magicMissile, p + kMuzzle, bossParent);
   m.transform.localScale = {2, 2};
   engine::Vector2 at = m.transform.position();
   engine::Debug::Log(fmt::format("{},{}", at.x, at.y));

@@ -10,6 +10,8 @@ class BossStrongGun : public EnemyManager {
  public:
   engine::Prefab magicMissile;
   float cd = 2;
+  // Where its shots appear, from the gun.
+  static constexpr engine::Vector2 kMuzzle{-4, 0};
 
   static constexpr float kHealth = 20;
   static constexpr int kBlasts = 5;

@@ -9,6 +9,7 @@
 #include "game/battle_ui/AutoPlayer.h"
 #include "game/battle_ui/CardSlot.h"
 #include "game/enemies/BossStrongGun.h"
+#include "game/foundation/MonsterDataManager.h"
 #include "tests/game/player/PlayerTestSupport.h"
 
 namespace playertest {
@@ -264,6 +265,8 @@ TEST(AutoPlayerSteer, LeavesTelegraphedZonesTheShortWay) {
       {"a lane just below the middle", {{-30, -0.3f}, {12, -0.3f}, 1.4f, false}, {0, 0}, {0, 1}},
       {"a bomb circle", {{1, 0.5f}, {1, 0.5f}, 1.2f, false}, {0.5f, 0}, Unit({-1, -1})},
       {"a sprint under way", {{-6, 0}, {4, 0}, 0.6f, true}, {0, 0.2f}, {0, 1}},
+      // A wide sprinting body going down: three units to its side is still in its way.
+      {"a wide body sprinting by", {{0, 4}, {0, -6}, 0.45f, true, {2.5f, 1}, {-1, -0.5f}}, {-3, 0}, {-1, 0}},
   };
   for (const ZoneCase& c : cases) {
     AutoPlayer::View v;
@@ -277,11 +280,12 @@ TEST(AutoPlayerSteer, LeavesTelegraphedZonesTheShortWay) {
 }
 
 // The bot against each boss, alone with the real player (two hearts), seeded, for three minutes
-// of game time at most: a measurement, run with FLAIL_BOSS_SEEDS=20 (the share of wins and how
-// far each fight got), skipped in the suite. The bot's reading of the warnings is tested above.
+// of game time at most, the boss with the health the monster table gives it on the normal
+// difficulty: a measurement, run with FLAIL_BOSS_SEEDS=20 (the share of wins and how far each
+// fight got), skipped in the suite. The bot's reading of the warnings is tested above.
 struct DuelCase {
-  const char* boss;
-  float health;  // as the monster table gives it on the normal difficulty
+  const char* boss;     // its template
+  const char* monster;  // the row of the monster table the normal difficulty fights it with
 };
 class BotBossTest : public BattleCornerTest, public ::testing::WithParamInterface<DuelCase> {};
 
@@ -290,6 +294,8 @@ TEST_P(BotBossTest, FightsTheBoss) {
   const char* env = std::getenv("FLAIL_BOSS_SEEDS");
   if (!env) GTEST_SKIP() << "a measurement: FLAIL_BOSS_SEEDS=20";
   int seeds = std::max(1, std::atoi(env));
+  game::MonsterDataManager::Instance().LoadJson();
+  const auto health = static_cast<float>(game::MonsterDataManager::Instance().MonsterDataDic.at(c.monster).Hp);
   int wins = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE(seed);
@@ -301,24 +307,72 @@ TEST_P(BotBossTest, FightsTheBoss) {
     Arena();
     game::PlayerManager& p = Player({-5, 0});
     p.gameObject().AddComponent<game::AutoPlayer>();
-    engine::Ref<game::EnemyManager> boss = &Enemy(c.boss, {7, 0}, c.health);
+    engine::Ref<game::EnemyManager> boss = &Enemy(c.boss, {7, 0}, health);
     // The guns count with their boss.
     auto standing = [&] { return boss || !engine::FindObjectsOfType<game::BossStrongGun>().empty(); };
     FramesUntil([&] { return !standing() || !p.isAlive; }, 60 * 180);
     bool won = !standing() && p.isAlive;
     wins += won;
     float hearts = p.roleModel ? p.roleModel->Health : 0.f;
-    std::printf("[ bot vs %s ] seed %d: %s at %.0f s, %.0f hearts left, boss at %.0f\n", c.boss, seed,
-                won ? "won" : "not won", engine::Time::time, hearts,
-                boss && boss->enemyModel ? boss->enemyModel->Health : 0.f);
+    float guns = 0;
+    for (auto* g : engine::FindObjectsOfType<game::BossStrongGun>()) guns += g->enemyModel->Health;
+    std::printf("[ bot vs %s ] seed %d: %s at %.0f s, %.0f hearts left, boss at %.0f, guns at %.0f\n", c.boss,
+                seed, won ? "won" : "not won", engine::Time::time, hearts,
+                boss && boss->enemyModel ? boss->enemyModel->Health : 0.f, guns);
   }
   std::printf("[ bot vs %s ] %d of %d won\n", c.boss, wins, seeds);
   SUCCEED();
 }
 INSTANTIATE_TEST_SUITE_P(Bosses, BotBossTest,
-                         ::testing::Values(DuelCase{"BossSprint", 60}, DuelCase{"BossBomb", 60},
-                                           DuelCase{"BossStrong", 40}),
+                         ::testing::Values(DuelCase{"BossSprint", "BossSprintLayer1"}, DuelCase{"BossBomb", "BossBomb"},
+                                           DuelCase{"BossStrong", "BossStrong"}),
                          [](const auto& info) { return std::string(info.param.boss); });
+
+}  // namespace
+}  // namespace playertest
+
+namespace playertest {
+namespace {
+
+// A missile seen coming is left sideways, off its course, not outrun along it.
+TEST(AutoPlayerSteer, StepsOffAMissilesCourse) {
+  struct MissileCase {
+    const char* what;
+    Vector2 missile, vel;
+  };
+  const MissileCase cases[] = {
+      {"from the right", {3, 0.1f}, {-5, 0}},
+      {"from above", {0.1f, 3}, {0, -5}},
+      {"from a corner", {2.2f, 2}, Unit({-1, -1}) * 5},
+  };
+  for (const MissileCase& c : cases) {
+    AutoPlayer::View v;
+    v.me = {0, 0};
+    v.enemies = {{-7, -5}};
+    v.missiles = {c.missile};
+    v.missileVel = {c.vel};
+    Vector2 s = AutoPlayer::ChooseSteer(v, 1);
+    EXPECT_LT(std::fabs(Vector2::Dot(s, c.vel.Normalized())), 0.5f) << c.what << ": (" << s.x << ", " << s.y << ")";
+  }
+}
+
+// Beside a target that stands still it runs round a small circle next to it, not round the target.
+TEST(AutoPlayerSteer, SpinsBesideAStillTarget) {
+  AutoPlayer::View v;
+  v.enemies = {{0, 0}};
+  v.still = {true};
+  // Against a wall the circle stays inside the arena.
+  AutoPlayer::View::Spin walled = AutoPlayer::SpinBeside({7, 5}, {0, 1}, 0, v.arenaHalf);
+  EXPECT_LT(walled.centre.y + walled.radius, v.arenaHalf.y);
+  v.spin = AutoPlayer::SpinBeside({0, 0}, {0, 1}, 0, v.arenaHalf);
+  EXPECT_GT(Vector2::Distance(v.spin->centre, {0, 0}), 3.f);
+  for (float a = 0; a < 6.28f; a += 0.785f) {
+    v.me = v.spin->centre + Vector2{std::cos(a), std::sin(a)} * v.spin->radius;
+    Vector2 s = AutoPlayer::ChooseSteer(v, 1);
+    Vector2 tangent = Unit(Vector2{-std::sin(a), std::cos(a)});
+    EXPECT_GT(Vector2::Dot(s, tangent), 0.7f) << "at angle " << a << ": (" << s.x << ", " << s.y << ")";
+  }
+}
 
 }  // namespace
 }  // namespace playertest

@@ -102,6 +102,9 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   Label("Text", fire.transform(), Tr("Hud_Fire"), kBottom, {0, -30}, {240, 60}, TextStyle::Banner(34));
 
   Button& pause = ImageButton("PauseBtn", t, "Art/UI/Kit/btn_pause", kTopRight, {-40, -36}, {116, 116});
+  // A pad throws with A and pauses with Start: the d-pad steers here and walks no focus.
+  fire.navigable = false;
+  pause.navigable = false;
 
   auto& hudManager = root.AddComponent<game::HudManager>();
   hudManager.hpContent = Ref<GameObject>(hearts);

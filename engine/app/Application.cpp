@@ -10,6 +10,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Gamepad.h"
 #include "engine/app/Input.h"
+#include "engine/app/MenuKeys.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/Audio.h"
@@ -317,6 +318,7 @@ void Application::PumpEvents() {
     }
   }
   if (!_options.headless) Gamepad::Poll();
+  MenuKeys::Feed();
 }
 
 bool Application::fullscreen() const {

@@ -34,6 +34,7 @@ void Apply(const State& s) {
   Input::SetPadKey(KeyCode::S, down);
   Input::SetPadKey(KeyCode::DownArrow, down);
   Input::SetPadKey(KeyCode::Space, s.a);
+  Input::SetPadKey(KeyCode::Return, s.a);
   Input::SetPadKey(KeyCode::Escape, s.b || s.start);
 }
 

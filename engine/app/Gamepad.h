@@ -7,7 +7,8 @@ namespace engine {
 // Game controllers through SDL's GameController API. A pad stands in for the keyboard keys the
 // game already reads, so every screen that works with keys works with a pad:
 //   left stick or d-pad -> W A S D and the arrow keys (moving, and walking lists)
-//   A -> space (throw / recall)     B -> escape (back: closes a window, pauses, asks to quit)
+//   A -> space (throw / recall) and return (clicks the focused button of a menu)
+//   B -> escape (back: closes a window, pauses, asks to quit)
 //   Start -> escape (pause in a battle; resume from the pause window)
 // Pads may come and go while the game runs; several pads add up.
 namespace Gamepad {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -91,6 +92,24 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 pos) {
   return hits;
 }
 
+GameObject* EventSystem::RaycastTop(Vector2 pos) {
+  return Topmost(pos).gameObject.get();
+}
+
+GameObject* EventSystem::ClickHandlerOf(GameObject* hit) {
+  return HandlerObject<IPointerClickHandler>(hit);
+}
+
+void EventSystem::Click(GameObject& go) {
+  UISystem::Layout();
+  PointerEventData d;
+  d.pointerId = kKeyPointer;
+  if (auto center = UISystem::CanvasCenterOf(go)) d.position = d.pressPosition = *center;
+  d.pointerPress = &go;
+  d.pointerCurrentRaycast = d.pointerPressRaycast = {Ref<GameObject>(go), 0, 0};
+  Execute<IPointerClickHandler>(&go, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+}
+
 namespace {
 
 // Presses `id` on the topmost target under `pos`.
@@ -133,6 +152,7 @@ void EventSystem::PointerDown(int id, Vector2 pos) {
     Release(old);
   }
   gHover[id] = pos;
+  FocusNavigator::PointerUsed();  // the player has taken up the mouse or a finger: the focus ring hides
   Press(id, pos, true);
 }
 
@@ -240,6 +260,7 @@ void EventSystem::CaptureAll(GameObject& blocker) {
 void EventSystem::Reset() {
   gPressed.clear();
   gHover.clear();
+  FocusNavigator::Reset();
 }
 
 bool EventSystem::IsPointerOverUI(int id) {

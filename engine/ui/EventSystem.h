@@ -43,11 +43,20 @@ class EventSystem {
   // Releases every held pointer's targets without clicks and lets `blocker` hold the pointers
   // instead (a modal layer appearing over them).
   static void CaptureAll(GameObject& blocker);
-  // Forgets every pointer without sending anything (tests, a fresh world).
+  // Forgets every pointer and the keyboard's focus without sending anything (tests, a fresh world).
   static void Reset();
 
   // Every raycast target under the point, topmost first.
   static std::vector<RaycastResult> RaycastAll(Vector2 canvasPos);
+  // The topmost raycast target under the point (null over nothing).
+  static GameObject* RaycastTop(Vector2 canvasPos);
+  // The object a click on `hit` goes to: the nearest with an active IPointerClickHandler, itself or
+  // a parent (null when none).
+  static GameObject* ClickHandlerOf(GameObject* hit);
+  // Clicks `go` without a pointer (a key or a pad's button on the focused control): its active
+  // IPointerClickHandlers get a click from pointer id kKeyPointer at the centre of its rect.
+  static constexpr int kKeyPointer = -100;
+  static void Click(GameObject& go);
   // Whether the pointer's last known position is over a raycast target. Fingers (ids above 0) are
   // forgotten when they lift; the mouse (ids 0 and below) keeps its hover position.
   static bool IsPointerOverUI(int pointerId);

@@ -40,6 +40,7 @@ void InputField::ActivateInputField() {
   if (InputField* other = Focus().get(); other && other != this) other->DeactivateInputField();
   Focus() = this;
   _focusTime = Time::realtimeSinceStartup;
+  _keptSubmit = TextInput::Pressed(TextInput::Edit::Submit);
   TextInput::SetActive(true);
   Refresh();
 }
@@ -109,7 +110,8 @@ void InputField::Update() {
     changed = true;
   }
   if (changed) onValueChanged.Invoke(_text);
-  if (TextInput::Pressed(TextInput::Edit::Submit)) DeactivateInputField();
+  if (TextInput::Pressed(TextInput::Edit::Submit) && !_keptSubmit) DeactivateInputField();
+  _keptSubmit = false;
   Refresh();
 }
 

@@ -46,6 +46,7 @@ class InputField : public Selectable, public IPointerClickHandler {
 
   std::string _text;
   double _focusTime = 0;
+  bool _keptSubmit = false;  // the Return that gave the focus (a key on the focused field) does not also end it
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
   bool interactable = true;
+  // Whether the arrow keys and a pad's d-pad may move the focus onto it (see FocusNavigator).
+  bool navigable = true;
   Ref<Graphic> targetGraphic;  // if unset, the Graphic on the same object
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

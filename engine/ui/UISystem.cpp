@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectMask2D.h"
@@ -131,6 +132,7 @@ void UISystem::Render() {
     Draw(c->gameObject(), UIDrawContext{}, std::nullopt);
   }
   Graphics::SetClip(std::nullopt);
+  FocusNavigator::Draw();
 }
 
 std::optional<Vector2> UISystem::CanvasCenterOf(GameObject& go) {

@@ -43,14 +43,14 @@ TEST_F(GamepadTest, StickDpadAndButtonsHoldTheKeysTheGameReads) {
       {"stick left", stickLeft, {KeyCode::A, KeyCode::LeftArrow}},
       {"stick down-right", stickDownRight, {KeyCode::D, KeyCode::RightArrow, KeyCode::S, KeyCode::DownArrow}},
       {"d-pad up", dpadUp, {KeyCode::W, KeyCode::UpArrow}},
-      {"A throws", a, {KeyCode::Space}},
+      {"A throws and clicks", a, {KeyCode::Space, KeyCode::Return}},
       {"B is back", b, {KeyCode::Escape}},
       {"Start pauses", start, {KeyCode::Escape}},
       {"stick at rest", resting, {}},
   };
   const KeyCode all[] = {KeyCode::W,       KeyCode::A,         KeyCode::S,         KeyCode::D,
                          KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
-                         KeyCode::Space,   KeyCode::Escape};
+                         KeyCode::Space,   KeyCode::Escape,    KeyCode::Return};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Input::BeginFrame();

@@ -36,6 +36,9 @@ void MergeFile(const std::filesystem::path& file, const char* shownName,
     Debug::LogError(std::string("Settings: ") + shownName + " is not valid JSON (byte " +
                     std::to_string(e.byte) + "); ignored");
     return;
+  } catch (const nlohmann::json::exception&) {  // a number past the range of a double
+    Debug::LogError(std::string("Settings: ") + shownName + " is not valid JSON (a number out of range); ignored");
+    return;
   }
   if (!root.is_object()) {
     Debug::LogError(std::string("Settings: ") + shownName + " is not a JSON object; ignored");

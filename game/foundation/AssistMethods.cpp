@@ -28,7 +28,7 @@ std::optional<JsonData> AssistMethods::ReadData(std::string_view address) {
 std::optional<JsonData> AssistMethods::ParseData(std::string_view text, std::string_view origin) {
   try {
     return JsonData::parse(text);
-  } catch (const JsonData::parse_error& e) {
+  } catch (const JsonData::exception& e) {  // a syntax error, or a number past the range of a double
     engine::Debug::LogError(std::string(origin) + ": " + e.what());
     return std::nullopt;
   }

@@ -33,15 +33,22 @@ TEST_F(SettingsTest, DataFolderFileOverridesShippedValuesKeyByKey) {
 }
 
 TEST_F(SettingsTest, BrokenFileIsReportedWithoutItsContent) {
+  const char* broken[] = {
+      R"({"AccountClientToken": "s3cr3tT0ken" oops})",              // a syntax error
+      R"({"AccountClientToken": "s3cr3tT0ken", "StoreAppId": 1e400})",  // a number no double holds
+  };
   WriteFile(dir / "assets/config/services.json", R"({"AdsAppId": "shipped-app"})");
-  WriteFile(dir / "data/services.json", R"({"AccountClientToken": "s3cr3tT0ken" oops})");
-  engine::Debug::Capture cap;
-  Settings::Reload();
-  EXPECT_EQ(Settings::Get(Keys::kAdsAppId), "shipped-app");
-  EXPECT_EQ(Settings::Get(Keys::kAccountClientToken), "");
-  ASSERT_EQ(cap.Lines().size(), 1u);
-  EXPECT_TRUE(cap.Contains("[E] Settings: services.json in the data folder is not valid JSON"));
-  EXPECT_FALSE(cap.Contains("s3cr3t"));
+  for (const char* text : broken) {
+    SCOPED_TRACE(text);
+    WriteFile(dir / "data/services.json", text);
+    engine::Debug::Capture cap;
+    Settings::Reload();
+    EXPECT_EQ(Settings::Get(Keys::kAdsAppId), "shipped-app");
+    EXPECT_EQ(Settings::Get(Keys::kAccountClientToken), "");
+    ASSERT_EQ(cap.Lines().size(), 1u);
+    EXPECT_TRUE(cap.Contains("[E] Settings: services.json in the data folder is not valid JSON"));
+    EXPECT_FALSE(cap.Contains("s3cr3t"));
+  }
 }
 
 TEST_F(SettingsTest, MissingFilesGiveDefaults) {

@@ -64,6 +64,7 @@ class AssistReadData : public datatest::DataTest {};
 TEST_F(AssistReadData, ReadsAResourceAndReportsMissingOrBrokenOnes) {
   WriteFile(dir / "assets/Jsons/Good.json", R"([{"Id": "x"}])");
   WriteFile(dir / "assets/Jsons/Bad.json", R"([{"Id": "x",]})");
+  WriteFile(dir / "assets/Jsons/Huge.json", R"([{"Id": "x", "Hp": 1e400}])");
   auto good = AssistMethods::ReadData("Jsons/Good");
   ASSERT_TRUE(good.has_value());
   EXPECT_EQ((*good)[0]["Id"], "x");
@@ -73,4 +74,6 @@ TEST_F(AssistReadData, ReadsAResourceAndReportsMissingOrBrokenOnes) {
   EXPECT_TRUE(cap.Contains("Jsons/Missing"));
   EXPECT_FALSE(AssistMethods::ReadData("Jsons/Bad").has_value());
   EXPECT_TRUE(cap.Contains("parse error"));
+  EXPECT_FALSE(AssistMethods::ReadData("Jsons/Huge").has_value());  // the reader throws out_of_range
+  EXPECT_TRUE(cap.Contains("Jsons/Huge"));
 }

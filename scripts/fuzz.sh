@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-1000000}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
-for target in fuzz_save_files fuzz_prefs fuzz_tables fuzz_date fuzz_script; do
+for target in fuzz_save_files fuzz_prefs fuzz_tables fuzz_date fuzz_http_date fuzz_script; do
   mkdir -p "build/fuzz/corpus/$target"
   echo "== $target: $runs inputs"
   (cd build/fuzz && ASAN_OPTIONS=detect_leaks=0 "./fuzz/$target" -runs="$runs" -max_len=4096 \

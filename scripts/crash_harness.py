@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Crash-consistency harness: plays one profile with the real executable and SIGKILLs it again and
-again, at random instants and at every fsync and rename it makes, then checks that every file of the
-profile still parses and that no value went backwards.
+"""Crash-consistency harness: plays a profile with the real executable (the `--autoplay` bot, battle
+after battle) and SIGKILLs it again and again, at random instants and at every fsync and rename it
+makes, then checks that every file of the profile still parses and that no value went backwards.
+With --jobs, that many profiles are played side by side and the kills are shared among them.
 
   scripts/crash_harness.py --exe build/debug/flail --runs 40
-  scripts/crash_harness.py --exe build/release/flail --runs 1000 --syscalls
+  scripts/crash_harness.py --exe build/release/flail --runs 300 --syscalls --jobs 4
 
 Prints one line per run and a summary: runs, torn (a file that does not parse), lost (a file gone
 or a value lower than before). Exit status 1 when anything was torn or lost.
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import random
@@ -23,18 +25,13 @@ import time
 SAVE_FILES = ["CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json",
               "SevenDaysData.json", "SkinData.json"]
 
-# From the loading screen into the tutorial battle, then the bot plays on (headless time runs as
-# fast as the processor goes, so the last wait outlasts every kill).
-SCRIPT = """wait 4
-tapxy 960 540
-wait 2
-tap Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn
-wait 86400
-"""
-
-# The profile the harness starts from: a player with coins, an item and a chip that must survive.
-START_PREFS = {"PlayerCoin": {"t": "i", "v": 200}, "DiffMax": {"t": "i", "v": 1},
-               "HangCoin": {"t": "i", "v": 100}}
+# The profile the harness starts from: a returning player (consent given, a sign-in stored, so the
+# bot of `--autoplay` plays battle after battle from the loading screen on) with coins, an item and
+# a chip that must survive.
+START_PREFS = {"SetPrivacy": {"t": "i", "v": 1}, "PlayerCoin": {"t": "i", "v": 200},
+               "DiffMax": {"t": "i", "v": 1}, "HangCoin": {"t": "i", "v": 100}}
+START_ACCOUNT = {"objectId": "0123456789abcdef01234567", "nickname": "Crash", "birth": "1990-03-07",
+                 "idNumber": "110*************39"}
 START_ITEMS = {"PowerBuff": {"Id": "PowerBuff", "Num": 2}}
 START_CHIPS = {"Armor": {"Id": "Armor", "Num": 3}}
 
@@ -101,10 +98,9 @@ def backwards(before, after):
     return lost
 
 
-def run_once(exe, data, script, seed, kill_after=None, inject_at=None):
+def run_once(exe, data, seed, kill_after=None, inject_at=None):
     """One run, killed after `kill_after` seconds or at the `inject_at`-th fsync/rename it makes."""
-    cmd = [exe, "--headless", "--mute", "--autoplay", "--seed", str(seed), "--data-dir", data,
-           "--script", script]
+    cmd = [exe, "--headless", "--mute", "--autoplay", "--seed", str(seed), "--data-dir", data]
     if inject_at is not None:
         cmd = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync,rename",
                "-e", "inject=fsync,rename:signal=KILL:when=%d" % inject_at] + cmd
@@ -116,16 +112,18 @@ def run_once(exe, data, script, seed, kill_after=None, inject_at=None):
     except subprocess.TimeoutExpired:
         os.killpg(p.pid, signal.SIGKILL)
         p.wait()
-    return p.returncode
+        if inject_at is not None:
+            return "never came; killed after 60 s"
+    return "status %s" % p.returncode
 
 
-def count_syscalls(exe, data, script, seed, seconds):
+def count_syscalls(exe, data, seed, seconds):
     """How many fsync and rename calls a run of `seconds` makes on a copy of the profile."""
     trial = data + "-count"
     shutil.copytree(data, trial)
     out = trial + ".strace"
     cmd = ["strace", "-f", "-qq", "-o", out, "-e", "trace=fsync,rename", exe, "--headless", "--mute",
-           "--autoplay", "--seed", str(seed), "--data-dir", trial, "--script", script]
+           "--autoplay", "--seed", str(seed), "--data-dir", trial]
     p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                          env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"), start_new_session=True)
     try:
@@ -140,17 +138,10 @@ def count_syscalls(exe, data, script, seed, seconds):
     return n
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--exe", required=True)
-    ap.add_argument("--runs", type=int, default=20, help="kills at random instants")
-    ap.add_argument("--syscalls", action="store_true",
-                    help="also kill at every fsync and rename of one run (needs strace)")
-    ap.add_argument("--max-seconds", type=float, default=12, help="latest random kill")
-    ap.add_argument("--seed", type=int, default=1)
-    args = ap.parse_args()
-    rng = random.Random(args.seed)
-    work = tempfile.mkdtemp(prefix="flail-crash-")
+def worker(exe, work, runs, seed, max_seconds, syscalls, share, jobs):
+    """One profile played and killed again and again: `runs` kills at random instants, and with
+    `syscalls` every `jobs`-th fsync/rename of a counted run from the `share`-th on. Its lines and counts."""
+    rng = random.Random(seed)
     data = os.path.join(work, "data")
     os.makedirs(os.path.join(data, "JsonData"))
     with open(os.path.join(data, "prefs.json"), "w") as f:
@@ -159,37 +150,68 @@ def main():
         f.write(json.dumps(START_ITEMS, separators=(",", ":")) + "\n")
     with open(os.path.join(data, "JsonData", "EquipChipData.json"), "w") as f:
         f.write(json.dumps(START_CHIPS, separators=(",", ":")) + "\n")
-    script = os.path.join(work, "script.txt")
-    with open(script, "w") as f:
-        f.write(SCRIPT)
+    os.makedirs(os.path.join(data, "Account"))
+    with open(os.path.join(data, "Account", "account.json"), "w") as f:
+        json.dump(START_ACCOUNT, f)
 
     # One whole boot first, so that every file exists before the kills start.
-    run_once(args.exe, data, script, args.seed, kill_after=6)
+    run_once(exe, data, seed, kill_after=6)
     torn, state = read_state(data)
     if torn:
-        print("the first boot left a broken profile: %s" % "; ".join(torn))
-        return 1
+        return ["the first boot left a broken profile: %s" % "; ".join(torn)], 0, 1, 0
+    start = state
 
-    plan = [("instant", rng.uniform(0.3, args.max_seconds), None) for _ in range(args.runs)]
-    if args.syscalls:
-        if not shutil.which("strace"):
-            print("--syscalls needs strace")
-            return 2
-        n = count_syscalls(args.exe, data, script, args.seed, args.max_seconds)
-        plan += [("syscall", None, k) for k in range(1, n + 1)]
-    runs = torn_runs = lost_runs = 0
+    plan = [("instant", rng.uniform(0.3, max_seconds), None) for _ in range(runs)]
+    if syscalls:
+        n = count_syscalls(exe, data, seed, max_seconds)
+        plan += [("syscall", None, k) for k in range(1 + share, n + 1, jobs)]
+    lines = []
+    done = torn_runs = lost_runs = 0
     for i, (kind, after, at) in enumerate(plan):
-        rc = run_once(args.exe, data, script, args.seed + i, kill_after=after, inject_at=at)
+        rc = run_once(exe, data, seed + i, kill_after=after, inject_at=at)
         torn, now = read_state(data)
         lost = backwards(state, now)
-        runs += 1
+        done += 1
         torn_runs += bool(torn)
         lost_runs += bool(lost)
         where = "%.2f s" % after if kind == "instant" else "fsync/rename #%d" % at
-        print("run %d: killed at %s (status %s)%s" % (i + 1, where, rc,
-              "" if not (torn or lost) else ": " + "; ".join(torn + lost)), flush=True)
+        lines.append("profile %d run %d: killed at %s (%s)%s" % (
+            share + 1, i + 1, where, rc, "" if not (torn or lost) else ": " + "; ".join(torn + lost)))
+        print(lines[-1], flush=True)
         if not torn:
             state = now
+    # The kills must have come while the game was playing: what the profile gained meanwhile.
+    coin = lambda st: st.get("prefs", {}).get("PlayerCoin", {}).get("v")
+    diff = lambda st: st.get("prefs", {}).get("DiffMax", {}).get("v")
+    lines.append("profile %d: %d runs, coins %s -> %s, highest difficulty %s -> %s" % (
+        share + 1, done, coin(start), coin(state), diff(start), diff(state)))
+    return lines, done, torn_runs, lost_runs
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--exe", required=True)
+    ap.add_argument("--runs", type=int, default=20, help="kills at random instants, in all")
+    ap.add_argument("--syscalls", action="store_true",
+                    help="also kill at every fsync and rename of one run (needs strace)")
+    ap.add_argument("--jobs", type=int, default=1, help="profiles played side by side, the kills shared among them")
+    ap.add_argument("--max-seconds", type=float, default=12, help="latest random kill")
+    ap.add_argument("--seed", type=int, default=1)
+    args = ap.parse_args()
+    if args.syscalls and not shutil.which("strace"):
+        print("--syscalls needs strace")
+        return 2
+    work = tempfile.mkdtemp(prefix="flail-crash-")
+    share = [args.runs // args.jobs + (j < args.runs % args.jobs) for j in range(args.jobs)]
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        outcomes = list(pool.map(
+            lambda j: worker(args.exe, os.path.join(work, str(j)), share[j], args.seed + 100000 * j,
+                             args.max_seconds, args.syscalls, j, args.jobs), range(args.jobs)))
+    runs = sum(o[1] for o in outcomes)
+    torn_runs = sum(o[2] for o in outcomes)
+    lost_runs = sum(o[3] for o in outcomes)
+    for o in outcomes:
+        print(o[0][-1])
     print("runs %d, torn %d, lost %d" % (runs, torn_runs, lost_runs))
     shutil.rmtree(work, ignore_errors=True)
     return 1 if torn_runs or lost_runs else 0

@@ -19,22 +19,14 @@ void SetSound(bool on) {
 }  // namespace
 
 void AudioManager::Awake() {
-  if (_instance && _instance.get() != this) {
-    _duplicate = true;
-    engine::Destroy(gameObject());
-    return;
-  }
-  _instance = this;
+  _duplicate = !Register();
+  if (_duplicate) return;
   if (!gameObject().transform.parent()) engine::DontDestroyOnLoad(gameObject());
 }
 
 void AudioManager::Start() {
   if (_duplicate || !audioBg || !audioBg->clip || audioBg->isPlaying() || !VoiceOn()) return;
   audioBg->Play();
-}
-
-void AudioManager::OnDestroy() {
-  if (_instance.get() == this) _instance.reset();
 }
 
 void AudioManager::Play() {

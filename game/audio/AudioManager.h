@@ -7,24 +7,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/foundation/SelfRegistered.h"
 
 namespace game {
 
 // Owns the music player (one looping track) and the shared effects player (layered one-shots), and
 // the two switches of the settings window, GameBaseModel::voice (music) and ::sound (effects).
 // The first one created registers itself and survives scene loads; later ones destroy themselves.
-class AudioManager : public engine::Component {
+class AudioManager : public SelfRegistered<AudioManager> {
  public:
   engine::Ref<engine::AudioSource> audioBg;    // music
   engine::Ref<engine::AudioSource> audioClip;  // effects
 
-  // The registered manager, or null when none lives.
-  static AudioManager* Instance() { return _instance.get(); }
-
   void Awake() override;
   // The registered manager starts its music by itself (with the music switch on).
   void Start() override;
-  void OnDestroy() override;
 
   void Play();      // music on
   void Stop();      // music off
@@ -40,7 +37,6 @@ class AudioManager : public engine::Component {
 
  private:
   bool _duplicate = false;
-  static inline engine::Ref<AudioManager> _instance;
 };
 
 }  // namespace game

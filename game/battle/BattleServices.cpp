@@ -13,7 +13,7 @@ namespace BattleServices {
 
 void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip);
+  if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip);
 }
 void Toast(const std::string& text) {
   ToastManager::Instance().Show(text);

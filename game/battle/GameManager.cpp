@@ -18,24 +18,12 @@ using engine::Debug;
 using engine::GameObject;
 using engine::Time;
 
-GameManager& GameManager::Instance() {
-  return *_registered;
-}
-
 void GameManager::Awake() {
-  if (_registered && _registered.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  _registered = this;
-}
-
-void GameManager::OnDestroy() {
-  if (_registered.get() == this) _registered.reset();
+  Register();
 }
 
 void GameManager::Start() {
-  if (_registered.get() != this) return;  // a duplicate on its way out
+  if (!IsRegistered()) return;  // a duplicate on its way out
   Debug::Log("初始化战斗manager");
   GameStateManager::Instance().GameStartState();
 }

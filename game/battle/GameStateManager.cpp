@@ -21,20 +21,8 @@ namespace game {
 using engine::Debug;
 using engine::Time;
 
-GameStateManager& GameStateManager::Instance() {
-  return *_registered;  // a null Ref throws: the battle scene always holds one
-}
-
 void GameStateManager::Awake() {
-  if (_registered && _registered.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  _registered = this;
-}
-
-void GameStateManager::OnDestroy() {
-  if (_registered.get() == this) _registered.reset();
+  Register();
 }
 
 void GameStateManager::GameStartState() {

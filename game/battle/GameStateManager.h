@@ -2,13 +2,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/battle/GameLevelModel.h"
 #include "game/foundation/EventAction.h"
 #include "game/foundation/GameLvDataModel.h"
 #include "game/foundation/OrderedMap.h"
+#include "game/foundation/SelfRegistered.h"
 
 namespace engine {
 class AudioClip;
@@ -20,7 +20,7 @@ namespace game {
 // Walks the level rows of the chosen difficulty: starts each level by its type (fight, card choice,
 // boss fight), moves on when a level ends, changes layers with a slow-motion zoom and ends the
 // battle with the victory. One per battle scene; a second one destroys its object.
-class GameStateManager : public engine::Component {
+class GameStateManager : public SelfRegistered<GameStateManager> {
  public:
   EventAction lvChangeEvent;  // raised after every level or layer advance
   // Raised when the next level of the same layer begins, just before lvChangeEvent: the HUD shows
@@ -34,12 +34,7 @@ class GameStateManager : public engine::Component {
   bool isHaveCoinDoubleCard = false;
   bool isBossWeak = false;
 
-  // The registered manager; throws engine::NullRefError when none is alive.
-  static GameStateManager& Instance();
-  static bool HasInstance() { return static_cast<bool>(_registered); }
-
   void Awake() override;
-  void OnDestroy() override;
 
   void GameStartState();
   void DiffRateSet();
@@ -61,7 +56,6 @@ class GameStateManager : public engine::Component {
  private:
   void CheckTypeAfter(float seconds);
 
-  static inline engine::Ref<GameStateManager> _registered;
   int _levelStart = 0;  // engine::Timers::Id
   float _fallbackLens = 5;
 };

@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/Card", read once at boot; rows keyed by `Id`, in file order.
 class CardDataManager : public Singleton<CardDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/Card";
 
   // Never replaced, so other objects may keep a reference to it.

@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/EquipChip", read once at boot; rows keyed by `Id`, in file order.
 class EquipChipDataManager : public Singleton<EquipChipDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/EquipChip";
 
   // Never replaced, so other objects may keep a reference to it.

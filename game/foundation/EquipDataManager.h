@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/Equip", read once at boot; rows keyed by `Id`, in file order.
 class EquipDataManager : public Singleton<EquipDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/Equip";
 
   // Never replaced, so other objects may keep a reference to it.

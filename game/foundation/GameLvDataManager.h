@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/GameLv", read once at boot; rows keyed by `Id` in decimal, in file order.
 class GameLvDataManager : public Singleton<GameLvDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/GameLv";
 
   // Never replaced, so other objects may keep a reference to it.

@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/Item", read once at boot; rows keyed by `Id`, in file order.
 class ItemDataManager : public Singleton<ItemDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/Item";
 
   // Never replaced, so other objects may keep a reference to it.

@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/Language": the interface texts, a list in file order.
 class LanguageDataManager : public Singleton<LanguageDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/Language";
 
   std::vector<LanguageData> languageDataList;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/SingletonResets.h"
 
 namespace game {
 
@@ -25,15 +26,28 @@ class MonoSingleton : public engine::Component {
     _go = go;
     T& t = go->template AddComponent<T>();
     _instance = &t;
+    if (!_resetAdded) {
+      _resetAdded = true;
+      SingletonResets::Add(&ResetInstance);
+    }
     return t;
   }
 
   // Whether the instance exists now (without creating it).
   static bool HasInstance() { return _instance.get() != nullptr; }
 
+  // Destroys the component (at the end of the frame) and forgets it; the next Instance() adds a
+  // fresh one.
+  static void ResetInstance() {
+    if (T* t = _instance.get()) engine::Destroy(*t);
+    _instance.reset();
+    _go.reset();
+  }
+
  private:
   static inline engine::Ref<T> _instance;
   static inline engine::Ref<engine::GameObject> _go;
+  static inline bool _resetAdded = false;
 };
 
 }  // namespace game

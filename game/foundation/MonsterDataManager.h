@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/Monster", read once at boot; rows keyed by `Id`, in file order.
 class MonsterDataManager : public Singleton<MonsterDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/Monster";
 
   // Never replaced, so other objects may keep a reference to it.

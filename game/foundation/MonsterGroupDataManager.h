@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/MonsterGroup", read once at boot; rows keyed by `Id` in decimal, in file order.
 class MonsterGroupDataManager : public Singleton<MonsterGroupDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/MonsterGroup";
 
   // Never replaced, so other objects may keep a reference to it.

@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/Skill", read once at boot; rows keyed by `Id` in decimal, in file order.
 class SkillDataManager : public Singleton<SkillDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/Skill";
 
   // Never replaced, so other objects may keep a reference to it.

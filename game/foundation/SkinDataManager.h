@@ -14,6 +14,7 @@ namespace game {
 // The table "Jsons/Skin", read once at boot; rows keyed by `Id` in decimal, in file order.
 class SkinDataManager : public Singleton<SkinDataManager> {
  public:
+  static constexpr bool kShippedData = true;
   static constexpr const char* kResource = "Jsons/Skin";
 
   // Never replaced, so other objects may keep a reference to it.

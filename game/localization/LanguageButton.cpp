@@ -10,12 +10,12 @@ void LanguageButton::Start() {
 }
 
 bool LanguageButton::IsActive() const {
-  LocalizationManager* m = LocalizationManager::Instance();
+  LocalizationManager* m = LocalizationManager::Registered();
   return m && m->LanguageState() == language;
 }
 
 void LanguageButton::Choose() {
-  if (LocalizationManager* m = LocalizationManager::Instance()) m->SetLanguageState(language);
+  if (LocalizationManager* m = LocalizationManager::Registered()) m->SetLanguageState(language);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 void LocalizationImg::Start() {
-  LocalizationManager* m = LocalizationManager::Instance();
+  LocalizationManager* m = LocalizationManager::Registered();
   language = m ? m->LanguageState() : std::string();
   int index = language == "chinese" ? 0 : language == "english" ? 1 : -1;
   if (index < 0 || index >= static_cast<int>(spriteList.size())) return;

@@ -10,15 +10,7 @@
 namespace game {
 
 void LocalizationManager::Awake() {
-  if (_instance && _instance.get() != this) {
-    engine::Destroy(*this);
-    return;
-  }
-  _instance = this;
-}
-
-void LocalizationManager::OnDestroy() {
-  if (_instance.get() == this) _instance.reset();
+  Register(Duplicate::DestroysComponent);
 }
 
 void LocalizationManager::Start() {

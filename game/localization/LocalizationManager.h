@@ -3,23 +3,18 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/foundation/SelfRegistered.h"
 
 namespace game {
 
 // The interface language of one scene, "chinese" or "english", kept in the preference "Language".
 // A change of language reloads the home scene so every label starts again.
-class LocalizationManager : public engine::Component {
+class LocalizationManager : public SelfRegistered<LocalizationManager> {
  public:
   static constexpr int kHomeScene = 1;
 
-  // This scene's manager, or null.
-  static LocalizationManager* Instance() { return _instance.get(); }
-
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // Reads the preference (the single source of truth) and remembers it.
   std::string LanguageState();
@@ -31,7 +26,6 @@ class LocalizationManager : public engine::Component {
 
  private:
   std::string _languageState;
-  static inline engine::Ref<LocalizationManager> _instance;
 };
 
 }  // namespace game

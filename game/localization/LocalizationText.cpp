@@ -12,7 +12,7 @@ void LocalizationText::OnModifiedProperties() {
   if (!Text) Text = GetComponent<engine::Text>();
   if (!Text) return;
   std::optional<std::string> value;
-  if (LocalizationManager* m = LocalizationManager::Instance()) value = m->GetLocalText(LanguageID);
+  if (LocalizationManager* m = LocalizationManager::Registered()) value = m->GetLocalText(LanguageID);
   Text->text = (value && !value->empty()) ? *value : kNotFound;
 }
 

@@ -3,18 +3,14 @@
 #include <string>
 
 #include "game/foundation/OrderedMap.h"
+#include "game/foundation/Singleton.h"
 #include "game/progress/CardSave.h"
 
 namespace game {
 
 // The in-memory CardSave records, keyed by identifier; mirrored in "CardSave.json".
-class CardContainer {
+class CardContainer : public Singleton<CardContainer> {
  public:
-  static CardContainer& Instance() {
-    static CardContainer instance;
-    return instance;
-  }
-
   OrderedMap<std::string, CardSave> DataSavesDic;
 };
 

@@ -3,18 +3,14 @@
 #include <string>
 
 #include "game/foundation/OrderedMap.h"
+#include "game/foundation/Singleton.h"
 #include "game/progress/EquipChipDataSave.h"
 
 namespace game {
 
 // The in-memory EquipChipDataSave records, keyed by identifier; mirrored in "EquipChipData.json".
-class EquipChipDataContainer {
+class EquipChipDataContainer : public Singleton<EquipChipDataContainer> {
  public:
-  static EquipChipDataContainer& Instance() {
-    static EquipChipDataContainer instance;
-    return instance;
-  }
-
   OrderedMap<std::string, EquipChipDataSave> DataSavesDic;
 };
 

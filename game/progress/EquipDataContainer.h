@@ -3,18 +3,14 @@
 #include <string>
 
 #include "game/foundation/OrderedMap.h"
+#include "game/foundation/Singleton.h"
 #include "game/progress/EquipDataSave.h"
 
 namespace game {
 
 // The in-memory EquipDataSave records, keyed by identifier; mirrored in "EquipData.json".
-class EquipDataContainer {
+class EquipDataContainer : public Singleton<EquipDataContainer> {
  public:
-  static EquipDataContainer& Instance() {
-    static EquipDataContainer instance;
-    return instance;
-  }
-
   OrderedMap<std::string, EquipDataSave> DataSavesDic;
 };
 

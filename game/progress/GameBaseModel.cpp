@@ -18,21 +18,8 @@ std::optional<DateTime> ReadDate(const char* key) {
 }
 }  // namespace
 
-GameBaseModel& GameBaseModel::Instance() {
-  return *_registered;
-}
-
 void GameBaseModel::Awake() {
-  if (_registered && _registered.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  _registered = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
-
-void GameBaseModel::OnDestroy() {
-  if (_registered.get() == this) _registered.reset();
+  if (Register()) engine::DontDestroyOnLoad(gameObject());
 }
 
 int GameBaseModel::Cion() const {

@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/foundation/EventAction.h"
 #include "game/foundation/GameLvDataModel.h"
 #include "game/foundation/OrderedMap.h"
+#include "game/foundation/SelfRegistered.h"
 #include "game/progress/DateTime.h"
 
 namespace game {
@@ -16,7 +15,7 @@ namespace game {
 // that are not stored. Placed in the loading scene; registers itself and keeps its object across scene
 // loads, and a second one destroys itself. Every property read goes to the store; the private caches
 // only mirror the last value written.
-class GameBaseModel : public engine::Component {
+class GameBaseModel : public SelfRegistered<GameBaseModel> {
  public:
   // Raised after every write of the coin balance, also when the value does not change.
   EventAction CoinEvent;
@@ -27,12 +26,7 @@ class GameBaseModel : public engine::Component {
   bool sound = true;    // sound effects on
   int currentDiff = 0;  // 0 guided, 1 normal, 2 hard
 
-  // The registered model; throws engine::NullRefError when none is alive.
-  static GameBaseModel& Instance();
-  static bool HasInstance() { return static_cast<bool>(_registered); }
-
   void Awake() override;
-  void OnDestroy() override;
 
   int Cion() const;
   void SetCion(int coins);  // stores, saves, then raises CoinEvent
@@ -65,8 +59,6 @@ class GameBaseModel : public engine::Component {
   bool _isRestartTime = false;
   int _hungCoin = 0;
   int _hungMaxTime = 0;
-
-  static inline engine::Ref<GameBaseModel> _registered;
 };
 
 }  // namespace game

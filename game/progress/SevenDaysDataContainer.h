@@ -3,18 +3,14 @@
 #include <string>
 
 #include "game/foundation/OrderedMap.h"
+#include "game/foundation/Singleton.h"
 #include "game/progress/SevenDaysDataSave.h"
 
 namespace game {
 
 // The in-memory SevenDaysDataSave records, keyed by identifier; mirrored in "SevenDaysData.json".
-class SevenDaysDataContainer {
+class SevenDaysDataContainer : public Singleton<SevenDaysDataContainer> {
  public:
-  static SevenDaysDataContainer& Instance() {
-    static SevenDaysDataContainer instance;
-    return instance;
-  }
-
   OrderedMap<std::string, SevenDaysDataSave> DataSavesDic;
 };
 

@@ -3,18 +3,14 @@
 #include <string>
 
 #include "game/foundation/OrderedMap.h"
+#include "game/foundation/Singleton.h"
 #include "game/progress/SkinDataSave.h"
 
 namespace game {
 
 // The in-memory SkinDataSave records, keyed by identifier; mirrored in "SkinData.json".
-class SkinDataContainer {
+class SkinDataContainer : public Singleton<SkinDataContainer> {
  public:
-  static SkinDataContainer& Instance() {
-    static SkinDataContainer instance;
-    return instance;
-  }
-
   OrderedMap<std::string, SkinDataSave> DataSavesDic;
 };
 

@@ -27,7 +27,7 @@ const OrderedMap<std::string, EquipData>& Table() {
   return EquipDataManager::Instance().EquipDataDic;
 }
 void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip);
+  if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip);
 }
 }  // namespace
 

@@ -127,7 +127,7 @@ void HangPop::Collect(int coins, const DateTime& countedTo) {
 void HangPop::Pay(int coins) {
   Collect(coins, *_countedTo);
   _currentCoin = 0;
-  if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip);
+  if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip);
   ShowFrom(*_countedTo);
 }
 

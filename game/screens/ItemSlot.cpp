@@ -170,7 +170,7 @@ void ItemSlot::BuyByCoin() {
   GameBaseModel& model = GameBaseModel::Instance();
   if (model.Cion() < _data.Sale) {
     ToastManager::Instance().Show(Local("Toast_NoCoin", "金币不足"));
-    if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip2);
+    if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip2);
     return;
   }
   model.SetCion(model.Cion() - _data.Sale);
@@ -202,7 +202,7 @@ void ItemSlot::Grant(const std::string& id) {
 }
 
 void ItemSlot::GetReward() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip1);
+  if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip1);
   Grant(itemId);
   if (itemId == "Resurrection") {
     if (const ItemDataSave* held = ItemDataContainer::Instance().dataSavesDic.Find("Resurrection"))

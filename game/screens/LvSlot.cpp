@@ -76,7 +76,7 @@ void LvSlot::GameStart() {
   model.currentDiffDic = std::move(rows);
   model.currentDiff = difficulty;
   engine::Debug::Log(std::to_string(difficulty) + "aaaa");
-  if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(startClip);
+  if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(startClip);
   if (SceneFadeInOut* fader = SceneFadeInOut::Find()) {
     fader->FadeTo(kBattleScene);
   } else {

@@ -65,7 +65,7 @@ void SceneFadeInOut::EndScene() {
     engine::Debug::LogError("SceneFadeInOut: no scene to fade to (" + std::to_string(targetScene) + ")");
     return;
   }
-  if (AudioManager* audio = AudioManager::Instance()) audio->AudioBgmPlay(targetScene == 1 ? bgm : bgm1);
+  if (AudioManager* audio = AudioManager::Registered()) audio->AudioBgmPlay(targetScene == 1 ? bgm : bgm1);
   // The run's cards end with the battle, whichever way it is left.
   CardContainer::Instance().DataSavesDic.clear();
   CardSaveManager::Instance().SaveDataJson();

@@ -29,7 +29,7 @@ void SetPop::SoundInit() {
 }
 
 void SetPop::ChangeAudio(bool check) {
-  AudioManager* audio = AudioManager::Instance();
+  AudioManager* audio = AudioManager::Registered();
   if (check) {
     if (audio) audio->Play();
     GameBaseModel::Instance().voice = true;
@@ -40,7 +40,7 @@ void SetPop::ChangeAudio(bool check) {
 }
 
 void SetPop::ChangeAudioClip(bool check) {
-  AudioManager* audio = AudioManager::Instance();
+  AudioManager* audio = AudioManager::Registered();
   if (check) {
     if (audio) audio->PlayClip();
     GameBaseModel::Instance().sound = true;

@@ -27,7 +27,7 @@ int Whole(double v) {
   return static_cast<int>(std::trunc(v));
 }
 void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip);
+  if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip);
 }
 engine::Text* CostText(engine::Button& b) {
   engine::Transform* t = b.gameObject().transform.Find("CostText");
@@ -100,7 +100,7 @@ void SkillInfoPop::Learn() {
   if (_data.Id != PlayerPrefs::GetInt(PrefKeys::SkillLv) + 1) return;
   if (model.Cion() < _data.Cost) {
     ToastManager::Instance().Show(Local("Toast_NoCoin", "金币不足"));
-    if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(clip2);
+    if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip2);
     return;
   }
   // The effect first, then the rung and the price in one write of the preferences: should the game

@@ -75,7 +75,7 @@ void SkinPop::GotoSkinSlot(bool value, engine::Toggle& toggle) {
   CreateSkillSlot(type);
   SelectToggle(toggle);
   if (_started)
-    if (AudioManager* audio = AudioManager::Instance()) audio->AudioClipPlay(tabClip);
+    if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(tabClip);
 }
 
 void SkinPop::CurrentId(int type) {

@@ -52,8 +52,8 @@ void Ads::UseSdk(std::shared_ptr<AdSdk> sdk) {
   _sdk = std::move(sdk);
 }
 
-void Ads::ResetForTests() {
-  instance.reset();
+void Ads::ResetInstance() {
+  SelfRegistered::ResetInstance();
   rewardTime = 0;
   canReward = false;
   _now = 0;
@@ -70,19 +70,15 @@ std::string Ads::Scenario(const char* settingKey) {
 }
 
 void Ads::Awake() {
-  if (instance && instance.get() != this) {
-    _duplicate = true;
-    engine::Destroy(gameObject());
-    return;
-  }
+  _duplicate = !Register();
+  if (_duplicate) return;
   engine::DontDestroyOnLoad(gameObject());
-  instance = this;
   Init();
 }
 
 void Ads::OnDestroy() {
-  if (_duplicate || instance.get() != this) return;
-  instance.reset();
+  if (_duplicate || !IsRegistered()) return;
+  SelfRegistered::OnDestroy();
   // The application is closing (or a test ends): let go of the SDK, which stops its thread.
   _sdk.reset();
 }
@@ -109,7 +105,7 @@ void Ads::Init() {
 }
 
 bool Ads::IsReady() {
-  return instance && _sdk && _sdk->IsReady(_placementId);
+  return HasInstance() && _sdk && _sdk->IsReady(_placementId);
 }
 
 void Ads::PlayAd(Callback success, const std::string& scenarioId) {
@@ -123,7 +119,7 @@ void Ads::PlayAd(Callback success, const std::string& scenarioId) {
     return;
   }
   if (IsReady()) {
-    instance->ShowAdvert(std::move(success), scenarioId);
+    Instance().ShowAdvert(std::move(success), scenarioId);
     return;
   }
   Debug::LogError("广告加载中, 请稍后再试");

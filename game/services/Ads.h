@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/SelfRegistered.h"
 #include "game/services/AdSdk.h"
 
 namespace engine {
@@ -25,12 +25,11 @@ namespace game {
 //
 // The SDK raises its events on its own thread. Those handlers only log, set flags and queue; the
 // queue, the pending callback and the status text are guarded by one lock, the flags are atomic.
-class Ads : public engine::Component {
+class Ads : public SelfRegistered<Ads> {
  public:
   using Callback = std::function<void()>;
 
   static constexpr int CD = 3;
-  static inline engine::Ref<Ads> instance;
   // Real time since start at which the last reward was granted; 0 = never.
   static inline std::atomic<double> rewardTime{0};
   // The SDK reported that the advert on screen earned its reward.
@@ -57,8 +56,8 @@ class Ads : public engine::Component {
   // scripted one before the component is created.
   static void UseSdk(std::shared_ptr<AdSdk> sdk);
   static AdSdk* sdk() { return _sdk.get(); }
-  // Clears every static of the class (the surviving instance, the cool-down, the queue, the SDK).
-  static void ResetForTests();
+  // Clears every static of the class (the registered instance, the cool-down, the queue, the SDK).
+  static void ResetInstance();
 
   void Awake() override;
   void Update() override;

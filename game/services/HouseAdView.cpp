@@ -29,7 +29,7 @@ void HouseAdView::Awake() {
   // Into the background: whatever ran stands still until the advert is gone.
   _savedTimeScale = engine::Time::timeScale;
   engine::Time::timeScale = 0;
-  if (AudioManager* audio = AudioManager::Instance())
+  if (AudioManager* audio = AudioManager::Registered())
     if (engine::AudioSource* music = audio->audioBg.get())
       if (music->isPlaying() && !music->isPaused()) {
         music->Pause();
@@ -121,7 +121,7 @@ void HouseAdView::Restore() {
   _restored = true;
   engine::Time::timeScale = _savedTimeScale;
   if (_musicPaused)
-    if (AudioManager* audio = AudioManager::Instance())
+    if (AudioManager* audio = AudioManager::Registered())
       if (engine::AudioSource* music = audio->audioBg.get()) music->UnPause();
 }
 

@@ -24,7 +24,7 @@ class AudioManagerTest : public boottest::SceneTest {
     engine::Audio::InitSilent();
     GameObject::Create("GameBaseModel").AddComponent<GameBaseModel>();
     content::ui::BuildAudioManager("Music/HomeBgm");
-    audio = AudioManager::Instance();
+    audio = AudioManager::Registered();
     ASSERT_NE(audio, nullptr);
     home = engine::Resources::Load<AudioClip>("Music/HomeBgm");
     battle = engine::Resources::Load<AudioClip>("Music/BattleBgm");
@@ -50,7 +50,7 @@ TEST_F(AudioManagerTest, TheFirstManagerStaysAndStartsItsMusic) {
   EXPECT_EQ(audio->audioBg->clip, home);
   content::ui::BuildAudioManager("Music/BattleBgm");  // the next scene's copy
   Frame();
-  EXPECT_EQ(AudioManager::Instance(), audio);
+  EXPECT_EQ(AudioManager::Registered(), audio);
   EXPECT_EQ(engine::FindObjectsOfType<AudioManager>().size(), 1u);
   EXPECT_EQ(audio->audioBg->clip, home);
 }

@@ -90,10 +90,6 @@ class BattleTest : public datatest::DataTest {
     game::EquipDataManager::Instance().Clear();
     game::EquipDataManager::Instance().LoadText(kEquip);
 
-    game::CardContainer::Instance().DataSavesDic.clear();
-    game::ItemDataContainer::Instance().dataSavesDic.clear();
-    game::EquipDataContainer::Instance().DataSavesDic.clear();
-    game::EquipChipDataContainer::Instance().DataSavesDic.clear();
     game::CardSaveManager::Instance().Init();
     game::ItemDataSaveManager::Instance().Init();
     game::EquipDataSaveManager::Instance().Init();

@@ -36,7 +36,7 @@ class CardPopTest : public BattleTest {
     engine::Settings::Reload();
     game::CardDataManager::Instance().Clear();
     game::CardDataManager::Instance().LoadJson();
-    Ads::ResetForTests();
+    Ads::ResetInstance();
     sdk = std::make_shared<adstest::ScriptedAdSdk>();
     Ads::UseSdk(sdk);
     GameObject::Create("Ads").AddComponent<Ads>();
@@ -49,7 +49,7 @@ class CardPopTest : public BattleTest {
   }
   void TearDown() override {
     engine::World::Get().Reset();
-    Ads::ResetForTests();
+    Ads::ResetInstance();
     BattleTest::TearDown();
   }
   void Take(const std::string& id) {

@@ -16,23 +16,27 @@
 #include "engine/io/Resources.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "game/foundation/SingletonResets.h"
 #include "game/progress/DateTime.h"
 #include "tests/engine/io/IoTestSupport.h"
 
 namespace datatest {
 
-// A fresh world, data folder and assets root per test; the test clock is cleared afterwards. The
-// game's other fixtures stand on this one.
+// A fresh world, data folder and assets root per test, and every singleton as never made (the
+// shipped tables aside); the test clock is cleared afterwards. The game's other fixtures stand on
+// this one.
 class DataTest : public iotest::TempFolderTest {
  protected:
   void SetUp() override {
     engine::World::Get().Reset();
+    game::SingletonResets::ResetAll();
     engine::SceneManager::Reset();
     engine::Time::Reset();
     iotest::TempFolderTest::SetUp();  // the temporary data folder and assets root, quiet log
   }
   void TearDown() override {
     engine::World::Get().Reset();
+    game::SingletonResets::ResetAll();
     engine::Time::Reset();
     game::DateTime::SetClock(nullptr);
     iotest::TempFolderTest::TearDown();

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/MonoSingleton.h"
+#include "game/foundation/SelfRegistered.h"
 #include "game/foundation/Singleton.h"
+#include "game/foundation/SingletonResets.h"
 #include "tests/game/foundation/DataTestSupport.h"
 
 namespace {
@@ -19,6 +21,20 @@ struct ServiceA : game::MonoSingleton<ServiceA> {
   int value = 0;
 };
 struct ServiceB : game::MonoSingleton<ServiceB> {};
+struct Plain : game::Singleton<Plain> {
+  int value = 0;
+};
+struct Shipped : game::Singleton<Shipped> {
+  static constexpr bool kShippedData = true;
+  int value = 0;
+};
+struct Model : game::SelfRegistered<Model> {
+  int value = 0;
+  void Awake() override { Register(); }
+};
+struct LoneModel : game::SelfRegistered<LoneModel> {
+  void Awake() override { Register(Duplicate::DestroysComponent); }
+};
 }  // namespace
 
 TEST(Singleton, FirstCallersOnSeveralThreadsAgreeOnOneInstance) {
@@ -61,4 +77,46 @@ TEST_F(MonoSingletonTest, HandPlacedComponentIsIgnored) {
 TEST_F(MonoSingletonTest, UsesAnExistingSingletonMonoObject) {
   engine::GameObject& existing = engine::GameObject::Create("SingletonMono");
   EXPECT_EQ(&ServiceB::Instance().gameObject(), &existing);
+}
+
+TEST_F(MonoSingletonTest, ASelfRegisteredDuplicateGoesAndLeavesTheFirstInPlace) {
+  engine::GameObject& first = engine::GameObject::Create("First");
+  Model& kept = first.AddComponent<Model>();
+  engine::GameObject& second = engine::GameObject::Create("Second");
+  second.AddComponent<Model>();
+  engine::GameObject& third = engine::GameObject::Create("Third");
+  third.AddComponent<LoneModel>();
+  engine::GameObject& fourth = engine::GameObject::Create("Fourth");
+  fourth.AddComponent<LoneModel>();
+  Frame();
+  EXPECT_EQ(&Model::Instance(), &kept);
+  EXPECT_EQ(engine::GameObject::Find("Second"), nullptr) << "a duplicate takes its object along";
+  ASSERT_NE(engine::GameObject::Find("Fourth"), nullptr) << "or, when it says so, only itself";
+  EXPECT_EQ(fourth.GetComponent<LoneModel>(), nullptr);
+  EXPECT_EQ(LoneModel::Registered(), third.GetComponent<LoneModel>());
+
+  engine::Destroy(first);
+  Frame();
+  EXPECT_FALSE(Model::HasInstance());
+  EXPECT_THROW(Model::Instance(), engine::NullRefError);
+}
+
+// What a test leaves in any kind of singleton is gone for the next one; only the shipped tables stay.
+TEST_F(MonoSingletonTest, ResetAllLeavesEveryKindAsNeverMadeButTheShippedTables) {
+  Plain::Instance().value = 3;
+  Shipped::Instance().value = 4;
+  ServiceA::Instance().value = 5;
+  engine::GameObject& old = engine::GameObject::Create("Old");
+  old.AddComponent<Model>().value = 6;
+
+  game::SingletonResets::ResetAll();
+  engine::GameObject::Create("New").AddComponent<Model>();
+  Frame();
+
+  EXPECT_EQ(Plain::Instance().value, 0);
+  EXPECT_EQ(Shipped::Instance().value, 4);
+  EXPECT_EQ(ServiceA::Instance().value, 0);
+  ASSERT_TRUE(Model::HasInstance()) << "the next one registers instead of going as a duplicate";
+  EXPECT_EQ(Model::Instance().value, 0);
+  EXPECT_EQ(Model::Instance().gameObject().name, "New");
 }

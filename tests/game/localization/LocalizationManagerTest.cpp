@@ -111,7 +111,7 @@ TEST_F(Localization, ASecondManagerInTheSceneGoesAway) {
   auto& first = GameObject::Create("A").AddComponent<LocalizationManager>();
   GameObject::Create("B").AddComponent<LocalizationManager>();
   Frame();
-  EXPECT_EQ(LocalizationManager::Instance(), &first);
+  EXPECT_EQ(LocalizationManager::Registered(), &first);
   EXPECT_EQ(engine::FindObjectsOfType<LocalizationManager>().size(), 1u);
 }
 

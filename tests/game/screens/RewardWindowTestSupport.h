@@ -28,12 +28,12 @@ class HomePopTest : public screenstest::ProgressWindowTest {
     UseTimeServer(server.Url());
     game::WebTime::connectTimeoutMs = 2000;
     game::WebTime::totalTimeoutMs = 3000;
-    game::Ads::ResetForTests();
+    game::Ads::ResetInstance();
     game::Ads::UseSdk(sdk);  // the home scene's Ads talks to it
   }
   void TearDown() override {
     engine::World::Get().Reset();
-    game::Ads::ResetForTests();
+    game::Ads::ResetInstance();
     game::WebTime::connectTimeoutMs = 2000;
     game::WebTime::totalTimeoutMs = 4000;
     ProgressWindowTest::TearDown();

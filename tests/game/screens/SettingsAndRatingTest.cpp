@@ -10,7 +10,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "tests/game/foundation/boot/BootTestSupport.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/GameBaseModel.h"
@@ -19,6 +18,7 @@
 #include "game/progress/SaveFiles.h"
 #include "game/screens/EvaluatePop.h"
 #include "game/screens/SetPop.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 #include "tests/game/services/ScriptedAccountSdk.h"
 
 using engine::GameObject;
@@ -50,7 +50,7 @@ class HomeWindows : public boottest::SceneTest {
 };
 
 TEST_F(HomeWindows, MusicAndEffectsSwitchesActAtOnceAndShowWhatIsOn) {
-  AudioManager* audio = AudioManager::Instance();
+  AudioManager* audio = AudioManager::Registered();
   ASSERT_NE(audio, nullptr);
   EXPECT_TRUE(audio->audioBg->isPlaying());
   SetPop& set = OpenSettings();

@@ -25,7 +25,7 @@ class AdsTest : public boottest::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     engine::Settings::Reload();
-    Ads::ResetForTests();
+    Ads::ResetInstance();
     sdk = std::make_shared<adstest::ScriptedAdSdk>();
     Ads::UseSdk(sdk);
     GameObject& canvas = content::ui::RootCanvas("Canvas");
@@ -35,7 +35,7 @@ class AdsTest : public boottest::SceneTest {
   }
   void TearDown() override {
     engine::World::Get().Reset();
-    Ads::ResetForTests();
+    Ads::ResetInstance();
     SceneTest::TearDown();
   }
   // A reward that counts its runs.
@@ -72,13 +72,13 @@ TEST_F(AdsTest, CreationInitialisesTheSdkOnceWithTheSettingsAndASecondAdsDestroy
                                           "Init(" + app + "," + key + ")", "SetRewardedVideoEvents",
                                           "SetAutoLoad(" + placement + ")"};
   EXPECT_EQ(sdk->Calls(), order);
-  EXPECT_EQ(Ads::instance.get(), ads);
+  EXPECT_EQ(Ads::Registered(), ads);
 
   GameObject& second = GameObject::Create("Ads");
   second.AddComponent<Ads>();
   Frame();
   EXPECT_EQ(sdk->Calls(), order) << "the duplicate must not touch the SDK";
-  EXPECT_EQ(Ads::instance.get(), ads);
+  EXPECT_EQ(Ads::Registered(), ads);
   EXPECT_EQ(GameObject::Find("Ads"), &ads->gameObject()) << "only the first Ads object is left";
 }
 

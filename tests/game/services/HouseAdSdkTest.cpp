@@ -34,7 +34,7 @@ class HouseAdTest : public boottest::SceneTest {
     SceneTest::SetUp();
     engine::Settings::Reload();
     engine::Audio::InitSilent();
-    Ads::ResetForTests();
+    Ads::ResetInstance();
     GameObject::Create("GameBaseModel").AddComponent<game::GameBaseModel>();
     content::ui::BuildAudioManager("Music/HomeBgm");
     Ads::UseSdk(std::make_shared<HouseAdSdk>(kQuick, &Ads::Now));
@@ -44,7 +44,7 @@ class HouseAdTest : public boottest::SceneTest {
   }
   void TearDown() override {
     engine::World::Get().Reset();
-    Ads::ResetForTests();
+    Ads::ResetInstance();
     SceneTest::TearDown();
   }
   // Real time passes for the SDK's thread while the game runs frames.
@@ -63,7 +63,7 @@ class HouseAdTest : public boottest::SceneTest {
     return ad ? ad->GetComponent<HouseAdView>() : nullptr;
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-  engine::AudioSource& Music() { return *game::AudioManager::Instance()->audioBg; }
+  engine::AudioSource& Music() { return *game::AudioManager::Registered()->audioBg; }
 
   std::string scenario;
   int rewards = 0;

@@ -26,10 +26,10 @@
 #include "game/progress/SaveFiles.h"
 #include "game/progress/SevenDaysDataContainer.h"
 #include "game/progress/SkinDataContainer.h"
-#include "tests/game/foundation/DataTestSupport.h"
 #include "game/services/AccountService.h"
 #include "game/services/LocalAccountSdk.h"
 #include "game/services/NetworkClock.h"
+#include "tests/game/foundation/DataTestSupport.h"
 
 namespace boottest {
 
@@ -42,7 +42,6 @@ class SceneTest : public datatest::DataTest {
     engine::Resources::SetRoot(FLAIL_ASSETS_DIR);
     engine::Screen::Reset();
     engine::EventSystem::Reset();
-    ClearContainers();
     FixClock(game::DateTime{2024, 1, 5, 13, 4, 9});
     game::AccountService::Reset();
     game::NetworkClock::Reset(true);
@@ -79,18 +78,7 @@ class SceneTest : public datatest::DataTest {
     game::AccountService::Reset();
     engine::EventSystem::Reset();
     engine::SceneManager::Reset();
-    ClearContainers();
     DataTest::TearDown();
-  }
-
-  // The process-wide containers outlive a test's world.
-  static void ClearContainers() {
-    game::CardContainer::Instance().DataSavesDic.clear();
-    game::EquipChipDataContainer::Instance().DataSavesDic.clear();
-    game::EquipDataContainer::Instance().DataSavesDic.clear();
-    game::ItemDataContainer::Instance().dataSavesDic.clear();
-    game::SevenDaysDataContainer::Instance().DataSavesDic.clear();
-    game::SkinDataContainer::Instance().DataSavesDic.clear();
   }
 
   // Down and up at the centre of the object's rect, as the script's "tap" does.

@@ -29,7 +29,16 @@ bool GameObject::IsDropped(const Component& c) {
 }
 
 void GameObject::SendMessage(std::string_view method) {
-  // Copy: a handler may add components.
+  // Copy: a handler may add components. Most objects have a few, held without allocating.
+  constexpr size_t kFew = 8;
+  if (_components.size() <= kFew) {
+    Ref<Component> few[kFew];
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) few[i] = Ref<Component>(_components[i].get());
+    for (size_t i = 0; i < n; ++i)
+      if (few[i]) few[i]->CallMethod(method);
+    return;
+  }
   std::vector<Ref<Component>> comps;
   for (auto& c : _components) comps.emplace_back(c.get());
   for (auto& c : comps)
@@ -51,20 +60,35 @@ GameObject* GameObject::Find(std::string_view path) {
   return found;
 }
 
+// Depth first, parents before children; stops at the first match when only that is wanted.
+void GameObject::CollectWithTag(GameObject& g, std::string_view tag, std::vector<GameObject*>* out,
+                                GameObject** first) {
+  if (!g._activeSelf || !g.IsAlive() || (first && *first)) return;
+  if (g.tag == tag) {
+    if (first) {
+      *first = &g;
+      return;
+    }
+    out->push_back(&g);
+  }
+  for (Transform* c : g.transform.children()) CollectWithTag(c->gameObject(), tag, out, first);
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  auto all = FindGameObjectsWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  GameObject* found = nullptr;
+  World::Get().ForEachRoot([&](GameObject& root) { CollectWithTag(root, tag, nullptr, &found); });
+  return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  std::function<void(GameObject&)> walk = [&](GameObject& g) {
-    if (!g._activeSelf || !g.IsAlive()) return;
-    if (g.tag == tag) out.push_back(&g);
-    for (Transform* c : g.transform.children()) walk(c->gameObject());
-  };
-  World::Get().ForEachRoot(walk);
+  FindGameObjectsWithTag(tag, out);
   return out;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+  out.clear();
+  World::Get().ForEachRoot([&](GameObject& root) { CollectWithTag(root, tag, &out, nullptr); });
 }
 
 GameObject& Instantiate(const Prefab& prefab, Transform* parent) {

@@ -45,9 +45,16 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDropped(*c)) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
+  }
+  // GetComponents without the list: `fn(T&)` for each, in order. Components that `fn` adds are
+  // not visited.
+  template <class T, class F>
+  void ForEachComponent(F&& fn) const {
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n && i < _components.size(); ++i)
+      if (auto* t = dynamic_cast<T*>(_components[i].get()); t && !IsDropped(*_components[i])) fn(*t);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -62,6 +69,12 @@ class GameObject : public Object {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
+  }
+  // The same into `out` (cleared first), which keeps its capacity for the next call.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {
@@ -78,16 +91,20 @@ class GameObject : public Object {
   static GameObject* Find(std::string_view path);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // The same into `out` (cleared first), which keeps its capacity for the next call.
+  static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
 
  private:
   friend class World;
   friend class Transform;
   void Attach(std::unique_ptr<Component> c);
   static bool IsDropped(const Component& c);
+  static void CollectWithTag(GameObject& g, std::string_view tag, std::vector<GameObject*>* out,
+                             GameObject** first);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     for (Transform* ch : transform.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   std::vector<std::unique_ptr<Component>> _components;
@@ -118,6 +135,9 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+// The same into `out` (cleared first), which keeps its capacity for the next call.
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
 
 }  // namespace engine
 
@@ -138,10 +158,15 @@ T* FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
+  FindObjectsOfType<T>(out, includeInactive);
+  return out;
+}
+template <class T>
+void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+  out.clear();
   World::Get().ForEachComponent([&](Component& c) {
     if (!includeInactive && !c.gameObject().activeInHierarchy()) return;
     if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
   });
-  return out;
 }
 }  // namespace engine

@@ -20,6 +20,10 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   uint64_t GetInstanceID() const { return _id; }
+  // How many objects (game objects and components) were ever made and destroyed: a frame where
+  // neither moves creates and frees nothing in the object model.
+  static uint64_t createdCount();
+  static uint64_t destroyedCount();
   const std::shared_ptr<LifeToken>& life() const { return _life; }
   bool IsAlive() const { return _life->alive; }
 

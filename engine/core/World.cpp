@@ -243,9 +243,11 @@ void World::MoveToDontDestroy(GameObject& go) {
 
 void World::RunStarts() {
   // Start may create more components; loop until nothing new is ready.
+  // Both lists keep their capacity from frame to frame, so a steady frame allocates nothing.
   for (int guard = 0; guard < 16 && !_pendingStart.empty(); ++guard) {
-    auto pending = std::move(_pendingStart);
-    _pendingStart.clear();
+    std::vector<Ref<Component>> pending;
+    pending.swap(_startBatch);
+    pending.swap(_pendingStart);  // the pending list now holds the last batch's emptied buffer
     bool ran = false;
     for (auto& r : pending) {
       Component* c = r.get();
@@ -258,6 +260,8 @@ void World::RunStarts() {
       ran = true;
       Guard(*c, "Start", &Component::Start);
     }
+    pending.clear();
+    _startBatch.swap(pending);
     if (!ran) break;
   }
 }
@@ -286,18 +290,22 @@ void World::RunLateUpdate() {
   }
 }
 
-void World::ForEachComponent(const std::function<void(Component&)>& fn) {
+void World::VisitComponents(void (*visit)(void*, Component&), void* fn) {
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = _components[i]; c && c->IsAlive() && !c->_destroyRequested) fn(*c);
+    if (Component* c = _components[i]; c && c->IsAlive() && !c->_destroyRequested) visit(fn, *c);
 }
 
-void World::ForEachRoot(const std::function<void(GameObject&)>& fn) {
+void World::VisitRoots(void (*visit)(void*, GameObject&), void* fn) {
+  if (_rootCopies.size() <= _rootDepth) _rootCopies.emplace_back();
+  std::vector<Transform*>& roots = _rootCopies[_rootDepth++];
   for (Scene* s : {_active.get(), _dontDestroy.get()}) {
-    auto roots = s->_roots;  // fn may create objects
+    roots = s->_roots;  // fn may create objects
     for (Transform* t : roots)
-      if (t->gameObject().IsAlive() && !t->gameObject()._destroyRequested) fn(t->gameObject());
+      if (t->gameObject().IsAlive() && !t->gameObject()._destroyRequested) visit(fn, t->gameObject());
   }
+  roots.clear();
+  --_rootDepth;
 }
 
 // ---- destruction ---------------------------------------------------------------------------

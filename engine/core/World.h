@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +43,19 @@ class World {
   void RunDelayedDestroys();  // the Destroy(obj, delay) whose time has come
   void FlushDestroyed();      // end of frame
 
-  void ForEachComponent(const std::function<void(Component&)>& fn);
-  void ForEachRoot(const std::function<void(GameObject&)>& fn);
+  // Every live component, in creation order; components that `fn` makes are not visited.
+  template <class F>
+  void ForEachComponent(F&& fn) {
+    using Fn = std::remove_reference_t<F>;
+    VisitComponents([](void* f, Component& c) { (*static_cast<Fn*>(f))(c); }, &fn);
+  }
+  // Every live root object of the active scene and then of the kept scene. `fn` may create or
+  // destroy objects: the roots are visited as they stood at the call. Allocates nothing once warm.
+  template <class F>
+  void ForEachRoot(F&& fn) {
+    using Fn = std::remove_reference_t<F>;
+    VisitRoots([](void* f, GameObject& g) { (*static_cast<Fn*>(f))(g); }, &fn);
+  }
   size_t componentCount() const { return _components.size(); }
 
   // Used by GameObject / Transform / Component.
@@ -70,12 +82,18 @@ class World {
   void DestroyComponentNow(Component& c);
   void DestroyScene(Scene& s);
   void Compact();
+  void VisitRoots(void (*visit)(void*, GameObject&), void* fn);
+  void VisitComponents(void (*visit)(void*, Component&), void* fn);
 
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _dontDestroy;
   std::vector<Component*> _components;  // every live component, in creation order
   bool _needsCompact = false;
   std::vector<Ref<Component>> _pendingStart;
+  std::vector<Ref<Component>> _startBatch;  // the batch RunStarts is running; kept for its capacity
+  // Copies of the root lists, one per nesting level of ForEachRoot (a deque keeps them in place).
+  std::deque<std::vector<Transform*>> _rootCopies;
+  size_t _rootDepth = 0;
   std::vector<Ref<GameObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;
   struct Delayed {

@@ -1,6 +1,7 @@
 #include "engine/io/Debug.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -61,7 +62,16 @@ void Debug::LogError(std::string_view msg) {
   Write('E', msg);
 }
 
+namespace {
+std::atomic<uint64_t> g_lines{0};
+}  // namespace
+
+uint64_t Debug::linesWritten() {
+  return g_lines.load(std::memory_order_relaxed);
+}
+
 void Debug::Write(char level, std::string_view msg) {
+  g_lines.fetch_add(1, std::memory_order_relaxed);
   std::string line;
   line.reserve(msg.size() + 5);
   line += '[';

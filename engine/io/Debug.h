@@ -25,6 +25,7 @@ struct Debug {
   static constexpr uint64_t kRotateBytes = 1 << 20;
   static void SetQuiet(bool quiet);      // no stderr output (tests)
   static void SetVerbose(bool verbose);  // information lines on stderr too
+  static uint64_t linesWritten();        // every line so far, of every level
 
   // Collects every line logged while it is alive, prefix included. Several captures may be alive at
   // once; each sees the lines logged during its own lifetime.

@@ -82,6 +82,14 @@ bool PassesQuery(const b2Fixture& f, int layerMask) {
 
 PhysicsInternals::State::State() {
   DefaultSettings(*this);
+  // Room for a busy battle's trigger enters from the start, so that a step with more of them than
+  // any step before does not allocate.
+  constexpr size_t kEnters = 256;
+  pendingEnters.reserve(kEnters);
+  dispatching.reserve(kEnters);
+  found.reserve(kEnters);
+  newFound.reserve(kEnters);
+  receivers.reserve(16);
 }
 
 bool PhysicsInternals::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -266,8 +274,9 @@ void PhysicsInternals::DestroyFixture(Collider2D& c) {
 
 Rigidbody2D* PhysicsInternals::FindBodyFor(const Collider2D& c, bool requireInWorld) {
   for (const Transform* t = &c.transform(); t; t = t->parent())
-    for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>())
-      if (requireInWorld ? (rb->_registered && rb->_body) : rb->isActiveAndEnabled()) return rb;
+    for (const auto& comp : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->IsAlive())
+        if (requireInWorld ? (rb->_registered && rb->_body) : rb->isActiveAndEnabled()) return rb;
   return nullptr;
 }
 

@@ -36,7 +36,13 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
 
 void Animator::Rebind() {
   _bound = true;
-  _params.clear();
+  // The same controller again (an object shown once more) resets its parameters in place.
+  if (_paramsOf != _controller.get()) {
+    _params.clear();
+    _paramsOf = _controller.get();
+  } else {
+    for (auto& [id, value] : _params) value = false;
+  }
   _state.clear();
   _time = 0;
   _abs = 0;
@@ -124,16 +130,26 @@ bool Animator::FireEvents(long abs) {
   const AnimationClip* c = clip();
   if (!c || c->events.empty() || c->frames.empty()) return true;
   long n = c->frameCount();
-  // Copy the names first: an event may swap the controller and free this clip.
-  std::vector<std::string> calls;
+  // Copy the names first: an event may swap the controller and free this clip. A frame rarely
+  // holds more than a few events; their short names are copied without allocating.
+  constexpr size_t kFew = 4;
+  std::string few[kFew];
+  std::vector<std::string> more;
+  size_t count = 0;
   for (auto& e : c->events) {
     bool hit = c->loop ? (abs % n == e.frame % n && !(abs == 0 && e.frame == n)) : abs == e.frame;
-    if (hit) calls.push_back(e.function);
+    if (!hit) continue;
+    if (count < kFew)
+      few[count] = e.function;
+    else
+      more.push_back(e.function);
+    ++count;
   }
-  if (calls.empty()) return true;
+  if (count == 0) return true;
   Ref<Animator> self(this);
   unsigned long serial = _serial;
-  for (auto& fn : calls) {
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& fn = i < kFew ? few[i] : more[i - kFew];
     bool received = false;
     for (auto& comp : gameObject().components()) received = received || comp->HasMethod(fn);
     if (!received) {

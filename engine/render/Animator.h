@@ -66,6 +66,7 @@ class Animator : public Component {
 
   std::shared_ptr<AnimatorController> _controller;
   std::unordered_map<int, bool> _params;
+  const AnimatorController* _paramsOf = nullptr;  // the controller whose parameters _params holds
   std::string _state;
   float _time = 0;
   long _abs = 0;              // frames entered since the state began (0 = the first frame)

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <list>
@@ -41,6 +42,7 @@ struct TextRenderer {
     std::list<std::string>::iterator pos;
   };
   std::unordered_map<std::string, Slot> cache;
+  std::string keyScratch;
 
   static std::optional<FontFace> ParseFontSetting(const std::string& v) {
     if (v.empty()) return std::nullopt;
@@ -151,10 +153,16 @@ struct TextRenderer {
                 : alignX <= 0.25f ? TTF_WRAPPED_ALIGN_LEFT
                 : alignX >= 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                   : TTF_WRAPPED_ALIGN_CENTER;
-    std::string key = text;
+    // The key is built in a string kept between calls, so a cached text costs no allocation.
+    std::string& key = keyScratch;
+    key.assign(text);
     key += '\x1f';
-    key += std::to_string(px) + ',' + (st.bold ? '1' : '0') + ',' + std::to_string(outline) + ',' +
-           std::to_string(wrap) + ',' + std::to_string(align);
+    for (int v : {px, st.bold ? 1 : 0, outline, wrap, align}) {
+      char digits[16];
+      auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+      key.append(digits, end);
+      key += ',';
+    }
     if (auto it = cache.find(key); it != cache.end()) {
       lru.splice(lru.begin(), lru, it->second.pos);
       return &it->second.entry;

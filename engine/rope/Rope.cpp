@@ -76,17 +76,17 @@ std::vector<RopeAttachment*> Rope::attachments() const {
 
 Rope::Ends Rope::FindEnds() const {
   Ends e;
-  for (RopeAttachment* a : attachments()) {
-    if (!a->isActiveAndEnabled() || !a->target()) continue;
-    if (a->end == RopeAttachment::End::Near && !e.nearA) {
-      e.nearA = a;
-      e.nearPos = a->target()->position();
-    } else if (a->end == RopeAttachment::End::Far && !e.farA) {
-      e.farA = a;
-      e.farPos = a->target()->position();
-      if (a->type == RopeAttachment::Type::Dynamic) e.body = a->targetBody();
+  gameObject().ForEachComponent<RopeAttachment>([&](RopeAttachment& a) {
+    if (!a.isActiveAndEnabled() || !a.target()) return;
+    if (a.end == RopeAttachment::End::Near && !e.nearA) {
+      e.nearA = &a;
+      e.nearPos = a.target()->position();
+    } else if (a.end == RopeAttachment::End::Far && !e.farA) {
+      e.farA = &a;
+      e.farPos = a.target()->position();
+      if (a.type == RopeAttachment::Type::Dynamic) e.body = a.targetBody();
     }
-  }
+  });
   return e;
 }
 

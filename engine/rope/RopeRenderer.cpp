@@ -18,8 +18,14 @@ std::vector<Vector2> RopeRenderer::points() const {
 
 std::vector<RopeLink> RopeRenderer::Links() const {
   std::vector<RopeLink> out;
+  Links(out);
+  return out;
+}
+
+void RopeRenderer::Links(std::vector<RopeLink>& out) const {
+  out.clear();
   Rope* r = targetRope();
-  if (!r || r->particles().size() < 2 || !(linkSpacing > 0)) return out;
+  if (!r || r->particles().size() < 2 || !(linkSpacing > 0)) return;
   const auto& p = r->particles();
   float next = linkSpacing * 0.5f;  // arc length of the next link centre
   float walked = 0;
@@ -34,7 +40,6 @@ std::vector<RopeLink> RopeRenderer::Links() const {
     }
     walked += len;
   }
-  return out;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class RopeRenderer : public Component {
   std::vector<Vector2> points() const;
   // Link centres every `linkSpacing` along the chain, starting half a spacing from the near end.
   std::vector<RopeLink> Links() const;
+  // The same into `out` (cleared first), which keeps its capacity for the next frame.
+  void Links(std::vector<RopeLink>& out) const;
 };
 
 }  // namespace engine

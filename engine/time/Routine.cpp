@@ -26,6 +26,7 @@ bool Routine::NestedAwaiter::await_suspend(Handle parent) {
 }
 
 Coroutine Scheduler::Start(Component& owner, Routine r) {
+  ++_started;
   auto state = std::make_shared<RoutineState>();
   Routine::Handle h = r.Release();
   if (!h) {

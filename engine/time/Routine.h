@@ -173,6 +173,8 @@ class Scheduler {
   void StopOwner(const Component& owner);
   void Clear();
   size_t count() const;
+  // Routines ever started: a start makes a coroutine frame, the one allocation a routine costs.
+  uint64_t startedCount() const { return _started; }
 
  private:
   struct Entry {
@@ -185,6 +187,7 @@ class Scheduler {
   void Kill(Entry& e);
   std::vector<Entry> _entries;
   int _running = 0;
+  uint64_t _started = 0;
 };
 
 }  // namespace engine

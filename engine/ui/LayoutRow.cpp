@@ -10,7 +10,8 @@ namespace engine {
 void LayoutRow::Rebuild() {
   auto* self = GetComponent<RectTransform>();
   if (!self) return;
-  std::vector<RectTransform*> kids;
+  std::vector<RectTransform*>& kids = _kids;
+  kids.clear();
   for (Transform* ch : transform().children())
     if (ch->gameObject().activeSelf())
       if (auto* rt = ch->gameObject().GetComponent<RectTransform>()) kids.push_back(rt);

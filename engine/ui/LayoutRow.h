@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,9 @@ class LayoutRow : public Component {
   bool fitContent = false;
 
   void Rebuild();
+
+ private:
+  std::vector<RectTransform*> _kids;  // the last rebuild's children, kept for its capacity
 };
 
 }  // namespace engine

@@ -25,15 +25,18 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 
 float GroupAlpha(const GameObject& go) {
   float a = 1;
-  for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
-    if (g->enabled()) a *= g->alpha;
+  go.ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+    if (g.enabled()) a *= g.alpha;
+  });
   return a;
 }
 
 bool GroupBlocks(const GameObject& go) {
-  for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
-    if (g->enabled() && !g->blocksRaycasts) return false;
-  return true;
+  bool blocks = true;
+  go.ForEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+    if (g.enabled() && !g.blocksRaycasts) blocks = false;
+  });
+  return blocks;
 }
 
 std::optional<Rect> MaskOf(GameObject& go, const std::optional<Rect>& clip) {
@@ -42,17 +45,23 @@ std::optional<Rect> MaskOf(GameObject& go, const std::optional<Rect>& clip) {
   return clip;
 }
 
+// The children as they stand, by index: a draw or a visit may add a child (visited too) but
+// destroys nothing before the end of the frame.
+template <class F>
+void ForEachChild(GameObject& go, F&& fn) {
+  for (size_t i = 0; i < go.transform.children().size(); ++i)
+    fn(go.transform.children()[i]->gameObject());
+}
+
 void Walk(GameObject& go, Canvas& canvas, int& depth, std::optional<Rect> clip, bool blocks,
           const std::function<void(const UISystem::Visit&)>& fn) {
   if (!go.activeSelf()) return;
   blocks = blocks && GroupBlocks(go);
-  for (Graphic* g : go.GetComponents<Graphic>())
-    if (g->enabled()) fn({g, &canvas, depth++, clip, blocks});
+  go.ForEachComponent<Graphic>([&](Graphic& g) {
+    if (g.enabled()) fn({&g, &canvas, depth++, clip, blocks});
+  });
   clip = MaskOf(go, clip);
-  std::vector<Ref<GameObject>> kids;
-  for (Transform* ch : go.transform.children()) kids.emplace_back(ch->gameObject());
-  for (auto& k : kids)
-    if (GameObject* c = k.get()) Walk(*c, canvas, depth, clip, blocks, fn);
+  ForEachChild(go, [&](GameObject& c) { Walk(c, canvas, depth, clip, blocks, fn); });
 }
 
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
@@ -71,20 +80,18 @@ void Draw(GameObject& go, UIDrawContext ctx, std::optional<Rect> clip) {
   if (!go.activeSelf()) return;
   ctx.alpha *= GroupAlpha(go);
   if (ctx.alpha <= 0) return;  // nothing below can show
-  for (Selectable* s : go.GetComponents<Selectable>()) {
-    s->RefreshLook();
-    if (s->isPressed() && s->IsInteractable() && s->pressedScale != 1)
+  go.ForEachComponent<Selectable>([&](Selectable& s) {
+    s.RefreshLook();
+    if (s.isPressed() && s.IsInteractable() && s.pressedScale != 1)
       if (auto* rt = go.GetComponent<RectTransform>())
-        ctx = ctx.ScaledAbout(rt->WorldRect().center(), s->pressedScale);
-  }
-  for (Graphic* g : go.GetComponents<Graphic>())
-    if (g->enabled()) g->Draw(ctx);
+        ctx = ctx.ScaledAbout(rt->WorldRect().center(), s.pressedScale);
+  });
+  go.ForEachComponent<Graphic>([&](Graphic& g) {
+    if (g.enabled()) g.Draw(ctx);
+  });
   std::optional<Rect> inner = MaskOf(go, clip);
   if (!SameClip(inner, clip)) PushClip(inner);
-  std::vector<Ref<GameObject>> kids;
-  for (Transform* ch : go.transform.children()) kids.emplace_back(ch->gameObject());
-  for (auto& k : kids)
-    if (GameObject* c = k.get()) Draw(*c, ctx, inner);
+  ForEachChild(go, [&](GameObject& c) { Draw(c, ctx, inner); });
   if (!SameClip(inner, clip)) PushClip(clip);
 }
 
@@ -110,11 +117,13 @@ void UISystem::RootCanvases(std::vector<Canvas*>& out) {
 
 void UISystem::Layout() {
   static std::vector<Canvas*> canvases;
-  std::vector<LayoutRow*> rows;
+  static std::vector<LayoutRow*> rows, found;
+  rows.clear();
   RootCanvases(canvases);
   for (Canvas* c : canvases) {
     c->rectTransform().rect();  // catches up with a change of screen size
-    for (LayoutRow* r : c->gameObject().GetComponentsInChildren<LayoutRow>())
+    c->gameObject().GetComponentsInChildren<LayoutRow>(found);
+    for (LayoutRow* r : found)
       if (r->enabled()) rows.push_back(r);
   }
   // Collected parents first; inner rows settle their size before the rows that hold them.

@@ -125,11 +125,12 @@ Vector2 MissileVel(const AutoPlayer::View& v, int i) {
   return i < static_cast<int>(v.missileVel.size()) ? v.missileVel[i] : Vector2{};
 }
 
-std::vector<Vector2> ActivePositions(std::string_view tag) {
-  std::vector<Vector2> out;
-  for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag))
-    if (o->activeInHierarchy()) out.push_back(o->transform.position());
-  return out;
+// `fn(T*)` for every active T, through a list kept for its capacity.
+template <class T, class F>
+void ForEachLive(F&& fn) {
+  static std::vector<T*> found;
+  engine::FindObjectsOfType<T>(found);
+  for (T* t : found) fn(t);
 }
 }  // namespace
 
@@ -320,8 +321,8 @@ bool Striking(const EnemyHaveReady& e) {
 }
 }  // namespace
 
-std::vector<AutoPlayer::View::Zone> AutoPlayer::ReadZones() {
-  std::vector<View::Zone> zones;
+void AutoPlayer::ReadZones(std::vector<View::Zone>& zones) {
+  zones.clear();
   // A sprinter's body as it sprints: the box it spreads to, along the way to its end point.
   auto body = [&](Vector2 at, Vector2 target, Vector2 box, Vector2 offset, bool now) {
     View::Zone z{at, target, kSprintMargin, now};
@@ -336,12 +337,14 @@ std::vector<AutoPlayer::View::Zone> AutoPlayer::ReadZones() {
     else  // winding up: the sprint will go along its aim
       body(at, at + e.Dir * length, box, {}, false);
   };
-  for (auto* e : engine::FindObjectsOfType<EnemySprint>())
+  ForEachLive<EnemySprint>([&](EnemySprint* e) {
     if (e->isAttack) sprint(*e, e->targetPos, EnemySprint::kDistance, kSprintBox);
-  for (auto* e : engine::FindObjectsOfType<EnemySprintDouble>())
+  });
+  ForEachLive<EnemySprintDouble>([&](EnemySprintDouble* e) {
     if (e->isAttack) sprint(*e, e->targetPos, e->disTrigger, kSprintBox);
-  for (auto* e : engine::FindObjectsOfType<BossSprint>()) {
-    if (!e->isAttack) continue;
+  });
+  ForEachLive<BossSprint>([&](BossSprint* e) {
+    if (!e->isAttack) return;
     Vector2 at = e->transform().position();
     engine::GameObject* arrow = e->warningObj.get();
     if (arrow && arrow->activeSelf()) {
@@ -352,40 +355,40 @@ std::vector<AutoPlayer::View::Zone> AutoPlayer::ReadZones() {
     } else if (Striking(*e)) {
       body(at, e->targetPos, kBossSprintBox, kBossSprintOffset, true);
     }
-  }
+  });
   // Each boss gun's shots appear a little in front of it.
-  for (auto* g : engine::FindObjectsOfType<BossStrongGun>()) {
+  ForEachLive<BossStrongGun>([&](BossStrongGun* g) {
     Vector2 at = g->transform().position() + BossStrongGun::kMuzzle;
     zones.push_back({at, at, kMuzzleReach, true});
-  }
-  for (auto* e : engine::FindObjectsOfType<EnemyRotate>()) {
+  });
+  ForEachLive<EnemyRotate>([&](EnemyRotate* e) {
     auto* anim = e->GetComponentInChildren<engine::Animator>();
     if (e->isAttack() && anim && anim->GetBool("Attack"))
       zones.push_back({e->transform().position(), e->targetPos(), kSprintHalf, true});
-  }
-  for (auto* boss : engine::FindObjectsOfType<BossStrong>())
+  });
+  ForEachLive<BossStrong>([&](BossStrong* boss) {
     for (Vector2 lane : boss->lanesShown())
       zones.push_back({{-30, lane.y}, {lane.x, lane.y}, kLaneHalf, false});
-  for (auto* c : engine::FindObjectsOfType<BossBombSkill>()) {
+  });
+  ForEachLive<BossBombSkill>([&](BossBombSkill* c) {
     Vector2 at = c->transform().position();
     zones.push_back({at, at, kCircleBlast, false});
-  }
-  for (auto* b : engine::FindObjectsOfType<BombBullet>()) {
+  });
+  ForEachLive<BombBullet>([&](BombBullet* b) {
     Vector2 at = b->transform().position();
     zones.push_back({at, at, kBombBlast, false});
-  }
+  });
   // A blast going off now, and the lane bullets' path across the arena.
-  for (auto* fx : engine::FindObjectsOfType<CommonEffect>()) {
+  ForEachLive<CommonEffect>([&](CommonEffect* fx) {
     Vector2 at = fx->transform().position();
     auto* c = fx->GetComponent<engine::CircleCollider2D>();
     float r = c ? c->radius * std::fabs(fx->transform().lossyScale().x) : kCircleBlast;
     zones.push_back({at, at, r, true});
-  }
-  for (auto* b : engine::FindObjectsOfType<BossMissile>()) {
+  });
+  ForEachLive<BossMissile>([&](BossMissile* b) {
     Vector2 at = b->transform().position();
     zones.push_back({at, {-30, at.y}, kLaneBulletHalf, true});
-  }
-  return zones;
+  });
 }
 
 void AutoPlayer::ReadEnemies(View& view) {
@@ -400,11 +403,14 @@ void AutoPlayer::ReadEnemies(View& view) {
     view.bulk.push_back(boss ? kBossBulk : 0.f);
     view.still.push_back(dynamic_cast<BossStrong*>(e) || dynamic_cast<BossStrongGun*>(e));
   };
-  for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("Enemy"))
+  static std::vector<engine::GameObject*> tagged;
+  engine::GameObject::FindGameObjectsWithTag("Enemy", tagged);
+  for (engine::GameObject* o : tagged)
     if (o->activeInHierarchy()) add(*o);
   // The gunned boss takes the tag at its first touch once its guns are gone: it is a target then.
-  for (auto* boss : engine::FindObjectsOfType<BossStrong>())
+  ForEachLive<BossStrong>([&](BossStrong* boss) {
     if (boss->gunNum() == 0 && !boss->CompareTag("Enemy")) add(boss->gameObject());
+  });
 }
 
 AutoPlayer::View::Spin AutoPlayer::SpinBeside(Vector2 target, Vector2 from, float bulk, Vector2 arenaHalf) {
@@ -454,10 +460,15 @@ void AutoPlayer::PickSide(const View& v) {
 }
 
 void AutoPlayer::SeeMissiles(View& view) {
-  std::vector<std::pair<uint64_t, Vector2>> seen;
+  view.missiles.clear();
+  view.missileVel.clear();
+  std::vector<std::pair<uint64_t, Vector2>>& seen = _missilesSeenNow;
+  seen.clear();
+  static std::vector<engine::GameObject*> tagged;
   float dt = engine::Time::deltaTime;
-  for (const char* tag : {"MagicMissle", "BossBullet"})
-    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag)) {
+  for (const char* tag : {"MagicMissle", "BossBullet"}) {
+    engine::GameObject::FindGameObjectsWithTag(tag, tagged);
+    for (engine::GameObject* o : tagged) {
       if (!o->activeInHierarchy()) continue;
       Vector2 at = o->transform.position();
       Vector2 vel;
@@ -467,7 +478,8 @@ void AutoPlayer::SeeMissiles(View& view) {
       view.missileVel.push_back(vel);
       seen.emplace_back(o->GetInstanceID(), at);
     }
-  _missilesSeen = std::move(seen);
+  }
+  _missilesSeen.swap(seen);
 }
 
 void AutoPlayer::Start() {
@@ -475,6 +487,13 @@ void AutoPlayer::Start() {
   _side = engine::Random::Value() < 0.5f ? 1.f : -1.f;
   _orbit = kOrbit + engine::Random::Range(-0.2f, 0.2f);
   _whipEvery = kWhipEvery + engine::Random::Range(-0.2f, 0.2f);
+  // Room for a crowded arena from the start: a frame that sees more than any before allocates.
+  for (auto* v : {&_view.enemies, &_view.missiles, &_view.missileVel}) v->reserve(128);
+  _view.bulk.reserve(128);
+  _view.still.reserve(128);
+  _view.zones.reserve(64);
+  _missilesSeen.reserve(128);
+  _missilesSeenNow.reserve(128);
 }
 
 void AutoPlayer::Update() {
@@ -490,14 +509,17 @@ void AutoPlayer::Update() {
     Release();
     return;
   }
-  View view;
+  View& view = _view;
+  view.spin.reset();
   view.me = playerObj->transform.position();
   ReadEnemies(view);
-  view.zones = ReadZones();
+  ReadZones(view.zones);
   SeeMissiles(view);
   view.invulnerable = pm && pm->isInjured();
   view.heading = _lastSteer;
-  std::vector<ChainBall*> balls = pm ? pm->Balls() : std::vector<ChainBall*>{};
+  std::vector<ChainBall*>& balls = _balls;
+  balls.clear();
+  if (pm) pm->Balls(balls);
   if (int t = NearestIndex(view.enemies, view.me); t >= 0 && Still(view, t)) {
     // It keeps to one still target until it falls, on the side away from the others.
     int keep = NearestIndex(view.enemies, _spinTarget);
@@ -589,13 +611,16 @@ void AutoPlayer::AnswerPops() {
   }
   // The card choice: the first offered card (never the advert re-deal, never the dim layer). The
   // revive offer: use the repair tool.
-  std::vector<engine::Button*> choices;
+  std::vector<engine::Button*>& choices = _choices;
+  choices.clear();
   if (engine::GameObject* cards = engine::GameObject::Find("Canvas/Pop/ChooseCardPop(Clone)")) {
-    for (CardSlot* slot : cards->GetComponentsInChildren<CardSlot>())
+    static std::vector<CardSlot*> slots;
+    cards->GetComponentsInChildren<CardSlot>(slots);
+    for (CardSlot* slot : slots)
       if (engine::Button* b = slot->btn.get()) choices.push_back(b);
   } else if (engine::GameObject* revive = engine::GameObject::Find("Canvas/Pop/ItemUsePop(Clone)")) {
-    for (engine::Button* b : revive->GetComponentsInChildren<engine::Button>())
-      if (b->gameObject().name == "UseBtn") choices.push_back(b);
+    revive->GetComponentsInChildren<engine::Button>(choices);
+    std::erase_if(choices, [](engine::Button* b) { return b->gameObject().name != "UseBtn"; });
   }
   if (choices.empty()) {
     _popTimer = 0;

@@ -14,6 +14,11 @@ namespace game {
 
 class VirtualJoystick;
 class ChainBall;
+}  // namespace game
+namespace engine {
+class Button;
+}  // namespace engine
+namespace game {
 
 // The --autoplay bot. It plays as a thumb on the joystick and a finger on the fire button would:
 // it circles the nearest enemy a little wider than the chain, which flings the ball wide, and turns
@@ -66,7 +71,8 @@ class AutoPlayer : public engine::Component {
   static engine::Vector2 ZoneEscape(const View::Zone& z, engine::Vector2 p);
   // The zones a player can read on the screen right now: wind-up poses and sprints, lane
   // warnings, bomb circles and bombs.
-  static std::vector<View::Zone> ReadZones();
+  // Into `zones` (cleared first).
+  static void ReadZones(std::vector<View::Zone>& zones);
   // What the bot fights: every "Enemy", and the gunned boss once its guns are gone.
   static void ReadEnemies(View& view);
 
@@ -118,7 +124,11 @@ class AutoPlayer : public engine::Component {
   engine::Vector2 _spinTarget;  // the still target it spins against
   engine::Vector2 _spinFrom;  // the side of a still target it spins on (zero: none chosen yet)
   // Where each missile was in the last frame, by object, to see how it moves.
-  std::vector<std::pair<uint64_t, engine::Vector2>> _missilesSeen;
+  std::vector<std::pair<uint64_t, engine::Vector2>> _missilesSeen, _missilesSeenNow;
+  // Kept from frame to frame for their capacity: a steady frame allocates nothing.
+  View _view;
+  std::vector<ChainBall*> _balls;
+  std::vector<engine::Button*> _choices;
 
   void Steer(engine::Vector2 dir);
   void Release();

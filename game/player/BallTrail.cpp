@@ -14,7 +14,7 @@ void BallTrail::LateUpdate() {
     _points.pop_back();
     return;
   }
-  _points.push_front(p);
+  _points.insert(_points.begin(), p);
   while (static_cast<int>(_points.size()) > length) _points.pop_back();
 }
 

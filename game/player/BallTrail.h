@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -23,10 +23,10 @@ class BallTrail : public engine::Renderer {
 
   void LateUpdate() override;
   void Render(const engine::Camera& cam) override;
-  const std::deque<engine::Vector2>& points() const { return _points; }
+  const std::vector<engine::Vector2>& points() const { return _points; }
 
  private:
-  std::deque<engine::Vector2> _points;
+  std::vector<engine::Vector2> _points;  // newest first; a short list, kept for its capacity
 };
 
 }  // namespace game

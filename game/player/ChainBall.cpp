@@ -57,8 +57,10 @@ engine::Rigidbody2D* ChainBall::Body() const {
 void ChainBall::SetFarAttachment(bool on) {
   engine::Rope* r = rope.get();
   if (!r) return;
-  auto atts = r->attachments();
-  if (atts.size() > 1) atts[1]->SetEnabled(on);
+  int i = 0;
+  r->gameObject().ForEachComponent<engine::RopeAttachment>([&](engine::RopeAttachment& a) {
+    if (i++ == 1) a.SetEnabled(on);
+  });
 }
 
 void ChainBall::FireControl() {

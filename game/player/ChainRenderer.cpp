@@ -14,7 +14,8 @@ void ChainRenderer::Render(const engine::Camera& cam) {
   float ppu = cam.pixelsPerUnit();
   engine::Vector2 full = linkSprite->worldSize() * (linkScale * ppu);
   bool edge = false;
-  for (const engine::RopeLink& link : r->Links()) {
+  r->Links(_links);
+  for (const engine::RopeLink& link : _links) {
     engine::Vector2 c = cam.WorldToScreenPoint(link.position);
     // Alternate links are seen edge-on: narrower and a touch darker, which reads as a chain.
     engine::Vector2 size = edge ? engine::Vector2{full.x, full.y * 0.45f} : full;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/rope/RopeRenderer.h"
 
 namespace engine {
 class RopeRenderer;
@@ -20,6 +22,9 @@ class ChainRenderer : public engine::Renderer {
   float linkScale = 0.8f;
 
   void Render(const engine::Camera& cam) override;
+
+ private:
+  std::vector<engine::RopeLink> _links;  // kept for its capacity
 };
 
 }  // namespace game

@@ -255,10 +255,15 @@ static ChainBall* BallOf(engine::GameObject& set) {
 
 std::vector<ChainBall*> PlayerManager::Balls() const {
   std::vector<ChainBall*> out;
+  Balls(out);
+  return out;
+}
+
+void PlayerManager::Balls(std::vector<ChainBall*>& out) const {
+  out.clear();
   for (const auto& set : _chainBallList)
     if (engine::GameObject* s = set.get())
       if (ChainBall* b = BallOf(*s)) out.push_back(b);
-  return out;
 }
 
 void PlayerManager::CreateNewBall() {

@@ -71,6 +71,8 @@ class PlayerManager : public engine::Component {
 
   // The ball component of every set, in creation order (destroyed sets skipped).
   std::vector<ChainBall*> Balls() const;
+  // The same into `out` (cleared first).
+  void Balls(std::vector<ChainBall*>& out) const;
   const std::vector<engine::Ref<engine::GameObject>>& chainBallList() const { return _chainBallList; }
   bool isInjured() const { return _isInjured; }
   float injuredTime() const { return _injuredTime; }

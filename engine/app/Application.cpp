@@ -326,9 +326,28 @@ bool Application::fullscreen() const {
 }
 
 void Application::SetFullscreen(bool on) {
-  if (_options.headless || !Graphics::window() || on == fullscreen()) return;
-  if (SDL_SetWindowFullscreen(Graphics::window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+  SDL_Window* w = Graphics::window();
+  if (_options.headless || !w || on == fullscreen()) return;
+  WindowPlacement windowed;
+  SDL_GetWindowPosition(w, &windowed.x, &windowed.y);
+  SDL_GetWindowSize(w, &windowed.width, &windowed.height);
+  // Full screen is asked of the window manager. With none (a bare X server) nobody answers: the
+  // window would keep its size while SDL reports the desktop's, and the game would draw the
+  // desktop-sized frame into the window's corner. So the window covers its display first; a
+  // window manager then makes it full screen proper.
+  SDL_Rect display{};
+  if (on && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &display) == 0) {
+    SDL_SetWindowPosition(w, display.x, display.y);
+    SDL_SetWindowSize(w, display.w, display.h);
+  }
+  if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     Debug::LogWarning(std::string("Full screen: ") + SDL_GetError());
+  if (on) {
+    _windowed = windowed;
+  } else if (_windowed) {  // back to the window it was
+    SDL_SetWindowSize(w, _windowed->width, _windowed->height);
+    SDL_SetWindowPosition(w, _windowed->x, _windowed->y);
+  }
   Graphics::HandleResize();
   Screen::SetOutputSize(Graphics::pixelWidth(), Graphics::pixelHeight());
 }

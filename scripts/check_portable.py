@@ -6,10 +6,16 @@ Android (SDL's android-project), Windows and the desktop, so they reach the oper
 through SDL, the C++ standard library and the engine. Comments and string literals are ignored;
 each finding is reported with its file and line.
 
-Usage: check_portable.py [ROOT]   (ROOT defaults to the repository holding this script)
+With --compile BUILD_DIR it compiles those sources as well, standing for Android (see
+compile_check below), with the include paths and defines of BUILD_DIR's compile_commands.json.
+
+Usage: check_portable.py [--compile BUILD_DIR] [ROOT]   (ROOT defaults to the repository holding
+this script)
 """
+import json
 import os
 import re
+import shlex
 import sys
 
 CHECKED = ["engine", "game", "content", "src"]
@@ -111,8 +117,136 @@ def check(root):
     return problems
 
 
+# --- The compile check ----------------------------------------------------------------------------
+# The scan above reads text; this compiles. Every checked source is compiled syntax-only, standing for
+# a non-Linux target: __ANDROID__ defined, __linux__ and its spellings undefined, and the POSIX-only
+# calls made unusable. The system and library headers the sources use are included first, from a
+# precompiled prelude; then the calls are poisoned (#pragma GCC poison), so any use after that, in a
+# checked source or an engine header it includes, is a compile error naming file and line. The
+# sources are compiled a folder at a time in one unit; a unit that fails is split until the failing
+# files stand alone, so two files' private helpers of one name cost time, never a false finding.
+
+ANDROID_FLAGS = ["-D__ANDROID__=1", "-U__linux__", "-U__linux", "-Ulinux", "-U__gnu_linux__"]
+# The names of CALLS that only the platform has; the ones that are also ordinary member names
+# (open, close, read, write, system, ...) stay with the scan.
+POISONED = [c for c in CALLS if c not in {
+    "open", "close", "read", "write", "unlink", "rmdir", "kill", "pipe", "dup", "dup2", "signal",
+    "system", "sleep", "chmod", "chown"}]
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
+
+
+def checked_sources(root):
+    out = []
+    for top in CHECKED:
+        for dirpath, _, files in os.walk(os.path.join(root, top)):
+            for name in sorted(files):
+                path = os.path.join(dirpath, name)
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
+                if any(rel.startswith(a + "/") for a in ALLOWED):
+                    continue
+                out.append(rel)
+    return sorted(out)
+
+
+def compile_flags(build, root):
+    """The include paths, defines and standard the build compiles the game with."""
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+    game = os.path.join(os.path.realpath(root), "game") + os.sep
+    entry = next((e for e in entries if os.path.realpath(e["file"]).startswith(game)), None)
+    if entry is None:
+        raise SystemExit("no game source in " + os.path.join(build, "compile_commands.json"))
+    args = entry.get("arguments") or shlex.split(entry["command"])
+    flags, i = [], 1
+    while i < len(args):
+        a = args[i]
+        if a in ("-isystem", "-I", "-D", "-U", "-include"):
+            flags += [a, args[i + 1]]
+            i += 2
+            continue
+        if a.startswith(("-I", "-D", "-U", "-std=", "-isystem")) or a == "-pthread":
+            flags.append(a)
+        i += 1
+    return args[0], ["-I" + root] + flags + ANDROID_FLAGS
+
+
+def prelude(root, sources):
+    """Every standard and library header the checked code (and the engine's headers) includes, then
+    the poison."""
+    headers = set()
+    for top in CHECKED:
+        for dirpath, _, files in os.walk(os.path.join(root, top)):
+            for name in files:
+                rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+                if name.endswith(".h") or rel in sources:
+                    with open(os.path.join(dirpath, name), encoding="utf-8", errors="replace") as f:
+                        headers.update(SYSTEM_INCLUDE.findall(f.read()))
+    headers = sorted(h for h in headers if not HEADERS.match("#include <" + h + ">"))
+    return "".join(f"#include <{h}>\n" for h in headers) + "#pragma GCC poison " + " ".join(POISONED) + "\n"
+
+
+def compile_check(root, build):
+    import concurrent.futures
+    import subprocess
+    import tempfile
+    sources = [s for s in checked_sources(root) if s.endswith((".cpp", ".cc"))]
+    compiler, flags = compile_flags(build, root)
+    with tempfile.TemporaryDirectory() as tmp:
+        pre = os.path.join(tmp, "portable_prelude.h")
+        with open(pre, "w", encoding="utf-8") as f:
+            f.write(prelude(root, set(sources)))
+        p = subprocess.run([compiler, *flags, "-x", "c++-header", pre, "-o", pre + ".gch"],
+                           capture_output=True, text=True)
+        if p.returncode:
+            print(p.stderr[-4000:])
+            return ["the prelude of library headers does not compile with the Android flags"]
+
+        def run(files, tag):
+            unit = os.path.join(tmp, tag + ".cpp")
+            with open(unit, "w", encoding="utf-8") as f:
+                f.writelines(f'#include "{os.path.join(root, s)}"\n' for s in files)
+            p = subprocess.run([compiler, *flags, "-include", pre, "-fsyntax-only", unit],
+                               capture_output=True, text=True)
+            return p.returncode == 0, p.stderr
+
+        def check_unit(files, tag):
+            ok, err = run(files, tag)
+            if ok:
+                return []
+            if len(files) == 1:
+                # The errors in the source itself first (a platform header it includes errs too).
+                lines = [l for l in err.splitlines() if "error" in l]
+                lines.sort(key=lambda l: files[0] not in l)
+                return [f"{files[0]}: does not compile for Android: " + (lines[0] if lines else err[-300:])] + \
+                    ["    " + l for l in lines[1:6]]
+            half = len(files) // 2
+            return check_unit(files[:half], tag + "a") + check_unit(files[half:], tag + "b")
+
+        groups = {}
+        for s in sources:
+            groups.setdefault(os.path.dirname(s), []).append(s)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+            results = pool.map(lambda kv: check_unit(kv[1], "u%d" % kv[0]), enumerate(groups.values()))
+            return [line for r in results for line in r]
+
+
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    args = sys.argv[1:]
+    build = None
+    if args[:1] == ["--compile"] and len(args) >= 2:
+        build, args = args[1], args[2:]
+    root = args[0] if args else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    root = os.path.abspath(root)
+    if build:
+        problems = compile_check(root, os.path.abspath(build))
+        for p in problems:
+            print(p)
+        if problems:
+            print(f"{len([p for p in problems if not p.startswith(' ')])} source(s) outside " + ", ".join(ALLOWED) +
+                  " fail to build for Android (above)")
+            return 1
+        print("portable: the code outside " + ", ".join(ALLOWED) + " compiles with __ANDROID__ and no POSIX-only calls")
+        return 0
     problems = check(root)
     for p in problems:
         print(p)

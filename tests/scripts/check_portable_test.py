@@ -26,7 +26,35 @@ def tree(files):
     return root
 
 
+def compile_run(root):
+    """The compile check on a planted tree, with a compile database of its one game source."""
+    import json
+    with open(os.path.join(root, "compile_commands.json"), "w", encoding="utf-8") as f:
+        json.dump([{"directory": root, "file": os.path.join(root, "game/a/Good.cpp"),
+                    "command": "c++ -std=gnu++20 -DFROM_BUILD=1 -c game/a/Good.cpp"}], f)
+    p = subprocess.run([sys.executable, SCRIPT, "--compile", root, root], capture_output=True, text=True)
+    return p.returncode, p.stdout
+
+
 class PortableCheckTest(unittest.TestCase):
+    def test_compiling_for_android_finds_posix_calls_and_linux_only_code(self):
+        root = tree({
+            "game/a/Good.cpp": ("#include <string>\n#ifndef FROM_BUILD\n#error build flags lost\n#endif\n"
+                                "std::string f() { return std::to_string(FROM_BUILD); }\n"),
+            "game/a/Helper.cpp": "namespace { int f() { return 1; } }\nint g() { return f(); }\n",  # same name as a neighbour's
+            "game/a/Bad.cpp": "#include <unistd.h>\nint h() { return getpid(); }\n",
+            "game/a/Other.cpp": "namespace { int f() { return 2; } }\nint k() { return f(); }\n",
+            "content/Linux.cpp": "#ifndef __linux__\n#error builds only on Linux\n#endif\n",
+            "content/Android.cpp": "#ifndef __ANDROID__\n#error Android flags missing\n#endif\n",
+            "engine/io/Posix.cpp": "#include <unistd.h>\nint p() { return getpid(); }\n",
+        })
+        code, out = compile_run(root)
+        self.assertEqual(code, 1, out)
+        failing = sorted(l.split(":")[0] for l in out.splitlines() if "does not compile for Android" in l)
+        self.assertEqual(failing, ["content/Linux.cpp", "game/a/Bad.cpp"], out)
+        self.assertIn("getpid", out)
+
+
     def test_platform_uses_outside_the_platform_folders_fail_with_file_and_line(self):
         cases = [
             ("game/battle/A.cpp", "#include <unistd.h>\n", "game/battle/A.cpp:1:", "<unistd.h>"),

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <csignal>
 #include <cstdio>
@@ -420,6 +421,8 @@ int Application::Run() {
                       std::to_string(_options.screenshotFrames));
     if (_exit == 0) _exit = 1;
   }
+  Debug::Log(fmt::format("Texture memory: at most {:.1f} MB held by the game's images (in memory and uploaded)",
+                         FrameLoop::texturePeakBytes() / 1048576.0));
   PlayerPrefs::Save();
   if (_placement && !_placement->Save(DataFolder::Path() / WindowPlacement::kFileName))
     Debug::LogWarning("The window's place could not be saved");

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/Debug.h"
@@ -48,7 +50,16 @@ void FrameLoop::Simulate(double realDelta) {
   w.RunLateUpdate();
 }
 
+namespace {
+size_t gTexturePeak = 0;
+}  // namespace
+
+size_t FrameLoop::texturePeakBytes() {
+  return gTexturePeak;
+}
+
 void FrameLoop::EndFrame() {
+  gTexturePeak = std::max(gTexturePeak, TextureMemory::memoryBytes() + TextureMemory::uploadedBytes());
   World& w = World::Get();
   Scheduler::Get().Resume(Scheduler::Phase::EndOfFrame);
   w.RunDelayedDestroys();
@@ -64,10 +75,10 @@ void FrameLoop::EndFrame() {
 void FrameLoop::ReleaseLastSceneArt() {
   World::Get().FlushDestroyed();
   const int dropped = TextureMemory::ReleaseUnusedSprites();
-  Debug::Log(fmt::format("Scene {}: {} textures, {:.1f} MB in memory, {:.1f} MB uploaded ({} released)",
-                         SceneManager::GetActiveScene().name, TextureMemory::liveCount(),
-                         TextureMemory::memoryBytes() / 1048576.0, TextureMemory::uploadedBytes() / 1048576.0,
-                         dropped));
+  Debug::Log(fmt::format(
+      "Scene {}: {} textures, {:.1f} MB in memory, {:.1f} MB uploaded ({} released; the most so far {:.1f} MB)",
+      SceneManager::GetActiveScene().name, TextureMemory::liveCount(), TextureMemory::memoryBytes() / 1048576.0,
+      TextureMemory::uploadedBytes() / 1048576.0, dropped, gTexturePeak / 1048576.0));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class FrameLoop {
   static void EndFrame();
   // After a scene load: frees the art only the last scene used and logs the texture figures.
   static void ReleaseLastSceneArt();
+  // The most the game's images held (in memory and uploaded) at the end of any frame so far.
+  static size_t texturePeakBytes();
   // A whole frame that draws nothing.
   void Step(double realDelta) {
     Simulate(realDelta);

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/io/Debug.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 
@@ -140,3 +142,19 @@ TEST_F(FrameLoopTest, ARequestedSceneLoadHappensAtTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+// The figure the run's last log line gives: the most the images held at the end of any frame, kept
+// after they are freed.
+TEST_F(FrameLoopTest, TexturePeakKeepsTheMostTheImagesHeldAtAFramesEnd) {
+  const size_t base = TextureMemory::memoryBytes() + TextureMemory::uploadedBytes();
+  std::vector<uint8_t> pixels(256 * 256 * 4, 200);
+  {
+    auto held = Texture::FromPixels(256, 256, pixels.data(), "peak-test");
+    ASSERT_NE(held, nullptr);
+    FrameLoop::EndFrame();
+    EXPECT_GE(FrameLoop::texturePeakBytes(), base + pixels.size());
+  }
+  EXPECT_EQ(TextureMemory::memoryBytes() + TextureMemory::uploadedBytes(), base);
+  FrameLoop::EndFrame();
+  EXPECT_GE(FrameLoop::texturePeakBytes(), base + pixels.size());
+}

@@ -105,11 +105,15 @@ void BuildOpenDlg(GameObject& canvas) {
   hang.gameObject().SetActive(false);  // until the idle reward is open
   // Red points on the equipment button (a level-up is ready) and the skill button (the next rung is
   // affordable); the panel refreshes them whenever a window closes.
-  for (engine::Button* b : {&equip, &skill}) {
-    Image& p =
-        Picture("RedPoint", b->gameObject().transform, "Art/UI/Kit/red_point", kTopRight, {4, 4}, {48, 48});
-    p.gameObject().SetActive(false);
-  }
+  auto redPoint = [](engine::Button& b) -> GameObject& {
+    GameObject& p =
+        Picture("RedPoint", b.gameObject().transform, "Art/UI/Kit/red_point", kTopRight, {4, 4}, {48, 48})
+            .gameObject();
+    p.SetActive(false);
+    return p;
+  };
+  dlg.equipRedPoint = redPoint(equip);
+  dlg.skillRedPoint = redPoint(skill);
 
   // The idle reward's red point: a child of the panel itself, on the idle button's upper corner.
   GameObject& point = Node("HangPoint", r, kTopRight, {-kHangRight + 14, -kHangTop + 10}, {48, 48});
@@ -117,6 +121,7 @@ void BuildOpenDlg(GameObject& canvas) {
   dot.sprite = engine::Resources::Load<engine::Sprite>("Art/UI/Kit/red_point");
   dot.raycastTarget = false;
   point.SetActive(false);
+  dlg.hangPoint = point;
 
   dlg.shop = shop;
   dlg.set = set;

@@ -75,6 +75,7 @@ void BuildLoadingScreen(GameObject& canvas) {
   manager.proText = pro;
   manager.loadingObj = group;
   manager.startText = start;
+  manager.bg = enter;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/battle_ui/GuidePop.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/player/InputMgr.h"
+#include "game/player/VirtualJoystick.h"
 
 using namespace engine;
 using namespace content::ui;
@@ -25,18 +26,27 @@ PrefabRegistration heart("Prefabs/Hud/HpSlot", [](GameObject& root) {
   img.raycastTarget = false;
 });
 
+// The parts inside the HUD's pieces that its behaviour works on, handed to it once it is added (after
+// the pieces, so their components start first).
+struct HudParts {
+  Ref<RectTransform> panelBg;
+  Ref<Slider> bossSlider;
+  Ref<GameObject> guideLeft, guideRight;
+};
+
 // The joystick's touch area: the lower part of one side of the screen; the stick inside it fades to
 // 20 % while idle.
-GameObject& InputPanel(Transform& hud) {
+GameObject& InputPanel(Transform& hud, HudParts& parts) {
   GameObject& panel = Node("InputPanel", hud, {0, 0}, {480, 400}, {960, 800});
   panel.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
   GameObject& bg = Node("BG", panel.transform, {0, 0}, {340, 200}, {300, 300});
   bg.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
   playercontent::AddJoystick(panel);
+  parts.panelBg = Ref<RectTransform>(bg.GetComponent<RectTransform>());
   return panel;
 }
 
-GameObject& BossBar(Transform& hud) {
+GameObject& BossBar(Transform& hud, HudParts& parts) {
   GameObject& bar = Node("BossHp", hud, kTop, {0, -170}, {820, 92});
   Image& frame = SlicedPicture("Slider", bar.transform, "Art/UI/Kit/progress_bg", kBottom, {0, 0}, {820, 56});
   Image& fill =
@@ -47,13 +57,14 @@ GameObject& BossBar(Transform& hud) {
   slider.interactable = false;  // shows the boss's health; not a control
   slider.fillRect = Ref<RectTransform>(fill.GetComponent<RectTransform>());
   slider.minValue = 0;
+  parts.bossSlider = Ref<Slider>(slider);
   Label("Name", bar.transform, "BOSS", kTop, {0, 10}, {400, 50},
         TextStyle::Banner(38, palette::kTitleOutline));
   bar.SetActive(false);
   return bar;
 }
 
-GameObject& Guide(Transform& hud) {
+GameObject& Guide(Transform& hud, HudParts& parts) {
   GameObject& guide = StretchNode("Guide", hud);
   // Each hint stands just above its control, below the banners and clear of the arena's centre
   // where the character starts.
@@ -71,14 +82,17 @@ GameObject& Guide(Transform& hud) {
   Label("Text", right.transform, Tr("Guide_Fire"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
   right.SetActive(false);
   guide.SetActive(false);
+  parts.guideLeft = Ref<GameObject>(left);
+  parts.guideRight = Ref<GameObject>(right);
   return guide;
 }
 
 PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   root.AddComponent<RectTransform>().SetStretch();
   Transform& t = root.transform;
+  HudParts parts;
 
-  GameObject& panel = InputPanel(t);  // first: under every button
+  GameObject& panel = InputPanel(t, parts);  // first: under every button
 
   GameObject& hearts = Node("HpContent", t, {0, 1}, {48, -40}, {620, 90});
   auto& row = hearts.AddComponent<LayoutRow>();
@@ -89,13 +103,13 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   Text& caption = Label("LvText", capBg.transform(), "", kCenter, {0, 6}, {500, 90},
                         TextStyle::Banner(50, palette::kTitleOutline));
 
-  GameObject& boss = BossBar(t);
+  GameObject& boss = BossBar(t, parts);
 
   GameObject& next =
       SlicedPicture("NextLvInfo", t, "Art/UI/Kit/panel_dark", kCenter, {0, 180}, {760, 170}).gameObject();
   Label("Text", next.transform, Tr("Hud_NextLv"), kCenter, {0, 0}, {720, 140}, TextStyle::Banner(84));
 
-  GameObject& guide = Guide(t);
+  GameObject& guide = Guide(t, parts);
 
   Button& fire = ImageButton("FireBtn", t, "Art/UI/Kit/btn_fire", kBottomRight, {-240, 220}, {240, 240});
   fire.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
@@ -113,10 +127,15 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   hudManager.lvText = Ref<Text>(caption);
   hudManager.nextLvInfo = Ref<GameObject>(next);
   hudManager.guideObj = Ref<GameObject>(guide);
+  hudManager.guideLeft = parts.guideLeft;
+  hudManager.guideRight = parts.guideRight;
   hudManager.pauseBtn = Ref<Button>(pause);
   hudManager.bossHp = Ref<GameObject>(boss);
+  hudManager.bossSlider = parts.bossSlider;
   hudManager.inputPanel = Ref<GameObject>(panel);
-  root.AddComponent<game::InputMgr>();
+  hudManager.inputPanelBg = parts.panelBg;
+  root.AddComponent<game::InputMgr>()._virtualJoystick =
+      Ref<game::VirtualJoystick>(panel.GetComponent<game::VirtualJoystick>());
 });
 
 }  // namespace

@@ -51,12 +51,13 @@ engine::PrefabRegistration equipSlot(kSlot, [](GameObject& root) {
   TextStyle status = TextStyle::Fixed(34, engine::Color::Hex(0x4a4f60));
   status.bold = true;
   status.align = engine::TextAnchor::MiddleLeft;
-  Label("Text", c, "", kBottomLeft, {196, 36}, {300, 56}, status);
+  engine::Text& why = Label("Text", c, "", kBottomLeft, {196, 36}, {300, 56}, status);
   GameObject& use = Picture("Use", c, "Art/UI/Kit/badge_use", kTopRight, {-10, -10}, {72, 72}).gameObject();
   use.SetActive(false);
 
   auto& slot = root.AddComponent<game::EquipSlot>();
   slot.btn = btn;
+  slot.btnText = why;
   slot.equipImg = icon;
   slot.equipName = title;
   slot.use = use;
@@ -101,6 +102,7 @@ engine::PrefabRegistration equipPop("Prefabs/Pop/EquipPop", [](GameObject& root)
   pop.closeBtn = *f.close;
   pop.lvUpBtn = lvUp;
   pop.equipBtn = equip;
+  pop.equipBtnText = ButtonLabel(equip);
   pop.infoSprite = picture;
   pop.title = title;
   pop.des = des;

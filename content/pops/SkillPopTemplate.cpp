@@ -52,11 +52,13 @@ engine::PrefabRegistration skillInfoPop(kInfo, [](GameObject& root) {
   Picture("Coin", learn.gameObject().transform, "Art/UI/Kit/coin", kCenter, {22, 4}, {60, 60});
   TextStyle price = TextStyle::Number();
   price.align = engine::TextAnchor::MiddleLeft;
-  Label("CostText", learn.gameObject().transform, "0", kRight, {-14, 4}, {120, 80}, price);
+  engine::Text& cost =
+      Label("CostText", learn.gameObject().transform, "0", kRight, {-14, 4}, {120, 80}, price);
   root.AddComponent<game::BackKeyClose>();
   auto& pop = root.AddComponent<game::SkillInfoPop>();
   pop.infoText = info;
   pop.learnBtn = learn;
+  pop.costText = cost;
   pop.clip1 = engine::Resources::Load<engine::AudioClip>("Music/Unlock");
   pop.clip2 = engine::Resources::Load<engine::AudioClip>("Music/Refuse");
   pop.grayImg = Art("Art/UI/SkillPop/button_gray");

@@ -40,23 +40,25 @@ engine::PrefabRegistration skinSlot(kSlot, [](GameObject& root) {
       TextButton("Btn", c, game::Local("Btn_Use", "使用"), ButtonColor::Green, kRight, {-18, 0}, {250, 112});
   auto& slot = root.AddComponent<game::SkinSlot>();
   slot.btn = btn;
+  slot.btnText = ButtonLabel(btn);
   slot.skinImg = icon;
   slot.skinName = title;
   slot.unlockImg = Art("Art/UI/Kit/btn_gray");
 });
 
 // A tab: its picture when off, the "Checkmark" picture over it when on, the "Label" on top.
-engine::Toggle& Tab(const std::string& name, Transform& parent, const Words& label, Vector2 pos) {
+game::SkinPop::SkinTab Tab(const std::string& name, Transform& parent, const Words& label, Vector2 pos) {
   Image& bg = SlicedPicture(name, parent, "Art/UI/SkinPop/tab_off", kBottomLeft, pos, {300, 104});
   bg.raycastTarget = true;
   Image& on = FullPicture("Checkmark", bg.transform(), "Art/UI/SkinPop/tab_on");
   on.type = Image::Type::Sliced;
   on.gameObject().SetActive(false);
-  Label("Label", bg.transform(), label, kCenter, {0, 4}, {270, 80}, TextStyle::ButtonText());
+  engine::Text& text =
+      Label("Label", bg.transform(), label, kCenter, {0, 4}, {270, 80}, TextStyle::ButtonText());
   auto& toggle = bg.gameObject().AddComponent<engine::Toggle>();
   toggle.graphic = Ref<engine::Graphic>(on);
   toggle.pressedScale = 0.97f;
-  return toggle;
+  return {Ref<engine::Toggle>(toggle), Ref<engine::Text>(text), Ref<GameObject>(on.gameObject())};
 }
 
 engine::PrefabRegistration skinPop("Prefabs/Pop/SkinPop", [](GameObject& root) {
@@ -77,10 +79,10 @@ engine::PrefabRegistration skinPop("Prefabs/Pop/SkinPop", [](GameObject& root) {
   // The tabs over the list, in one group: one is on at a time.
   GameObject& tabs = Node("Tabs", p, kTopRight, {-40, -60}, {720, 104});
   tabs.AddComponent<engine::ToggleGroup>();
-  engine::Toggle& ball = Tab("Head", tabs.transform, Tr("Skin_Ball"), {0, 0});
-  engine::Toggle& role = Tab("Body", tabs.transform, Tr("Skin_Role"), {320, 0});
-  ball.SetGroup(tabs.GetComponent<engine::ToggleGroup>());
-  role.SetGroup(tabs.GetComponent<engine::ToggleGroup>());
+  game::SkinPop::SkinTab ball = Tab("Head", tabs.transform, Tr("Skin_Ball"), {0, 0});
+  game::SkinPop::SkinTab role = Tab("Body", tabs.transform, Tr("Skin_Role"), {320, 0});
+  ball.toggle->SetGroup(tabs.GetComponent<engine::ToggleGroup>());
+  role.toggle->SetGroup(tabs.GetComponent<engine::ToggleGroup>());
 
   ScrollList list = MakeScrollList("List", p, kTopRight, {-30, -176}, {kSlotSize.x + 24, 590},
                                    ListDirection::Vertical, 14, 12);
@@ -88,7 +90,7 @@ engine::PrefabRegistration skinPop("Prefabs/Pop/SkinPop", [](GameObject& root) {
   pop.skinSlot = engine::Resources::Load<GameObject>(kSlot);
   pop.content = Ref<GameObject>(&list.content->gameObject());
   pop.closeBtn = *f.close;
-  pop.skinTogList = {Ref<engine::Toggle>(ball), Ref<engine::Toggle>(role)};
+  pop.skinTogList = {ball, role};
   pop.head = head;
   pop.body = body;
   pop.tabClip = engine::Resources::Load<engine::AudioClip>("Music/BtnClick");

@@ -162,8 +162,8 @@ void HudManager::GuideCheck() {
   guideObj->SetActive(true);
   if (!GameStateManager::HasInstance() || !GameStateManager::Instance().lvModel) return;
   if (GameStateManager::Instance().lvModel->Lv() == 2) {
-    if (engine::Transform* left = guideObj->transform.Find("Left")) left->gameObject().SetActive(false);
-    if (engine::Transform* right = guideObj->transform.Find("Right")) right->gameObject().SetActive(true);
+    if (guideLeft) guideLeft->SetActive(false);
+    if (guideRight) guideRight->SetActive(true);
   }
 }
 
@@ -179,11 +179,10 @@ void HudManager::BtnPosSet() {
       rt->SetAnchors({1, 0}, {1, 0});
       rt->SetAnchoredPosition({kSwappedPanelX, kSwappedPanelY});
     }
-    if (engine::Transform* bgT = inputPanel->transform.Find("BG"))
-      if (auto* rt = bgT->gameObject().GetComponent<engine::RectTransform>()) {
-        rt->SetAnchors({1, 0}, {1, 0});
-        rt->SetAnchoredPosition({kSwappedBgX, kSwappedBgY});
-      }
+    if (inputPanelBg) {
+      inputPanelBg->SetAnchors({1, 0}, {1, 0});
+      inputPanelBg->SetAnchoredPosition({kSwappedBgX, kSwappedBgY});
+    }
   }
 }
 
@@ -201,9 +200,7 @@ void HudManager::Pause() {
 }
 
 engine::Slider* HudManager::BossSlider() const {
-  if (!bossHp) return nullptr;
-  engine::Transform* t = bossHp->transform.Find("Slider");
-  return t ? t->gameObject().GetComponent<engine::Slider>() : nullptr;
+  return bossSlider.get();
 }
 
 void HudManager::BossHpShow(EnemyManager& manager) {

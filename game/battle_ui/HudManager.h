@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Text;
+class RectTransform;
 class Slider;
 }  // namespace engine
 
@@ -27,10 +28,14 @@ class HudManager : public engine::Component, public BossBar {
   engine::Ref<engine::Button> fireBtn;
   engine::Ref<engine::Text> lvText;
   engine::Ref<engine::GameObject> nextLvInfo;
-  engine::Ref<engine::GameObject> guideObj;  // children "Left" and "Right"
+  engine::Ref<engine::GameObject> guideObj;
+  engine::Ref<engine::GameObject> guideLeft;   // guideObj's "Left" hint (the stick)
+  engine::Ref<engine::GameObject> guideRight;  // guideObj's "Right" hint (the fire button)
   engine::Ref<engine::Button> pauseBtn;
-  engine::Ref<engine::GameObject> bossHp;      // child "Slider"
-  engine::Ref<engine::GameObject> inputPanel;  // child "BG"
+  engine::Ref<engine::GameObject> bossHp;
+  engine::Ref<engine::Slider> bossSlider;  // bossHp's "Slider"
+  engine::Ref<engine::GameObject> inputPanel;
+  engine::Ref<engine::RectTransform> inputPanelBg;  // inputPanel's "BG", where the stick waits
 
   void Awake() override;
   void Start() override;

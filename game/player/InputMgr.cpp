@@ -7,9 +7,6 @@
 namespace game {
 
 void InputMgr::Init() {
-  if (engine::Transform* panel = transform().Find("InputPanel")) {
-    _virtualJoystick = panel->gameObject().GetComponent<VirtualJoystick>();
-  }
   if (VirtualJoystick* j = _virtualJoystick.get()) {
     _dirId = j->SetDirEvent.AddListener([this](engine::Vector2 d) { OnSetMoveDir(d); });
     _stopId = j->StopSetDirEvent.AddListener([this] { OnStopSetDir(); });

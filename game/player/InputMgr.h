@@ -13,6 +13,8 @@ class VirtualJoystick;
 // On the HUD: forwards the joystick's direction to the character's ActorController.
 class InputMgr : public engine::Component {
  public:
+  engine::Ref<VirtualJoystick> _virtualJoystick;  // on the HUD's "InputPanel"; set by the template
+
   void Start() override { Init(); }
   void OnDestroy() override { Destroy(); }
 
@@ -26,7 +28,6 @@ class InputMgr : public engine::Component {
 
  private:
   engine::Ref<ActorController> _player;
-  engine::Ref<VirtualJoystick> _virtualJoystick;
   ListenerEvent<>::ListenerId _dirId = 0, _stopId = 0;
 };
 

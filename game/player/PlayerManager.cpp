@@ -248,9 +248,9 @@ void PlayerManager::EquipBallDamageUp() {
   for (ChainBall* b : Balls()) b->EquipDamageUp();
 }
 
+// A set carries one ChainBall, on its "Ball".
 static ChainBall* BallOf(engine::GameObject& set) {
-  engine::Transform* t = set.transform.Find("Ball");
-  return t ? t->gameObject().GetComponent<ChainBall>() : nullptr;
+  return set.GetComponentInChildren<ChainBall>(true);
 }
 
 std::vector<ChainBall*> PlayerManager::Balls() const {

@@ -143,10 +143,10 @@ void EquipPop::EquipBtnState() {
   if (!equipBtn || !lvUpBtn) return;
   bool active = true;
   if (!chooseEquipId.empty() && chooseEquipId == currentEquipId) {
-    SlotLook::SetText(*equipBtn, Local("Btn_Unequip", "卸下"));
+    SlotLook::SetText(equipBtnText, Local("Btn_Unequip", "卸下"));
     SlotLook::SetSprite(*equipBtn, equipSprite);
   } else {
-    SlotLook::SetText(*equipBtn, Local("Btn_Equip", "装备"));
+    SlotLook::SetText(equipBtnText, Local("Btn_Equip", "装备"));
     if (Saves().ContainsKey(chooseEquipId)) {
       SlotLook::SetSprite(*equipBtn, equipSprite);
     } else {

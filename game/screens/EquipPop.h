@@ -30,6 +30,7 @@ class EquipPop : public engine::Component {
   engine::Ref<engine::Button> closeBtn;
   engine::Ref<engine::Button> lvUpBtn;
   engine::Ref<engine::Button> equipBtn;
+  engine::Ref<engine::Text> equipBtnText;
   engine::Ref<engine::Image> infoSprite;
   engine::Ref<engine::Text> title;
   engine::Ref<engine::Text> des;

@@ -37,7 +37,7 @@ void EquipSlot::BtnStateInit() {
   } else {
     if (btn) {
       SlotLook::SetSprite(*btn, unlockImg);
-      SlotLook::SetText(*btn, Local("Lv_Locked", "未解锁"));
+      SlotLook::SetText(btnText, Local("Lv_Locked", "未解锁"));
     }
     if (use) use->SetActive(false);
   }

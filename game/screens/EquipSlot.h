@@ -21,6 +21,7 @@ class EquipPop;
 class EquipSlot : public engine::Component {
  public:
   engine::Ref<engine::Button> btn;
+  engine::Ref<engine::Text> btnText;  // the card's "Text": why it is grey
   engine::Ref<engine::Image> equipImg;
   engine::Ref<engine::Text> equipName;
   engine::Ref<engine::GameObject> use;  // the in-use marker

@@ -59,12 +59,8 @@ void OpenDlg::Start() {
 void OpenDlg::Refresh() {
   CoinShow();
   if (hanging && hanging->gameObject().activeSelf()) RedPointCheck();
-  auto point = [](const engine::Ref<engine::Button>& button, bool on) {
-    if (!button) return;
-    if (engine::Transform* t = button->gameObject().transform.Find("RedPoint")) t->gameObject().SetActive(on);
-  };
-  point(equip, EquipLevelUpReady());
-  point(skill, NextSkillAffordable());
+  if (equipRedPoint) equipRedPoint->SetActive(EquipLevelUpReady());
+  if (skillRedPoint) skillRedPoint->SetActive(NextSkillAffordable());
 }
 
 void OpenDlg::RefreshAfterWindow() {
@@ -138,11 +134,10 @@ bool OpenDlg::RedPointShown(const DateTime& now, const DateTime& hungTime) {
 }
 
 void OpenDlg::RedPointCheck() {
-  engine::Transform* point = transform().Find("HangPoint");
-  if (!point) return;
+  if (!hangPoint) return;
   std::optional<DateTime> hung = GameBaseModel::Instance().HungTime();
   // An unreadable time shows no dot rather than stopping the home screen.
-  point->gameObject().SetActive(hung && RedPointShown(DateTime::Now(), *hung));
+  hangPoint->SetActive(hung && RedPointShown(DateTime::Now(), *hung));
 }
 
 void OpenDlg::Shop() {

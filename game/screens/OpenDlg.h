@@ -13,7 +13,7 @@ namespace game {
 class LvSlot;
 
 // The home screen's main panel: the coin balance, the seven buttons of the progression pop-ups, the
-// three level slots and the idle reward's red point (its child "HangPoint").
+// three level slots and the idle reward's red point.
 class OpenDlg : public engine::Component {
  public:
   engine::Ref<engine::Button> shop;
@@ -24,6 +24,10 @@ class OpenDlg : public engine::Component {
   engine::Ref<engine::Button> equip;
   engine::Ref<engine::Button> sevenDay;
   engine::Ref<engine::Text> coinText;
+  // The red points: on the equipment and skill buttons, and the idle reward's "HangPoint".
+  engine::Ref<engine::GameObject> equipRedPoint;
+  engine::Ref<engine::GameObject> skillRedPoint;
+  engine::Ref<engine::GameObject> hangPoint;
   engine::Prefab lvSlot;                    // the level-slot template
   engine::Ref<engine::GameObject> content;  // where the slots go
 

@@ -29,10 +29,6 @@ int Whole(double v) {
 void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip);
 }
-engine::Text* CostText(engine::Button& b) {
-  engine::Transform* t = b.gameObject().transform.Find("CostText");
-  return t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
-}
 }  // namespace
 
 void SkillInfoPop::Init() {
@@ -53,7 +49,7 @@ void SkillInfoPop::InfoShow() {
   if (!_hasData) return;
   if (infoText) infoText->text = TableText("Skill", skillId, "Des", _data.Des);
   if (!learnBtn) return;
-  if (engine::Text* cost = CostText(*learnBtn)) cost->text = std::to_string(_data.Cost);
+  if (costText) costText->text = std::to_string(_data.Cost);
   _currentLv = PlayerPrefs::GetInt(PrefKeys::SkillLv);
   if (_currentLv + 1 < _data.Id) {
     SlotLook::SetSprite(*learnBtn, grayImg);

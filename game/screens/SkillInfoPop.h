@@ -22,6 +22,7 @@ class SkillInfoPop : public engine::Component {
  public:
   engine::Ref<engine::Text> infoText;
   engine::Ref<engine::Button> learnBtn;
+  engine::Ref<engine::Text> costText;        // the learn button's "CostText"
   std::shared_ptr<engine::AudioClip> clip1;  // learned
   std::shared_ptr<engine::AudioClip> clip2;  // refused
   std::shared_ptr<engine::Sprite> grayImg;   // the learn button of a rung further up

@@ -39,15 +39,15 @@ void SkinPop::OnDestroy() {
 
 void SkinPop::TabState() {
   engine::Ref<SkinPop> self(this);
-  for (auto& toggle : skinTogList) {
-    if (!toggle) continue;
-    engine::Ref<engine::Toggle> t = toggle;
-    toggle->onValueChanged.AddListener([self, t](bool value) {
+  for (auto& tab : skinTogList) {
+    if (!tab.toggle) continue;
+    engine::Ref<engine::Toggle> t = tab.toggle;
+    t->onValueChanged.AddListener([self, t](bool value) {
       if (self && t) self->GotoSkinSlot(value, *t);
     });
   }
-  if (skinTogList.empty() || !skinTogList[0]) return;
-  engine::Toggle& first = *skinTogList[0];
+  if (skinTogList.empty() || !skinTogList[0].toggle) return;
+  engine::Toggle& first = *skinTogList[0].toggle;
   // A toggle already on raises no event when switched on again: fill the first tab by hand then.
   if (first.isOn())
     GotoSkinSlot(true, first);
@@ -55,7 +55,7 @@ void SkinPop::TabState() {
     first.SetIsOn(true);
   engine::Debug::Log(first.isOn() ? "True" : "False");
   for (size_t i = 1; i < skinTogList.size(); ++i)
-    if (skinTogList[i] && !skinTogList[i]->isOn()) UnSelectToggle(*skinTogList[i]);
+    if (skinTogList[i].toggle && !skinTogList[i].toggle->isOn()) UnSelectToggle(*skinTogList[i].toggle);
 }
 
 void SkinPop::GotoSkinSlot(bool value, engine::Toggle& toggle) {
@@ -125,14 +125,13 @@ void SkinPop::CheckCurrentSprite(SkinSlot& script) {
   currentSkinSlotScript = &script;
 }
 
-namespace {
-void ToggleLook(engine::Toggle& toggle, engine::Color label, bool check) {
-  if (engine::Transform* t = toggle.gameObject().transform.Find("Label"))
-    if (auto* text = t->gameObject().GetComponent<engine::Text>()) text->color = label;
-  if (engine::Transform* t = toggle.gameObject().transform.Find("Checkmark"))
-    t->gameObject().SetActive(check);
+void SkinPop::ToggleLook(engine::Toggle& toggle, engine::Color label, bool check) {
+  for (SkinTab& tab : skinTogList) {
+    if (tab.toggle.get() != &toggle) continue;
+    if (tab.label) tab.label->color = label;
+    if (tab.checkmark) tab.checkmark->SetActive(check);
+  }
 }
-}  // namespace
 
 void SkinPop::SelectToggle(engine::Toggle& toggle) {
   ToggleLook(toggle, engine::Color{1, 1, 1, 1}, true);

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace game {
@@ -24,10 +25,16 @@ class SkinPop : public engine::Component {
   engine::Prefab skinSlot;
   engine::Ref<engine::GameObject> content;
   engine::Ref<engine::Button> closeBtn;
-  std::vector<engine::Ref<engine::Toggle>> skinTogList;  // each with children "Label" and "Checkmark"
-  engine::Ref<engine::Image> head;                       // the ball skin in use
-  engine::Ref<engine::Image> body;                       // the character skin in use
-  std::shared_ptr<engine::AudioClip> tabClip;            // a tab switched by the player
+  // A tab, with the label it colours and the check mark it shows when open.
+  struct SkinTab {
+    engine::Ref<engine::Toggle> toggle;
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::GameObject> checkmark;
+  };
+  std::vector<SkinTab> skinTogList;
+  engine::Ref<engine::Image> head;             // the ball skin in use
+  engine::Ref<engine::Image> body;             // the character skin in use
+  std::shared_ptr<engine::AudioClip> tabClip;  // a tab switched by the player
 
   std::string currentSkinId;  // in use, for the open tab
   engine::Ref<SkinSlot> currentSkinSlotScript;
@@ -40,8 +47,8 @@ class SkinPop : public engine::Component {
   void CurrentId(int type);
   void CreateSkillSlot(int type);
   void CheckCurrentSprite(SkinSlot& script);
-  static void SelectToggle(engine::Toggle& toggle);
-  static void UnSelectToggle(engine::Toggle& toggle);
+  void SelectToggle(engine::Toggle& toggle);
+  void UnSelectToggle(engine::Toggle& toggle);
   void GetCurrentId();
   void ShowImage();
   void ChangeShow(SkinSlot& script);
@@ -52,6 +59,8 @@ class SkinPop : public engine::Component {
   const std::string& currentBodyId() const { return _currentSkinBodyId; }
 
  private:
+  void ToggleLook(engine::Toggle& toggle, engine::Color label, bool check);
+
   std::vector<engine::Ref<SkinSlot>> _skinInsList;
   std::string _currentSkinHeadId;
   std::string _currentSkinBodyId;

@@ -40,13 +40,13 @@ void SkinSlot::BtnStateInit() {
   if (!rec) {
     btn->interactable = false;
     SlotLook::SetSprite(*btn, unlockImg);
-    SlotLook::SetText(*btn, Local("Lv_Locked", "未解锁"));
+    SlotLook::SetText(btnText, Local("Lv_Locked", "未解锁"));
     SetClick(false);
   } else if (!rec->IsUse) {
-    SlotLook::SetText(*btn, Local("Btn_Use", "使用"));
+    SlotLook::SetText(btnText, Local("Btn_Use", "使用"));
     SetClick(true);
   } else {
-    SlotLook::SetText(*btn, Local("Btn_InUse", "使用中"));
+    SlotLook::SetText(btnText, Local("Btn_InUse", "使用中"));
     SetClick(false);
     _isSelect = true;
   }
@@ -55,18 +55,18 @@ void SkinSlot::BtnStateInit() {
 void SkinSlot::EquipSkin() {
   engine::Debug::Log("点击了");
   _currentSkinId = skinId;
-  if (btn) SlotLook::SetText(*btn, Local("Btn_InUse", "使用中"));
+  SlotLook::SetText(btnText, Local("Btn_InUse", "使用中"));
   SetClick(false);
   if (_skinPop) _skinPop->ChangeShow(*this);
 }
 
 void SkinSlot::BtnStateChange() {
   if (_isSelect) {
-    if (btn) SlotLook::SetText(*btn, Local("Btn_Use", "使用"));
+    SlotLook::SetText(btnText, Local("Btn_Use", "使用"));
     SetClick(true);
     _isSelect = false;
   } else {
-    if (btn) SlotLook::SetText(*btn, Local("Btn_InUse", "使用中"));
+    SlotLook::SetText(btnText, Local("Btn_InUse", "使用中"));
     SetClick(false);
     _isSelect = true;
   }

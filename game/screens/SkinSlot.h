@@ -19,7 +19,8 @@ class SkinPop;
 class SkinSlot : public engine::Component {
  public:
   std::string skinId;
-  engine::Ref<engine::Button> btn;  // with its label child "Text"
+  engine::Ref<engine::Button> btn;
+  engine::Ref<engine::Text> btnText;  // the button's label
   engine::Ref<engine::Image> skinImg;
   engine::Ref<engine::Text> skinName;
   std::shared_ptr<engine::Sprite> unlockImg;

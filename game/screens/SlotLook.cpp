@@ -1,26 +1,12 @@
 #include "game/screens/SlotLook.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace game::SlotLook {
 
-namespace {
-engine::Text* Label(engine::Button& button) {
-  engine::Transform* t = button.gameObject().transform.Find("Text");
-  return t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
-}
-}  // namespace
-
-void SetText(engine::Button& button, const std::string& text) {
-  if (engine::Text* label = Label(button)) label->text = text;
-}
-
-std::string GetText(engine::Button& button) {
-  engine::Text* label = Label(button);
-  return label ? label->text : std::string();
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (engine::Text* t = label.get()) t->text = text;
 }
 
 void SetSprite(engine::Button& button, const std::shared_ptr<engine::Sprite>& sprite) {

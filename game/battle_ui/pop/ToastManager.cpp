@@ -29,9 +29,8 @@ engine::GameObject* ToastManager::Make(engine::GameObject* parent, const char* p
 }
 
 void ToastManager::SetText(engine::GameObject& toast, const std::string& text) {
-  engine::Transform* label = toast.transform.Find("Text");
-  engine::Text* t = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
-  if (t) {
+  // The toast template's one label.
+  if (engine::Text* t = toast.GetComponentInChildren<engine::Text>(true)) {
     t->text = text;
   } else {
     engine::Debug::LogError("ToastManager: the toast has no \"Text\" label");

@@ -51,15 +51,13 @@ void LoadingManager::SetLoadingPercentage(int displayProgress) {
 }
 
 void LoadingManager::GameReadyStart() {
-  if (engine::Transform* bg = transform().Find("Bg")) {
-    if (auto* button = bg->gameObject().GetComponent<engine::Button>()) {
-      button->SetEnabled(true);
-      button->interactable = true;
-      engine::Ref<LoadingManager> self(this);
-      button->onClick.AddListener([self] {
-        if (self) self->EnterGame();
-      });
-    }
+  if (engine::Button* button = bg.get()) {
+    button->SetEnabled(true);
+    button->interactable = true;
+    engine::Ref<LoadingManager> self(this);
+    button->onClick.AddListener([self] {
+      if (self) self->EnterGame();
+    });
   } else {
     engine::Debug::LogError("LoadingManager: no child \"Bg\"");
   }

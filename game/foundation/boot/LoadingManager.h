@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +23,7 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::Text> proText;
   engine::Ref<engine::GameObject> loadingObj;  // the bar and its label
   engine::Ref<engine::Text> startText;         // "tap to start", hidden while loading
+  engine::Ref<engine::Button> bg;              // the child "Bg": the whole screen, live once loaded
   std::shared_ptr<engine::AsyncOperation> op;
 
   void Start() override;

@@ -37,6 +37,7 @@ class JoystickTest : public BattleCornerTest {
     stick = &playercontent::AddJoystick(panel);
     look = panel.GetComponent<game::VirtualJoystickAppearance>();
     input = &hud->AddComponent<game::InputMgr>();
+    input->_virtualJoystick = stick;
     Frame();
   }
   float Alpha() const { return look->_canvasGroup->alpha; }

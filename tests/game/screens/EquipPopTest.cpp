@@ -61,7 +61,7 @@ TEST_F(EquipWindow, OneSlotPerKindInTableOrderAtTheOwnedLevel) {
   ASSERT_EQ(pop.slots().size(), 3u);
   EXPECT_EQ(pop.slots()[0]->equipId, "Armor1");
   EXPECT_FALSE(pop.slots()[0]->isLock);
-  EXPECT_EQ(SlotLook::GetText(*pop.slots()[0]->btn), "未解锁");
+  EXPECT_EQ(screenstest::ButtonText(*pop.slots()[0]->btn), "未解锁");
   EXPECT_EQ(pop.slots()[1]->equipId, "Purse3");
   EXPECT_TRUE(pop.slots()[1]->isLock);
   EXPECT_EQ(pop.slots()[1]->equipName->text, "招财袋 Lv3");
@@ -118,11 +118,11 @@ TEST_F(EquipWindow, UpgradingThePieceInUseKeepsItInUseUnderItsNewId) {
   Chips("Armor", 2);
   EquipPop& pop = OpenEquip();
   EXPECT_EQ(pop.currentEquipId, "Armor1");
-  EXPECT_EQ(SlotLook::GetText(*pop.equipBtn), "卸下");
+  EXPECT_EQ(screenstest::ButtonText(*pop.equipBtn), "卸下");
   Press(*pop.lvUpBtn);
   EXPECT_TRUE(Saves().at("Armor2").IsUse);
   EXPECT_EQ(pop.currentEquipId, "Armor2");
-  EXPECT_EQ(SlotLook::GetText(*pop.equipBtn), "卸下");
+  EXPECT_EQ(screenstest::ButtonText(*pop.equipBtn), "卸下");
   Press(*pop.closeBtn);
   Frame();
   EXPECT_EQ(engine::FindObjectOfType<EquipPop>(), nullptr);
@@ -140,7 +140,7 @@ TEST_F(EquipWindow, AtMostOnePieceIsInUseAndTheSecondPressTakesItOff) {
   };
   EXPECT_EQ(card("Armor"), "Art/UI/Kit/slot_card_chosen");  // the chosen card stands out
   EXPECT_EQ(card("Purse"), "Art/UI/Kit/slot_card");
-  EXPECT_EQ(SlotLook::GetText(*pop.equipBtn), "装备");
+  EXPECT_EQ(screenstest::ButtonText(*pop.equipBtn), "装备");
   Press(*pop.equipBtn);
   EXPECT_EQ(Toasts().back(), "装备成功");
   EXPECT_TRUE(Saves().at("Armor2").IsUse);

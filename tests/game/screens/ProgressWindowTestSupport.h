@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/EquipDataManager.h"
@@ -19,6 +21,12 @@
 #include "tests/game/foundation/boot/BootTestSupport.h"
 
 namespace screenstest {
+
+// The words on a button as the player reads them: its label child "Text".
+inline std::string ButtonText(engine::Button& button) {
+  engine::Text* label = content::ui::ButtonLabel(button);
+  return label ? label->text : "(no label)";
+}
 
 class ProgressWindowTest : public boottest::SceneTest {
  protected:

@@ -27,7 +27,7 @@ class SkinWindow : public ProgressWindowTest {
     throw std::runtime_error("no slot " + id);
   }
   static std::string Say(SkinPop& pop, const std::string& id) {
-    return SlotLook::GetText(*SlotOf(pop, id).btn);
+    return screenstest::ButtonText(*SlotOf(pop, id).btn);
   }
   static void Own(const std::string& id, int type, bool inUse = false) {
     SkinDataContainer::Instance().DataSavesDic.Set(id, SkinDataSave{id, inUse, type});
@@ -85,7 +85,7 @@ TEST_F(SkinWindow, TabsRebuildTheirListAndKeepTheChoices) {
   SkinPop& pop = OpenSkins();
   Press(*SlotOf(pop, "14").btn);
   ASSERT_EQ(pop.skinTogList.size(), 2u);
-  ASSERT_TRUE(Tap(pop.skinTogList[1]->gameObject()));
+  ASSERT_TRUE(Tap(pop.skinTogList[1].toggle->gameObject()));
   Frame();
   std::vector<std::string> ids;
   for (auto& s : pop.slots()) ids.push_back(s->skinId);
@@ -94,7 +94,7 @@ TEST_F(SkinWindow, TabsRebuildTheirListAndKeepTheChoices) {
   Press(*SlotOf(pop, "22").btn);
   EXPECT_EQ(pop.body->sprite->path, "Art/Skin/Skin22");
   EXPECT_EQ(Say(pop, "21"), "使用");
-  ASSERT_TRUE(Tap(pop.skinTogList[0]->gameObject()));
+  ASSERT_TRUE(Tap(pop.skinTogList[0].toggle->gameObject()));
   Frame();
   EXPECT_EQ(Say(pop, "14"), "使用中");
   EXPECT_EQ(Say(pop, "11"), "使用");
@@ -105,10 +105,11 @@ TEST_F(SkinWindow, TabsRebuildTheirListAndKeepTheChoices) {
   auto label = [](engine::Toggle& t) {
     return t.gameObject().transform.Find("Label")->gameObject().GetComponent<engine::Text>()->color;
   };
-  EXPECT_EQ(label(*pop.skinTogList[0]).g, 1.f);
-  EXPECT_EQ(label(*pop.skinTogList[0]).r, 1.f);
-  EXPECT_EQ(label(*pop.skinTogList[1]).r, 0.f);
-  EXPECT_FALSE(pop.skinTogList[1]->gameObject().transform.Find("Checkmark")->gameObject().activeSelf());
+  EXPECT_EQ(label(*pop.skinTogList[0].toggle).g, 1.f);
+  EXPECT_EQ(label(*pop.skinTogList[0].toggle).r, 1.f);
+  EXPECT_EQ(label(*pop.skinTogList[1].toggle).r, 0.f);
+  EXPECT_FALSE(
+      pop.skinTogList[1].toggle->gameObject().transform.Find("Checkmark")->gameObject().activeSelf());
 }
 
 // A skin given by an item, a gift or a skill joins the player's skins, not in use; one already

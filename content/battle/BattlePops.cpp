@@ -95,6 +95,7 @@ PrefabRegistration pause("Prefabs/Pop/PausePop", [](GameObject& root) {
   Text& lv = Label("LvText", w, "", kTop, {0, -130}, {700, 70}, TextStyle::Fixed(40));
   lv.bold = true;
   Button& goOn = WindowButton("GoOn", w, {0, 30}, {460, 120}, ButtonColor::Green, Tr("Btn_Resume"));
+  goOn.focusFirst = true;
   Button& back = WindowButton("Return", w, {0, -110}, {460, 120}, ButtonColor::Gray, Tr("Btn_Home"));
   Button& shop = WindowButton("Shop", w, {0, -250}, {460, 120}, ButtonColor::Blue, Tr("Btn_Shop"));
   auto& pop = root.AddComponent<game::PausePop>();
@@ -118,6 +119,7 @@ PrefabRegistration smallInfo("Prefabs/Pop/SmallInfoPop", [](GameObject& root) {
   Label("Text", w, Tr("Pop_Leave"), kCenter, {0, 50}, {640, 140}, TextStyle::Fixed(42));
   Button& yes = WindowButton("Yes", w, {-170, -150}, {280, 116}, ButtonColor::Red, Tr("Btn_Leave"));
   Button& no = WindowButton("No", w, {170, -150}, {280, 116}, ButtonColor::Green, Tr("Btn_Stay"));
+  no.focusFirst = true;  // a second press of A stays in the battle
   auto& pop = root.AddComponent<game::SmallInfoPop>();
   pop._yes = Ref<Button>(yes);
   pop._no = Ref<Button>(no);

@@ -22,6 +22,7 @@ engine::PrefabRegistration quitPop("Prefabs/Pop/QuitPop", [](engine::GameObject&
   root.AddComponent<game::BackKeyClose>();
   pop.yes = TextButton("Yes", *f.body, Tr("Btn_Quit"), ButtonColor::Red, kBottom, {-180, 50}, {300, 116});
   pop.no = TextButton("No", *f.body, Tr("Btn_Cancel"), ButtonColor::Green, kBottom, {180, 50}, {300, 116});
+  pop.no->focusFirst = true;  // a second press of A does not quit
 });
 
 }  // namespace

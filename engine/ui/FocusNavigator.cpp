@@ -31,6 +31,12 @@ bool Focusable(GameObject& go) {
   return false;
 }
 
+bool FocusFirst(GameObject& go) {
+  for (Selectable* s : go.GetComponents<Selectable>())
+    if (s->focusFirst) return true;
+  return false;
+}
+
 bool IsUnder(GameObject* go, GameObject& ancestor) {
   for (Transform* t = go ? &go->transform : nullptr; t; t = t->parent())
     if (&t->gameObject() == &ancestor) return true;
@@ -147,9 +153,11 @@ void FocusNavigator::Refresh() {
   const Vector2 middle = Screen::canvasRect().center();
   GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
+  bool bestFirst = false;
   for (GameObject* c : Candidates()) {
+    const bool first = FocusFirst(*c);
     const float d = (RectOf(*c)->center() - middle).SqrMagnitude();
-    if (d < bestDistance) best = c, bestDistance = d;
+    if ((first && !bestFirst) || (first == bestFirst && d < bestDistance)) best = c, bestDistance = d, bestFirst = first;
   }
   if (best) Focus(*best);
 }

@@ -22,7 +22,7 @@ namespace engine {
 // pointer press hides it again. Return on a text field starts the typing there; its own Return ends
 // it, and so does walking on. When the focused control goes (its window closed, another window
 // covers it) the focus returns to the last control that held it and is reachable again, else to the
-// control nearest the screen's centre.
+// window's focusFirst control, else to the control nearest the screen's centre.
 class FocusNavigator {
  public:
   enum class Direction { Up, Down, Left, Right };

@@ -18,6 +18,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   bool interactable = true;
   // Whether the arrow keys and a pad's d-pad may move the focus onto it (see FocusNavigator).
   bool navigable = true;
+  // A window's focus starts here (its safe or main choice: resume, stay, cancel) rather than on the
+  // control nearest the middle of the screen.
+  bool focusFirst = false;
   Ref<Graphic> targetGraphic;  // if unset, the Graphic on the same object
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -155,3 +155,20 @@ TEST_F(FocusNavigatorTest, WalksIntoAScrollListsHiddenSlotsAndScrollsThemIntoVie
   EXPECT_EQ(FocusedName(), "Slot0");
   EXPECT_TRUE(inView(0));
 }
+
+// A question's safe answer takes the focus first, wherever it stands; without one the focus starts
+// nearest the middle.
+TEST_F(FocusNavigatorTest, AWindowsFocusFirstControlTakesTheFocusWhenItOpens) {
+  auto row = Row(canvas->gameObject(), "B", 450, 3);  // B1 is nearest the middle
+  struct Case {
+    int first;  // -1: none marked
+    const char* focused;
+  } cases[] = {{-1, "B1"}, {0, "B0"}, {2, "B2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focused);
+    FocusNavigator::Reset();
+    for (int i = 0; i < 3; ++i) row[i]->focusFirst = i == c.first;
+    FocusNavigator::Move(D::Down);
+    EXPECT_EQ(FocusedName(), c.focused);
+  }
+}

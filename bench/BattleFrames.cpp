@@ -218,6 +218,14 @@ int main(int argc, char** argv) {
     std::printf("battle drawing (SDL software renderer, %dx%d) median %.2f ms (%.0f fps), 99%% %.2f ms\n",
                 engine::Graphics::pixelWidth(), engine::Graphics::pixelHeight(), Percentile(rms, 0.5),
                 1000.0 / std::max(Percentile(rms, 0.5), 1e-6), Percentile(rms, 0.99));
+  if (render) {
+    std::vector<FrameRecord> slow = rec;
+    std::sort(slow.begin(), slow.end(), [](auto& a, auto& b) { return a.renderMs > b.renderMs; });
+    std::printf("the slowest drawn frames:\n");
+    for (size_t i = 0; i < std::min<size_t>(8, slow.size()); ++i)
+      std::printf("  frame %5d  %7.2f ms  %s (frame %d of the scene)\n", slow[i].index, slow[i].renderMs,
+                  slow[i].scene.c_str(), slow[i].framesInScene);
+  }
   if (steadyAllocs.empty()) {
     std::printf("FAIL: no steady battle frame was seen\n");
     return 1;

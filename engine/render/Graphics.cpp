@@ -28,6 +28,12 @@ Uint8 To8(float v) {
   return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
 // Output pixels, lower-left origin -> SDL's top-left origin.
 SDL_FRect ToSdl(const Rect& r) {
   return {r.x, float(g.ph) - (r.y + r.height), r.width, r.height};
@@ -48,6 +54,11 @@ void DestroyTarget() {
 }
 
 }  // namespace
+
+void gfx::SetBlend(Texture& tex, SDL_Texture* t, Color tint, float rotationDeg) {
+  bool plain = To8(tint.a) == 255 && std::fmod(rotationDeg, 360.f) == 0 && tex.opaque();
+  SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
 
 bool gfx::Drawable() {
   return g.renderer && !g.clipEmpty;
@@ -233,6 +244,7 @@ void Graphics::DrawSprite(const Sprite& s, Rect dst, Color tint, float rotationD
   SDL_Texture* t = s.texture->Get();
   if (!t) return;
   Tint(t, tint);
+  SetBlend(*s.texture, t, tint, rotationDeg);
   SDL_Rect src{s.x, s.y, s.w, s.h};
   SDL_FRect d = ToSdl(dst);
   // SDL turns clockwise about a centre measured from the top-left of dst.
@@ -247,6 +259,7 @@ void Graphics::DrawSliced(const Sprite& s, Rect dst, Color tint, float borderSca
   SDL_Texture* t = s.texture->Get();
   if (!t) return;
   Tint(t, tint);
+  SetBlend(*s.texture, t, tint, 0);
   // Source borders in whole pixels, never wider than the region.
   int sl = std::clamp(int(std::lround(s.border[0])), 0, s.w),
       sr = std::clamp(int(std::lround(s.border[2])), 0, s.w - sl);
@@ -286,10 +299,21 @@ void Graphics::DrawTiled(const Sprite& s, Rect dst, Vector2 tileSizePx, Color ti
   constexpr float kMaxTiles = 16384;
   if ((dst.width / tw) * (dst.height / th) > kMaxTiles) return DrawSprite(s, dst, tint);
   Tint(t, tint);
-  for (float y = 0; y < dst.height - 1e-3f; y += th) {
+  SetBlend(*s.texture, t, tint, 0);
+  // Only the tiles that reach the output (and the clip) are copied.
+  Rect view{0, 0, float(g.pw), float(g.ph)};
+  if (g.clip) view = Intersection(view, *g.clip);
+  const int cols = int(std::ceil(dst.width / tw - 1e-3f)), rows = int(std::ceil(dst.height / th - 1e-3f));
+  const int c0 = std::max(0, int(std::floor((view.x - dst.x) / tw)));
+  const int c1 = std::min(cols, int(std::ceil((view.x + view.width - dst.x) / tw)));
+  const int r0 = std::max(0, int(std::floor((view.y - dst.y) / th)));
+  const int r1 = std::min(rows, int(std::ceil((view.y + view.height - dst.y) / th)));
+  for (int row = r0; row < r1; ++row) {
+    float y = row * th;
     float fy = std::min(1.f, (dst.height - y) / th);
     int srcH = std::max(1, int(std::lround(s.h * fy)));
-    for (float x = 0; x < dst.width - 1e-3f; x += tw) {
+    for (int col = c0; col < c1; ++col) {
+      float x = col * tw;
       float fx = std::min(1.f, (dst.width - x) / tw);
       int srcW = std::max(1, int(std::lround(s.w * fx)));
       // The cut-off part of the top row is the top of the image: keep its bottom.

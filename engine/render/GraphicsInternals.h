@@ -5,11 +5,17 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+struct Texture;
+}  // namespace engine
+
 namespace engine::gfx {
 
 // A renderer exists and the clip leaves something to draw on.
 bool Drawable();
 void Tint(SDL_Texture* t, Color c);
+// Blending on, or off for opaque art drawn untinted and unturned (the same pixels, less work).
+void SetBlend(Texture& tex, SDL_Texture* t, Color tint, float rotationDeg);
 // Copies src to dst (output pixels, lower-left origin); empty rectangles draw nothing.
 void Blit(SDL_Texture* t, const SDL_Rect& src, const Rect& dst);
 // Drops every cached text texture; called before the renderer they belong to goes away.

@@ -97,6 +97,27 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
   return FromSurface(s, file.string());
 }
 
+bool Texture::opaque() {
+  if (_opaque < 0) {
+    _opaque = 0;
+    if (_surface && SDL_LockSurface(_surface) == 0) {
+      bool all = true;
+      const auto* rows = static_cast<const uint8_t*>(_surface->pixels);
+      for (int y = 0; y < _h && all; ++y) {
+        const uint8_t* p = rows + size_t(y) * size_t(_surface->pitch);
+        for (int x = 0; x < _w; ++x)
+          if (p[x * 4 + 3] != 255) {  // RGBA32: alpha is the fourth byte
+            all = false;
+            break;
+          }
+      }
+      SDL_UnlockSurface(_surface);
+      _opaque = all ? 1 : 0;
+    }
+  }
+  return _opaque == 1;
+}
+
 SDL_Texture* Texture::Get() {
   SDL_Renderer* r = Graphics::renderer();
   if (!r || !_surface) return nullptr;

@@ -31,6 +31,9 @@ struct Texture {
   int height() const { return _h; }
   const std::string& path() const { return _path; }
   SDL_Surface* surface() const { return _surface; }
+  // Every pixel fully opaque (found on first asking): such a texture drawn untinted and unturned
+  // may be copied without blending, which gives the same pixels for less work.
+  bool opaque();
 
   // The renderer-side texture for the current renderer, created on demand; null when no renderer.
   SDL_Texture* Get();
@@ -41,6 +44,7 @@ struct Texture {
   std::string _path;
   SDL_Texture* _tex = nullptr;
   uint64_t _generation = 0;  // renderer generation `_tex` belongs to
+  signed char _opaque = -1;  // not known yet
 };
 
 }  // namespace engine

@@ -211,3 +211,58 @@ TEST_F(RenderTest, TexturesUploadAgainForANewRenderer) {
   Graphics::DrawSprite(*s, Rect{0, 0, 16, 16});
   EXPECT_TRUE(Graphics::ReadPixels().rgba.empty());
 }
+
+// Only the tiles that reach the target are copied: an area reaching past every edge, with and
+// without a clip, shows the same repeat everywhere it is seen and nothing outside the clip.
+TEST_F(RenderTest, TiledAreaPastTheEdgesRepeatsWhereverItShows) {
+  Png("Art/Tile", 4, 4, [](int, int y) { return y < 2 ? kRed : kBlue; });
+  auto s = Load("Art/Tile");
+  ASSERT_NE(s, nullptr);
+  struct Case {
+    std::optional<Rect> clip;
+  };
+  for (const Case& c : {Case{std::nullopt}, Case{Rect{10, 20, 30, 17}}}) {
+    Graphics::BeginFrame(kClear);
+    Graphics::SetClip(c.clip);
+    Graphics::DrawTiled(*s, Rect{-6, -10, 200, 300}, {4, 4});
+    Graphics::SetClip(std::nullopt);
+    PixelBuffer px = Graphics::ReadPixels();
+    int wrong = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        bool inside = !c.clip || (x >= c.clip->x && x < c.clip->x + c.clip->width && y >= c.clip->y &&
+                                  y < c.clip->y + c.clip->height);
+        Px want = !inside ? kBlack : (y + 10) % 4 < 2 ? kBlue : kRed;
+        wrong += !(px.At(x, y) == want);
+      }
+    EXPECT_EQ(wrong, 0) << (c.clip ? "clipped" : "whole target");
+  }
+}
+
+// Opaque art is copied without blending only when that gives the same pixels: a see-through tint
+// still mixes with what lies below, and a turned copy leaves its corners alone.
+TEST_F(RenderTest, OpaqueArtBlendsWhenTintedOrTurned) {
+  Png("Art/White", 8, 8, Solid(kWhite));
+  auto s = Load("Art/White");
+  ASSERT_NE(s, nullptr);
+  struct Case {
+    Color tint;
+    float rotation;
+    int x, y;  // the pixel looked at
+    Px want;
+    int tolerance;
+  };
+  const Case cases[] = {
+      {Color::White(), 0, 32, 32, kWhite, 0},
+      {Color{1, 1, 1, 0.5f}, 0, 32, 32, Px{128, 128, 128, 255}, 2},
+      {Color::White(), 45, 17, 17, kBlack, 0},  // outside the turned square's corner
+      {Color::White(), 45, 32, 32, kWhite, 0},
+  };
+  for (const Case& c : cases) {
+    Graphics::BeginFrame(kClear);
+    Graphics::DrawSprite(*s, Rect{16, 16, 32, 32}, c.tint, c.rotation, {0.5f, 0.5f});
+    PixelBuffer px = Graphics::ReadPixels();
+    EXPECT_TRUE(Near(px.At(c.x, c.y), c.want, c.tolerance))
+        << "rotation " << c.rotation << " alpha " << c.tint.a << ": " << Show(px.At(c.x, c.y));
+  }
+}

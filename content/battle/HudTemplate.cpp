@@ -30,6 +30,7 @@ PrefabRegistration heart("Prefabs/Hud/HpSlot", [](GameObject& root) {
 // the pieces, so their components start first).
 struct HudParts {
   Ref<RectTransform> panelBg;
+  Ref<game::VirtualJoystick> stick;
   Ref<Slider> bossSlider;
   Ref<GameObject> guideLeft, guideRight;
 };
@@ -41,7 +42,7 @@ GameObject& InputPanel(Transform& hud, HudParts& parts) {
   panel.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
   GameObject& bg = Node("BG", panel.transform, {0, 0}, {340, 200}, {300, 300});
   bg.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-  playercontent::AddJoystick(panel);
+  parts.stick = Ref<game::VirtualJoystick>(playercontent::AddJoystick(panel));
   parts.panelBg = Ref<RectTransform>(bg.GetComponent<RectTransform>());
   return panel;
 }
@@ -74,7 +75,7 @@ GameObject& Guide(Transform& hud, HudParts& parts) {
   Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
   // The hand points at where the stick waits, and steps aside while the player steers.
   Image& hand = Picture("GuideHand", left.transform, "Art/UI/Kit/hand", kBottomLeft, {220, -320}, {140, 140});
-  hand.gameObject().AddComponent<game::GuideHand>();
+  hand.gameObject().AddComponent<game::GuideHand>()._virtualJoystick = parts.stick;
   guide.AddComponent<game::GuideManager>();
   GameObject& right =
       SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 380}, {720, 120})
@@ -134,8 +135,7 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   hudManager.bossSlider = parts.bossSlider;
   hudManager.inputPanel = Ref<GameObject>(panel);
   hudManager.inputPanelBg = parts.panelBg;
-  root.AddComponent<game::InputMgr>()._virtualJoystick =
-      Ref<game::VirtualJoystick>(panel.GetComponent<game::VirtualJoystick>());
+  root.AddComponent<game::InputMgr>()._virtualJoystick = parts.stick;
 });
 
 }  // namespace

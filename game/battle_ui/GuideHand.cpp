@@ -7,7 +7,6 @@
 namespace game {
 
 void GuideHand::Start() {
-  if (!_virtualJoystick) _virtualJoystick = engine::FindObjectOfType<VirtualJoystick>();
   if (!_virtualJoystick) return;
   _drag = _virtualJoystick->DragEvent.AddListener([this](engine::Vector2 p) { OnDrag(p); });
   _up = _virtualJoystick->PointerUpEvent.AddListener([this] { OnPointerUp(); });

@@ -12,10 +12,10 @@ namespace game {
 class VirtualJoystick;
 
 // The pointing hand of the tutorial: shown while the player is not steering, hidden while the
-// joystick is dragged. It follows the joystick of "InputPanel".
+// joystick is dragged.
 class GuideHand : public engine::Component {
  public:
-  engine::Ref<VirtualJoystick> _virtualJoystick;
+  engine::Ref<VirtualJoystick> _virtualJoystick;  // the HUD's stick on "InputPanel"; set by the template
 
   void Start() override;
   void OnDestroy() override;

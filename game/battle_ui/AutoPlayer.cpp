@@ -61,11 +61,15 @@ constexpr float kSafeClearance = 1.3f;
 constexpr float kKeepHeading = 0.7f;
 // How much wider than a common enemy a boss is.
 constexpr float kBossBulk = 0.8f;
+// A boss gun is a little wider than a common enemy.
+constexpr float kGunBulk = 0.3f;
 // A zone counts as cleared this far outside it (the character's own radius and a little more).
 constexpr float kZoneMargin = 0.6f;
 // Half the height of a lane, and the reach of a bomb circle's and a bomb's blast.
 constexpr float kLaneHalf = 1.4f;
 constexpr float kCircleBlast = 1.2f;
+// How long before a lane's bullets come it is left.
+constexpr float kLaneLead = 0.8f;
 constexpr float kBombBlast = 0.6f;
 // Half the width of a rolling enemy's path.
 constexpr float kSprintHalf = 0.6f;
@@ -80,10 +84,10 @@ constexpr float kMuzzleReach = 1.2f;
 // A lane bullet's half height.
 constexpr float kLaneBulletHalf = 1.2f;
 // Spinning beside a still target: how far from it the circle's centre lies and the circle's
-// radius (the ball then swings round at about the radius + 2.1, through the target), and how close
-// to a still target the character may come.
-constexpr float kSpinOff = 3.3f;
-constexpr float kSpinRadius = 1.2f;
+// radius (the ball then swings round at about the radius + 2.1, across the target), and how close
+// to a still target the character may come (the circle bends round it there).
+constexpr float kSpinOff = 2.4f;
+constexpr float kSpinRadius = 1.4f;
 constexpr float kStillKeep = 1.8f;
 // How long it looks at a pop-up before tapping.
 constexpr float kPopLook = 0.8f;
@@ -366,9 +370,11 @@ void AutoPlayer::ReadZones(std::vector<View::Zone>& zones) {
     if (e->isAttack() && anim && anim->GetBool("Attack"))
       zones.push_back({e->transform().position(), e->targetPos(), kSprintHalf, true});
   });
+  // A lane is left once its warning has grown most of the way: the bullets come when it is full.
   ForEachLive<BossStrong>([&](BossStrong* boss) {
-    for (Vector2 lane : boss->lanesShown())
-      zones.push_back({{-30, lane.y}, {lane.x, lane.y}, kLaneHalf, false});
+    if (boss->laneWidthShown() >= BossStrong::kFullWidth - BossStrong::kGrowth * kLaneLead)
+      for (Vector2 lane : boss->lanesShown())
+        zones.push_back({{-30, lane.y}, {lane.x, lane.y}, kLaneHalf, false});
   });
   ForEachLive<BossBombSkill>([&](BossBombSkill* c) {
     Vector2 at = c->transform().position();
@@ -400,7 +406,7 @@ void AutoPlayer::ReadEnemies(View& view) {
     view.enemies.push_back(o.transform.position());
     auto* e = o.GetComponent<EnemyManager>();
     bool boss = dynamic_cast<BossSprint*>(e) || dynamic_cast<BossBomb*>(e) || dynamic_cast<BossStrong*>(e);
-    view.bulk.push_back(boss ? kBossBulk : 0.f);
+    view.bulk.push_back(boss ? kBossBulk : dynamic_cast<BossStrongGun*>(e) ? kGunBulk : 0.f);
     view.still.push_back(dynamic_cast<BossStrong*>(e) || dynamic_cast<BossStrongGun*>(e));
   };
   static std::vector<engine::GameObject*> tagged;
@@ -473,7 +479,10 @@ void AutoPlayer::SeeMissiles(View& view) {
       Vector2 at = o->transform.position();
       Vector2 vel;
       for (const auto& [id, was] : _missilesSeen)
-        if (id == o->GetInstanceID() && dt > 0) vel = (at - was) / dt;
+        if (id == o->GetInstanceID()) {
+          if (dt > 0) vel = (at - was) / dt;
+          break;
+        }
       view.missiles.push_back(at);
       view.missileVel.push_back(vel);
       seen.emplace_back(o->GetInstanceID(), at);

@@ -87,6 +87,7 @@ engine::Routine BossStrong::Lanes() {
   float scale = 0;
   while (scale < kFullWidth) {
     scale += engine::Time::deltaTime * kGrowth;
+    _laneWidth = scale;
     for (auto& w : _warningObjList) {
       engine::GameObject* g = w.get();
       if (!g) continue;

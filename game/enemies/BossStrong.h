@@ -38,6 +38,8 @@ class BossStrong : public EnemyHaveReady {
   int gunNum() const { return _gunNum; }
   // Where the lanes of the running attack are marked (empty between attacks).
   const std::vector<engine::Vector2>& lanesShown() const { return _bulletPos; }
+  // How far the running attack's warnings have grown (0 between attacks; the bullets fly at kFullWidth).
+  float laneWidthShown() const { return _bulletPos.empty() ? 0.f : _laneWidth; }
   // The lane centres of the set `set` (1 or 2).
   static std::vector<float> LaneYs(int set);
 
@@ -45,6 +47,7 @@ class BossStrong : public EnemyHaveReady {
   std::vector<engine::Ref<engine::GameObject>> _warningObjList;
   std::vector<engine::Vector2> _bulletPos;
   int _gunNum = 2;
+  float _laneWidth = 0;
 
   engine::Routine Entry();
   engine::Routine Lanes();

@@ -365,8 +365,9 @@ TEST(AutoPlayerSteer, SpinsBesideAStillTarget) {
   AutoPlayer::View::Spin walled = AutoPlayer::SpinBeside({7, 5}, {0, 1}, 0, v.arenaHalf);
   EXPECT_LT(walled.centre.y + walled.radius, v.arenaHalf.y);
   v.spin = AutoPlayer::SpinBeside({0, 0}, {0, 1}, 0, v.arenaHalf);
-  EXPECT_GT(Vector2::Distance(v.spin->centre, {0, 0}), 3.f);
-  for (float a = 0; a < 6.28f; a += 0.785f) {
+  EXPECT_GT(v.spin->centre.y, 2.f);
+  // Round the far side of the circle (the near side bends away from the target's body).
+  for (float a = 0.3f; a < 2.9f; a += 0.4f) {
     v.me = v.spin->centre + Vector2{std::cos(a), std::sin(a)} * v.spin->radius;
     Vector2 s = AutoPlayer::ChooseSteer(v, 1);
     Vector2 tangent = Unit(Vector2{-std::sin(a), std::cos(a)});

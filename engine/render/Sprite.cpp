@@ -74,7 +74,8 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> tex, std::s
 std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(std::string_view resPath) {
   std::string key(resPath);
   if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-  auto file = Resources::Find(resPath, {".png"});
+  // Full-screen pictures ship as QOI, which SDL_image decodes about four times faster than PNG.
+  auto file = Resources::Find(resPath, {".png", ".qoi"});
   if (!file) return nullptr;
   auto sprite = Sprite::FromTexture(Texture::LoadFile(*file), key);
   if (!sprite) return nullptr;

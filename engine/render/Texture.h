@@ -24,7 +24,7 @@ struct Texture {
   // A texture from tightly packed RGBA bytes, rows top first (generated art, tests).
   static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
                                              std::string path = {});
-  // Loads a PNG file through SDL_RWops. Null (and an error line) when it cannot be read.
+  // Loads a PNG or QOI file through SDL_RWops. Null (and an error line) when it cannot be read.
   static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
 
   int width() const { return _w; }

@@ -41,6 +41,19 @@ void Output::png(const std::string& rel, const Canvas& c, const SpriteMeta* meta
   }
 }
 
+void Output::picture(const std::string& rel, const Canvas& c) {
+  auto p = prepare(rel + ".qoi");
+  if (!c.saveQoi(p.string())) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", p.string().c_str());
+    std::lock_guard<std::mutex> lk(m_);
+    ++failures_;
+    return;
+  }
+  std::error_code ec;
+  std::filesystem::remove(root_ / (rel + ".png"), ec);  // an earlier build's copy would be found first
+  record(rel + ".qoi");
+}
+
 static void put16(std::ofstream& f, uint16_t v) {
   f.put(char(v & 255)).put(char(v >> 8));
 }

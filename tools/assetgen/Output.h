@@ -36,6 +36,8 @@ class Output {
     m.border = b;
     png(rel, c, &m);
   }
+  // A full-screen picture: Art/... .qoi, which loads faster than a PNG of the same pixels.
+  void picture(const std::string& rel, const Canvas& c);
   void wav(const std::string& rel, const std::vector<float>& samples, int rate);
   void writeManifest();
   int failures() const { return failures_; }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <cstring>
+
 namespace art {
 
 Col hex(uint32_t rgb, float a) {
@@ -421,26 +424,95 @@ Canvas Canvas::dilated(float r, Col c) const {
   return o;
 }
 
+std::vector<uint8_t> Canvas::rgba8() const {
+  std::vector<uint8_t> out(size_t(w_) * h_ * 4);
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      const float* p = px(x, y);
+      uint8_t* q = &out[(size_t(y) * w_ + x) * 4];
+      float a = clamp01(p[3]);
+      float inv = a > 1e-5f ? 1.f / a : 0.f;
+      q[0] = uint8_t(std::lround(clamp01(p[0] * inv) * 255));
+      q[1] = uint8_t(std::lround(clamp01(p[1] * inv) * 255));
+      q[2] = uint8_t(std::lround(clamp01(p[2] * inv) * 255));
+      q[3] = uint8_t(std::lround(a * 255));
+    }
+  return out;
+}
+
 bool Canvas::savePng(const std::string& path) const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
+  std::vector<uint8_t> bytes = rgba8();
   SDL_LockSurface(s);
-  for (int y = 0; y < h_; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch;
-    for (int x = 0; x < w_; ++x) {
-      const float* p = px(x, y);
-      float a = clamp01(p[3]);
-      float inv = a > 1e-5f ? 1.f / a : 0.f;
-      row[x * 4 + 0] = uint8_t(std::lround(clamp01(p[0] * inv) * 255));
-      row[x * 4 + 1] = uint8_t(std::lround(clamp01(p[1] * inv) * 255));
-      row[x * 4 + 2] = uint8_t(std::lround(clamp01(p[2] * inv) * 255));
-      row[x * 4 + 3] = uint8_t(std::lround(a * 255));
-    }
-  }
+  for (int y = 0; y < h_; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch, &bytes[size_t(y) * w_ * 4],
+                size_t(w_) * 4);
   SDL_UnlockSurface(s);
   bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
+}
+
+// The format as published at qoiformat.org (version 1.0): a 14-byte header, then per pixel one of
+// a run of the previous pixel, an index into the 64 last seen, a small or a luma difference, or
+// the pixel itself; eight bytes of end marker.
+bool Canvas::saveQoi(const std::string& path) const {
+  const std::vector<uint8_t> px8 = rgba8();
+  std::vector<uint8_t> out;
+  out.reserve(px8.size() / 2);
+  auto be32 = [&](uint32_t v) {
+    for (int i = 3; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
+  };
+  out.insert(out.end(), {'q', 'o', 'i', 'f'});
+  be32(uint32_t(w_));
+  be32(uint32_t(h_));
+  out.push_back(4);  // RGBA
+  out.push_back(0);  // sRGB with linear alpha
+  uint8_t seen[64][4] = {};
+  uint8_t prev[4] = {0, 0, 0, 255};
+  int run = 0;
+  const size_t n = size_t(w_) * h_;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* p = &px8[i * 4];
+    if (std::memcmp(p, prev, 4) == 0) {
+      if (++run == 62 || i + 1 == n) {
+        out.push_back(uint8_t(0xc0 | (run - 1)));
+        run = 0;
+      }
+      continue;
+    }
+    if (run) {
+      out.push_back(uint8_t(0xc0 | (run - 1)));
+      run = 0;
+    }
+    int h = (p[0] * 3 + p[1] * 5 + p[2] * 7 + p[3] * 11) % 64;
+    if (std::memcmp(seen[h], p, 4) == 0) {
+      out.push_back(uint8_t(h));
+    } else {
+      std::memcpy(seen[h], p, 4);
+      if (p[3] == prev[3]) {
+        int dr = int8_t(p[0] - prev[0]), dg = int8_t(p[1] - prev[1]), db = int8_t(p[2] - prev[2]);
+        int lr = dr - dg, lb = db - dg;
+        if (dr >= -2 && dr <= 1 && dg >= -2 && dg <= 1 && db >= -2 && db <= 1) {
+          out.push_back(uint8_t(0x40 | (dr + 2) << 4 | (dg + 2) << 2 | (db + 2)));
+        } else if (lr >= -8 && lr <= 7 && dg >= -32 && dg <= 31 && lb >= -8 && lb <= 7) {
+          out.push_back(uint8_t(0x80 | (dg + 32)));
+          out.push_back(uint8_t((lr + 8) << 4 | (lb + 8)));
+        } else {
+          out.insert(out.end(), {0xfe, p[0], p[1], p[2]});
+        }
+      } else {
+        out.insert(out.end(), {0xff, p[0], p[1], p[2], p[3]});
+      }
+    }
+    std::memcpy(prev, p, 4);
+  }
+  out.insert(out.end(), {0, 0, 0, 0, 0, 0, 0, 1});
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  return std::fclose(f) == 0 && ok;
 }
 
 Canvas outlined(const Canvas& a, float r, Col c) {

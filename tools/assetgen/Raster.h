@@ -137,6 +137,11 @@ class Canvas {
   Box opaqueBounds() const;
 
   bool savePng(const std::string& path) const;
+  // QOI ("Quite OK Image"): the same pixels as the PNG, decoded about four times faster by
+  // SDL_image, for the full-screen pictures that stand between a start and its first frame.
+  bool saveQoi(const std::string& path) const;
+  // Straight (not premultiplied) RGBA bytes, rows top first.
+  std::vector<uint8_t> rgba8() const;
 
  private:
   void blendPx(float* d, Col c, float cov, Blend mode);

@@ -88,7 +88,7 @@ void loadingBg(Output& out) {
   // a darker band at the bottom for the loading bar and its label
   cv.fill(rrect({960, 1080}, {1000, 90}, 0),
           linear({0, 990}, {0, 1080}, withA(hex(0x0e1024), 0), withA(hex(0x0e1024), 0.65f)));
-  out.png("Art/UI/Loading/bg", cv);
+  out.picture("Art/UI/Loading/bg", cv);
 }
 
 void homeBg(Output& out) {
@@ -138,7 +138,7 @@ void homeBg(Output& out) {
   cv.fill(hill2.offset(4), withA(pal::ink, 0.4f));
   cv.fill(hill2, vgrad(hill2.bounds, hex(0x6fd04a), hex(0x2f8a32)));
   sparkles(cv, 11, 24, {0, 0, 1920, 400}, pal::white);
-  out.png("Art/UI/Opendlg/bg", cv);
+  out.picture("Art/UI/Opendlg/bg", cv);
 }
 
 // The crowned frog and the slime that stand on the home screen's hills: pictures of their own, so

@@ -192,6 +192,9 @@ TEST_P(BtnPosTest, SwappedLayoutPutsFireLeftAndTheStickRight) {
                           .GetComponent<engine::RectTransform>()
                           ->WorldRect();
     EXPECT_GT(bg.center().x, w / 2);
+    // Where the layout puts the stick's disc, not where the stick's own start-up left it.
+    EXPECT_NEAR(bg.center().x, w + HudManager::kSwappedBgX, 0.5f);
+    EXPECT_NEAR(bg.center().y, HudManager::kSwappedBgY, 0.5f);
   } else {
     EXPECT_GT(fire.center().x, w / 2);
     EXPECT_LT(panel.center().x, w / 2);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +98,9 @@ KeyCode FromSdl(SDL_Keycode k) {
   }
 }
 
+// The program's start, as near as a library can see it: its static initialisation.
+const std::chrono::steady_clock::time_point g_programStart = std::chrono::steady_clock::now();
+
 volatile std::sig_atomic_t g_hangup = 0;
 extern "C" void OnHangup(int) {
   g_hangup = 1;
@@ -110,6 +114,10 @@ Application::Application(AppOptions options) : _options(std::move(options)) {
 Application::~Application() {
   Shutdown();
   if (_current == this) _current = nullptr;
+}
+
+double Application::msSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
 }
 
 int Application::Main(int argc, char** argv) {
@@ -135,6 +143,10 @@ bool Application::Init() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // With the software renderer, SDL on Linux would open a hidden OpenGL window and context only to
+  // decide how to show its pixels (and, short of an ATI or NVIDIA driver, not use it): tens of
+  // milliseconds of start-up for the same picture. The environment can still ask for it.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (_options.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -390,7 +402,13 @@ void Application::Frame() {
   if (!_options.headless || wantShot || (_script && _script->WantsRender())) Render();
   if (wantShot) _screenshotTaken = SaveScreenshot(_options.screenshot);
   if (_script) _script->AfterRender();
-  if (!_options.headless) Graphics::EndFrame();
+  if (!_options.headless) {
+    Graphics::EndFrame();
+    if (!_firstFrameShown) {
+      _firstFrameShown = true;
+      Debug::Log("Start-up: the first frame shown " + std::to_string(int(msSinceStart())) + " ms after start");
+    }
+  }
 
   FrameLoop::EndFrame();
 

@@ -33,6 +33,8 @@ class Application {
   static Application* current() { return _current; }
   static bool isHeadless() { return _current && _current->_options.headless; }
   static bool autoplay() { return _current && _current->_options.autoplay; }
+  // Milliseconds since the program started (measured from its static initialisation).
+  static double msSinceStart();
 
   bool Init();
   void Frame();
@@ -71,6 +73,7 @@ class Application {
   std::unique_ptr<ScriptRunner> _script;
   bool _renderedThisFrame = false;
   bool _screenshotTaken = false;
+  bool _firstFrameShown = false;
   // Temporary files written before this instant belong to earlier processes.
   std::filesystem::file_time_type _started = std::filesystem::file_time_type::clock::now();
   std::optional<WindowPlacement> _windowed;  // the window's place before it went full screen

@@ -64,7 +64,8 @@ class Graphics {
   static std::optional<Rect> clip();
 
   // Text: UTF-8 with Chinese. The font is FLAIL_FONT (setting or environment; "file" or
-  // "file#faceIndex") or fontconfig's match for "Noto Sans CJK SC". Rendered lines are cached by
+  // "file#faceIndex", a relative file found in the assets first) or, where fontconfig exists,
+  // its match for "Noto Sans CJK SC". Rendered lines are cached by
   // text, pixel size, boldness, outline and wrap width, because SDL_ttf's own glyph cache is small.
   struct TextStyle {
     float pixelSize = 32;
@@ -83,6 +84,8 @@ class Graphics {
   // The font file in use ("" when none was found), and the cache's size (tests, diagnostics).
   static std::string fontFile();
   static size_t textCacheSize();
+  // Font faces opened so far: one per face (file and index), whatever the sizes and styles drawn.
+  static int fontFacesOpened();
   static constexpr size_t kTextCacheCapacity = 384;
 };
 

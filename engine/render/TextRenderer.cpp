@@ -1,18 +1,24 @@
-// The text half of Graphics: finds the font, opens it at the sizes asked for, renders lines with
-// SDL_ttf and keeps them as textures in a cache, because SDL_ttf's own glyph cache is small.
+// The text half of Graphics: finds the font, opens each face once and sets it to the size, outline
+// and boldness asked for, renders lines with SDL_ttf and keeps them as textures in a cache, because
+// SDL_ttf's own glyph cache is small.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if FLAIL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <list>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/io/Debug.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsInternals.h"
@@ -32,10 +38,17 @@ struct TextEntry {
   Vector2 size;
 };
 
+// One open face of a font file, and what it is set to now.
+struct OpenFace {
+  TTF_Font* font = nullptr;
+  int px = 0, outline = 0, style = TTF_STYLE_NORMAL;
+};
+
 struct TextRenderer {
   bool tried = false, ok = false;
   FontFace regular, bold;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;  // (px, bold, outline)
+  std::map<std::pair<std::string, int>, OpenFace> faces;  // (file, face index); null font: unreadable
+  int opened = 0;
   std::list<std::string> lru;                             // most recent first
   struct Slot {
     TextEntry entry;
@@ -44,6 +57,9 @@ struct TextRenderer {
   std::unordered_map<std::string, Slot> cache;
   std::string keyScratch;
 
+  // "file" or "file#faceIndex". A relative file is looked for in the assets first (a font shipped
+  // with the game, as an Android build does it); what is not there is opened as given, which on
+  // Android reads the app's own assets.
   static std::optional<FontFace> ParseFontSetting(const std::string& v) {
     if (v.empty()) return std::nullopt;
     FontFace f;
@@ -52,10 +68,17 @@ struct TextRenderer {
       f.file = v.substr(0, hash);
       f.index = std::atoi(v.c_str() + hash + 1);
     }
+    if (std::filesystem::path(f.file).is_relative() && Resources::IsSafePath(f.file))
+      if (auto inAssets = Resources::Root() / f.file; Files::Exists(inAssets)) f.file = inAssets.string();
     return f;
   }
 
   static std::optional<FontFace> Match(const char* name, bool bold) {
+#if !FLAIL_HAVE_FONTCONFIG
+    (void)name;
+    (void)bold;
+    return std::nullopt;  // no fontconfig on this platform: FLAIL_FONT names the font
+#else
     if (!FcInit()) return std::nullopt;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!pat) return std::nullopt;
@@ -75,6 +98,7 @@ struct TextRenderer {
     }
     FcPatternDestroy(m);
     return out;
+#endif
   }
 
   bool Init() {
@@ -113,25 +137,46 @@ struct TextRenderer {
     return true;
   }
 
+  // The face opened once, through SDL_RWops (which also reads an Android app's assets).
+  OpenFace* Face(const FontFace& face) {
+    auto key = std::make_pair(face.file, face.index);
+    if (auto it = faces.find(key); it != faces.end()) return it->second.font ? &it->second : nullptr;
+    OpenFace& f = faces[key];
+    SDL_RWops* rw = SDL_RWFromFile(face.file.c_str(), "rb");
+    f.font = rw ? TTF_OpenFontIndexRW(rw, 1, 32, face.index) : nullptr;
+    if (!f.font) {
+      Debug::LogError("Text: cannot open font " + face.file + ": " + (rw ? TTF_GetError() : SDL_GetError()));
+      return nullptr;
+    }
+    ++opened;
+    f.px = 32;
+    return &f;
+  }
+
+  // The face for a size, boldness and outline: set on the one open face (SDL_ttf empties its
+  // glyph cache on a change; rendered lines are cached above it).
   TTF_Font* Font(int px, bool wantBold, int outline) {
-    auto key = std::make_tuple(px, wantBold, outline);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     const FontFace& face = wantBold ? bold : regular;
-    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
+    OpenFace* f = Face(face);
     if (!f) {
-      Debug::LogError("Text: cannot open font " + face.file + ": " + TTF_GetError());
       if (wantBold && !bold.synthBold) {  // a broken bold file: fall back to the regular face
         bold = regular;
         bold.synthBold = true;
         return Font(px, wantBold, outline);
       }
-      fonts[key] = nullptr;
       return nullptr;
     }
-    if (wantBold && face.synthBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    if (outline > 0) TTF_SetFontOutline(f, outline);
-    fonts[key] = f;
-    return f;
+    if (f->px != px && TTF_SetFontSize(f->font, px) == 0) f->px = px;
+    int style = wantBold && face.synthBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (f->style != style) {
+      TTF_SetFontStyle(f->font, style);
+      f->style = style;
+    }
+    if (f->outline != outline) {
+      TTF_SetFontOutline(f->font, outline);
+      f->outline = outline;
+    }
+    return f->font;
   }
 
   static std::shared_ptr<Texture> Render(TTF_Font* f, const std::string& text, int wrap, int align) {
@@ -198,9 +243,9 @@ struct TextRenderer {
   void Close() {
     cache.clear();
     lru.clear();
-    for (auto& [k, f] : fonts)
-      if (f) TTF_CloseFont(f);
-    fonts.clear();
+    for (auto& [k, f] : faces)
+      if (f.font) TTF_CloseFont(f.font);
+    faces.clear();
   }
 };
 TextRenderer text;
@@ -250,6 +295,9 @@ std::string Graphics::fontFile() {
 }
 size_t Graphics::textCacheSize() {
   return text.cache.size();
+}
+int Graphics::fontFacesOpened() {
+  return text.opened;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "engine/time/Time.h"
@@ -34,6 +35,9 @@ engine::Routine LoadingManager::StartLoading_1() {
   while (counter < 99) {
     counter += 8;
     SetLoadingPercentage(std::min(counter, 99));
+    if (counter == 16)  // the bar's first step, drawn in this frame
+      engine::Debug::Log("Start-up: the loading bar moves " + std::to_string(int(engine::Application::msSinceStart())) +
+                         " ms after start");
     co_await engine::WaitForSeconds(0.1f);
   }
   engine::Debug::Log("出啦了");

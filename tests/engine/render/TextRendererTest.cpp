@@ -117,3 +117,32 @@ TEST_F(RenderTextTest, RenderedTextIsCachedAndTheCacheIsBounded) {
   for (size_t i = 0; i < Graphics::kTextCacheCapacity + 20; ++i) Graphics::MeasureText(std::to_string(i), st);
   EXPECT_EQ(Graphics::textCacheSize(), Graphics::kTextCacheCapacity);
 }
+
+// The font file is opened once per face, whatever sizes, outlines and boldness are drawn: sizes
+// and styles are set on the open face, and each comes out as it would from a face of its own.
+TEST_F(RenderTextTest, EachFaceOpensOnceForEverySizeAndStyle) {
+  struct Case {
+    float px;
+    bool bold;
+    float outline;
+  };
+  const Case cases[] = {{18, false, 0}, {40, false, 0}, {18, true, 0}, {40, true, 3}, {26, false, 2}, {18, false, 0}};
+  Graphics::TextStyle base;
+  Graphics::MeasureText("Hi", base);
+  const int opened = Graphics::fontFacesOpened();
+  float lastHeight = 0;
+  for (const Case& c : cases) {
+    Graphics::TextStyle st;
+    st.pixelSize = c.px;
+    st.bold = c.bold;
+    st.outlinePx = c.outline;
+    Vector2 m = Graphics::MeasureText("流星锤 Flail " + std::to_string(int(c.px)), st);
+    // A face set to another size measures at that size: taller with the size, and an outline
+    // adds twice its width.
+    EXPECT_GT(m.y, c.px * 0.9f + 2 * c.outline) << c.px << (c.bold ? " bold" : "");
+    EXPECT_LT(m.y, c.px * 1.8f + 2 * c.outline) << c.px << (c.bold ? " bold" : "");
+    lastHeight = m.y;
+  }
+  EXPECT_GT(lastHeight, 0.f);
+  EXPECT_LE(Graphics::fontFacesOpened(), std::max(opened, 2)) << "a face was opened again for a size or style";
+}

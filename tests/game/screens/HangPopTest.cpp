@@ -76,6 +76,7 @@ class HangPopTest : public progresstest::HomePopTest {
 };
 
 TEST_F(HangPopTest, ShowsRateCapTimeAndCoinsThenCollectsAndRestartsAtTheNetworkTime) {
+  server.SetDelayMs(300);  // the first answer cannot land in the window's first frame
   HangPop& pop = Open(3 * 3600 + 59 * 60 + 20);
   EXPECT_EQ(pop.coinText->text, "100/H");
   EXPECT_EQ(pop.timeText->text, "最长挂机12H");

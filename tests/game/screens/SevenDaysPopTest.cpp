@@ -174,7 +174,9 @@ TEST_F(SevenDays, FiveRepairToolsWithoutARecordMakeOne) {
 
 TEST_F(SevenDays, WithoutTheNetworkTimeNoDayOpens) {
   FirstOpenedOnDayZero();
-  UseTimeServer(testnet::DeadUrl());
+  // A failing answer that takes a while, so the window is seen waiting before the notice.
+  server.SetMode(testnet::LocalTimeServer::Mode::Error500);
+  server.SetDelayMs(300);
   SevenDaysPop& pop = Open(false);
   EXPECT_TRUE(Active(pop.fetching));
   EXPECT_EQ(States(pop), "LLLLLLL") << "nothing before the time has come";

@@ -131,17 +131,19 @@ class LocalTimeServer {
   std::vector<std::thread> _workers;
 };
 
-// An address where nothing listens: a port taken and given back at once.
+// An address where nothing listens: a port bound and never listened on, held for the whole test
+// process so that no other test's server (tests run side by side) can be given it and answer.
 inline std::string DeadUrl() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  int port = ntohs(addr.sin_port);
-  close(fd);
+  static const int port = [] {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    return static_cast<int>(ntohs(addr.sin_port));  // fd stays open: connections are refused
+  }();
   return "http://127.0.0.1:" + std::to_string(port) + "/";
 }
 

@@ -49,8 +49,9 @@ void SevenDaysPop::Start() {
     PlayerPrefs::Save();
   }
   Debug::Log(today.ToString());
-  StartCoroutine(GetWebTime());
+  // The days taken are known before the network time: a time already at hand counts them at once.
   _dic = &SevenDaysDataContainer::Instance().DataSavesDic;
+  StartCoroutine(GetWebTime());
 }
 
 engine::Routine SevenDaysPop::GetWebTime() {

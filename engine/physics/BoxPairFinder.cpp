@@ -177,7 +177,7 @@ std::span<const BoxPairFinder::Pair> BoxPairFinder::Find(const std::vector<Box>&
 // ---- PairKeySet ----
 
 void PairKeySet::Reset(size_t n) {
-  size_t cap = 16;
+  size_t cap = 1024;  // room for a busy battle's pairs from the start: no growth in a steady step
   while (cap < 2 * n) cap *= 2;
   _slots.assign(cap, 0);
   _count = 0;

@@ -71,7 +71,8 @@ class BoxPairFinder {
 
   std::array<Grid, kGroups> _grids;
   std::vector<Item> _near;
-  std::vector<Pair> _pairs;  // used up to _count; its size only grows
+  // Used up to _count; its size only grows, from room for a busy battle's pairs.
+  std::vector<Pair> _pairs = std::vector<Pair>(1024);
   size_t _count = 0;
 };
 

@@ -90,6 +90,7 @@ PhysicsInternals::State::State() {
   found.reserve(kEnters);
   newFound.reserve(kEnters);
   receivers.reserve(16);
+  moves.reserve(512);
 }
 
 bool PhysicsInternals::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {

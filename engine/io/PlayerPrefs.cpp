@@ -22,6 +22,10 @@ struct PrefsState {
   bool loaded = false;
   std::map<std::string, Value> values;
   bool writeBlocked = false;  // the file could not be read: this run never replaces it
+  // What the last save wrote, and where: a save of the same values to a file still there writes
+  // (and syncs) nothing, so the several saves of one moment (a level's end) cost one write.
+  std::string savedText;
+  std::filesystem::path savedFile;
 };
 
 PrefsState& State() {
@@ -116,6 +120,8 @@ std::string Quoted(const std::vector<std::string>& keys) {
 void LoadLocked(PrefsState& s) {
   s.loaded = true;
   s.values.clear();
+  s.savedText.clear();
+  s.savedFile.clear();
   s.writeBlocked = false;
   std::filesystem::path file = PrefsFile();
   Files::ReadResult read = Files::Read(file, PlayerPrefs::kMaxFileBytes);
@@ -240,9 +246,16 @@ std::string PlayerPrefs::Snapshot() {
 void PlayerPrefs::Save() {
   Access a;
   if (a.s.writeBlocked) return;  // said once, when the file could not be read
+  std::string text = Serialize(a.s.values);
+  std::filesystem::path file = PrefsFile();
+  if (text == a.s.savedText && file == a.s.savedFile && Files::Exists(file)) return;
   std::string error;
-  if (!Files::WriteAtomic(PrefsFile(), Serialize(a.s.values), &error))
+  if (!Files::WriteAtomic(file, text, &error)) {
     Debug::LogError("PlayerPrefs: cannot save: " + error);
+    return;
+  }
+  a.s.savedText = std::move(text);
+  a.s.savedFile = std::move(file);
 }
 
 void PlayerPrefs::Load() {

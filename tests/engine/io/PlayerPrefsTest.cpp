@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -300,4 +301,27 @@ TEST_F(PlayerPrefsTest, SnapshotShowsUnsavedValuesWithoutWritingTheFile) {
   EXPECT_EQ(j["Name"], "流星");
   PlayerPrefs::Load();  // nothing was saved, so the values are gone again
   EXPECT_FALSE(PlayerPrefs::HasKey("Coins"));
+}
+
+// A save of values already on disk writes nothing (a level's end saves several times in one frame,
+// each write a sync); a change, or a file gone meanwhile, is written again.
+TEST_F(PlayerPrefsTest, SavingUnchangedValuesWritesNothing) {
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(PrefsPath().c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  PlayerPrefs::SetInt("PlayerCoin", 5);
+  PlayerPrefs::Save();
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t(0));
+  PlayerPrefs::Save();
+  EXPECT_EQ(inode(), first) << "the same values were written again";
+  PlayerPrefs::SetInt("PlayerCoin", 6);
+  PlayerPrefs::Save();
+  EXPECT_NE(inode(), first) << "a change was not written";
+  std::filesystem::remove(PrefsPath());
+  PlayerPrefs::Save();
+  ASSERT_NE(inode(), ino_t(0)) << "a file gone meanwhile was not written again";
+  PlayerPrefs::Load();
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), 6);
 }

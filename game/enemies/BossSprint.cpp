@@ -60,18 +60,10 @@ engine::Routine BossSprint::Sprint() {
   SetBox({5, 2}, {-1, -0.5f});
   targetPos = Position + _dirReady * kDistance;
   const engine::Bounds bounds = ArenaBounds();
-  for (;;) {
-    if (isAttack && bounds.Contains(transform().position())) {
-      FaceAlong(_dir);
-      if (StepToward(targetPos, sprintSpeed)) ExitAttack();
-      co_await engine::NextFrame();
-      continue;
-    }
-    ExitAttack();
-    if (effect) engine::Destroy(*effect);
-    SetBox({2.5f, 2.5f}, {0, -0.5f});
-    co_return;
-  }
+  while (SprintStep(bounds, targetPos, sprintSpeed, _dir)) co_await engine::NextFrame();
+  ExitAttack();
+  if (effect) engine::Destroy(*effect);
+  SetBox({2.5f, 2.5f}, {0, -0.5f});
 }
 
 }  // namespace game

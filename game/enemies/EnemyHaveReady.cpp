@@ -43,4 +43,12 @@ void EnemyHaveReady::ExitAttack() {
   currentSpeed = speed;
 }
 
+bool EnemyHaveReady::SprintStep(const engine::Bounds& bounds, engine::Vector2 target, float speed,
+                                engine::Vector2 dir) {
+  if (!isAttack || !bounds.Contains(transform().position())) return false;
+  FaceAlong(dir);
+  if (StepToward(target, speed)) ExitAttack();
+  return true;
+}
+
 }  // namespace game

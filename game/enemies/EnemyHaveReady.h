@@ -34,6 +34,11 @@ class EnemyHaveReady : public EnemyManager {
  protected:
   std::shared_ptr<engine::Sprite> _defaultSprite;
   float _sprintTime = 0;
+
+  // One frame of a sprint: while the attack lasts and the enemy is inside `bounds` (edges
+  // included), it faces along `dir` and steps toward `target` at `speed`, and arriving within 0.2
+  // ends the attack; true then. False once the sprint is over: the caller exits and tidies up.
+  bool SprintStep(const engine::Bounds& bounds, engine::Vector2 target, float speed, engine::Vector2 dir);
 };
 
 }  // namespace game

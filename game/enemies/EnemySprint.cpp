@@ -19,18 +19,10 @@ engine::Routine EnemySprint::Sprint() {
   SetBox({2.5f, 1});
   targetPos = Position + Dir * kDistance;
   const engine::Bounds bounds = ArenaBounds();
-  for (;;) {
-    if (isAttack && bounds.Contains(transform().position())) {
-      FaceAlong(_dir);
-      if (StepToward(targetPos, sprintSpeed)) ExitAttack();
-      co_await engine::NextFrame();
-      continue;
-    }
-    ExitAttack();
-    if (effect) engine::Destroy(*effect);
-    SetBox({1, 1});
-    co_return;
-  }
+  while (SprintStep(bounds, targetPos, sprintSpeed, _dir)) co_await engine::NextFrame();
+  ExitAttack();
+  if (effect) engine::Destroy(*effect);
+  SetBox({1, 1});
 }
 
 }  // namespace game

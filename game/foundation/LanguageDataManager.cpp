@@ -5,6 +5,7 @@
 namespace game {
 
 void LanguageDataManager::LoadJson() {
+  Clear();  // the shipped file replaces the table: a second load gives its rows, not duplicates
   _data = AssistMethods::ReadData(kResource);
   LoadData();
 }

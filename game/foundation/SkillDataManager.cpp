@@ -7,6 +7,7 @@
 namespace game {
 
 void SkillDataManager::LoadJson() {
+  Clear();  // the shipped file replaces the table: a second load gives its rows, not duplicates
   _data = AssistMethods::ReadData(kResource);
   LoadData();
 }

@@ -259,3 +259,22 @@ TEST_F(ShippedTables, EveryTextHasBothLanguagesAndAUniqueId) {
                          "Home_SevenDay", "Hud_Fire", "Hud_Pause", "Btn_Close", "Lv_Tutorial"})
     EXPECT_TRUE(ids.count(id)) << id;
 }
+
+// Loading the tables again (a second boot in one process, a test that swapped a table) gives the
+// shipped rows once each, with no duplicate-key errors, whatever the tables held before.
+TEST_F(ShippedTables, LoadingAgainReplacesWhatTheTablesHeld) {
+  const size_t skills = SkillDataManager::Instance().SkillDataDic.size();
+  const size_t cards = CardDataManager::Instance().CardDataList.size();
+  const size_t languages = LanguageDataManager::Instance().languageDataList.size();
+  ASSERT_GT(skills, 1u);
+  SkillDataManager::Instance().Clear();  // a test's own one-rung ladder
+  SkillDataManager::Instance().LoadText(R"([{"Id":1,"Icon":"Hp","Des":"x","Type":"Hp","Value":1,"Cost":1}])");
+  ASSERT_EQ(SkillDataManager::Instance().SkillDataDic.size(), 1u);
+
+  engine::Debug::Capture cap;
+  GameTables::LoadAll();
+  for (const std::string& line : cap.Lines()) EXPECT_NE(line.rfind("[E]", 0), 0u) << line;
+  EXPECT_EQ(SkillDataManager::Instance().SkillDataDic.size(), skills);
+  EXPECT_EQ(CardDataManager::Instance().CardDataList.size(), cards);
+  EXPECT_EQ(LanguageDataManager::Instance().languageDataList.size(), languages);
+}

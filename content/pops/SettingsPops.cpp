@@ -3,6 +3,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "game/screens/EvaluatePop.h"
+#include "game/screens/BackKeyClose.h"
 #include "game/screens/SetPop.h"
 
 namespace content {
@@ -19,6 +20,7 @@ engine::PrefabRegistration setPop("Prefabs/Pop/SetPop", [](engine::GameObject& r
   pop.audioClipSet = SwitchRow("AudioClipSet", *f.body, Tr("Set_Sound"), kTop, {0, -270}, kWidth);
   pop.change = SwitchRow("Change", *f.body, Tr("Set_BtnPos"), kTop, {0, -410}, kWidth);
   pop.close = *f.close;
+  root.AddComponent<game::BackKeyClose>();
 });
 
 engine::PrefabRegistration evaluatePop("Prefabs/Pop/EvaluatePop", [](engine::GameObject& root) {

@@ -253,6 +253,26 @@ TEST_P(HomeButtons, EachOpensItsPopUpOnTheHomeCanvas) {
   }
 }
 
+// Escape (Android's back key) closes each of them, as their close buttons do.
+TEST_P(HomeButtons, EachClosesWithTheBackKey) {
+  PlayerPrefs::SetInt(PrefKeys::IsHangOpen, 1);
+  PlayerPrefs::SetString(PrefKeys::HungTime, "2024/1/5 12:00:00");
+  OpenHome();
+  ASSERT_TRUE(Tap(Required(std::string("Canvas/OpenDlg/") + GetParam().button)));
+  std::string path = GetParam().templatePath;
+  const std::string window = "Canvas/Pop/" + path.substr(path.rfind('/') + 1) + "(Clone)";
+  Frames(1);
+  ASSERT_NE(engine::GameObject::Find(window), nullptr);
+  engine::Input::BeginFrame();
+  engine::Input::SetKey(engine::KeyCode::Escape, true);
+  Frames(1);
+  engine::Input::BeginFrame();
+  engine::Input::SetKey(engine::KeyCode::Escape, false);
+  Frames(1);
+  EXPECT_EQ(engine::GameObject::Find(window), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("Canvas/Pop/QuitPop(Clone)"), nullptr) << "the key was the window's";
+}
+
 INSTANTIATE_TEST_SUITE_P(Buttons, HomeButtons,
                          ::testing::Values(ButtonCase{"Shop", "Prefabs/Pop/ShopPop"},
                                            ButtonCase{"Set", "Prefabs/Pop/SetPop"},

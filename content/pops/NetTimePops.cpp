@@ -179,8 +179,10 @@ engine::PrefabRegistration sevenDayPop("Prefabs/Pop/SevenDayPop", [](GameObject&
     pop.rewardList.push_back(DayCard(w, day, {(day - 5.5f) * kStep, -212}, {kW, kH}));
   pop.rewardList.push_back(DayCard(w, 6, {kStep, -212}, {kW + kStep, kH}));
 
-  pop.fetching = WaitingNotice(w, {0, -30}, {760, 100});
-  pop.noNetObj = NoNetNotice(w, {0, -30}, {900, 110}, Tr("Day_NoNet"));
+  // The notices sit in the strip between the ribbon and the first row, so a player kept offline
+  // still reads every day's reward.
+  pop.fetching = WaitingNotice(w, {0, 337}, {760, 56});
+  pop.noNetObj = NoNetNotice(w, {0, 337}, {1000, 56}, Tr("Day_NoNet"));
   pop.close = *f.close;
 });
 

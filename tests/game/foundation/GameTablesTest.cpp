@@ -29,17 +29,7 @@ class ShippedTables : public ::testing::Test {
   static void SetUpTestSuite() {
     engine::Debug::SetQuiet(true);
     engine::Resources::SetRoot(FLAIL_SOURCE_DIR "/assets");
-    LanguageDataManager::Instance().Clear();
-    SkillDataManager::Instance().Clear();
-    MonsterGroupDataManager::Instance().Clear();
-    CardDataManager::Instance().Clear();
-    GameLvDataManager::Instance().Clear();
-    MonsterDataManager::Instance().Clear();
-    ItemDataManager::Instance().Clear();
-    SkinDataManager::Instance().Clear();
-    EquipDataManager::Instance().Clear();
-    EquipChipDataManager::Instance().Clear();
-    engine::Debug::Capture cap;
+    engine::Debug::Capture cap;  // each load replaces what its table held
     GameTables::LoadAll();
     EquipChipDataManager::Instance().LoadJson();
     errors = 0;

@@ -5,12 +5,29 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/io/Debug.h"
 #include "engine/render/GraphicsInternals.h"
+#include "engine/render/TextureMemory.h"
 
 namespace engine {
 namespace {
+
+// SDL's software renderer stretches a copy with linear filtering by building intermediate surfaces
+// on every call, several times the cost of a straight copy. Art drawn at one size frame after frame
+// (the floor's tiles, a window's panels) is stretched once into a texture of that size and copied
+// straight from then on; the least recently used stretches go when they pass a memory budget.
+struct Stretch {
+  SDL_Texture* source;
+  SDL_Rect rect;
+  int w, h;
+  SDL_Texture* tex;
+  uint64_t used;  // frame of the last copy
+};
+constexpr size_t kStretchBudget = size_t(48) << 20;
+constexpr int kStretchMaxSide = 4096;
+constexpr size_t kStretchCount = 256;  // kept room: a steady frame allocates nothing
 
 struct State {
   SDL_Window* window = nullptr;
@@ -21,8 +38,95 @@ struct State {
   uint64_t generation = 1;
   std::optional<Rect> clip;
   bool clipEmpty = false;  // a clip of no area: nothing is drawn
+  bool software = false;   // SDL's software renderer: stretched copies go through `stretches`
+  uint64_t frame = 0;
+  std::vector<Stretch> stretches;
+  size_t stretchBytes = 0;
 };
 State g;
+
+void DropStretch(size_t i) {
+  g.stretchBytes -= size_t(g.stretches[i].w) * size_t(g.stretches[i].h) * 4;
+  if (g.renderer) SDL_DestroyTexture(g.stretches[i].tex);
+  g.stretches[i] = g.stretches.back();
+  g.stretches.pop_back();
+}
+
+void DropStretches() {
+  while (!g.stretches.empty()) DropStretch(g.stretches.size() - 1);
+}
+
+void NoteRenderer() {
+  SDL_RendererInfo info;
+  g.software = g.renderer && SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  g.stretches.reserve(kStretchCount);
+}
+
+// `t`'s region `src` stretched to w x h, made on first asking; null when it cannot be made.
+SDL_Texture* Stretched(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
+  for (auto& s : g.stretches)
+    if (s.source == t && s.w == w && s.h == h && s.rect.x == src.x && s.rect.y == src.y && s.rect.w == src.w &&
+        s.rect.h == src.h) {
+      s.used = g.frame;
+      return s.tex;
+    }
+  size_t bytes = size_t(w) * size_t(h) * 4;
+  if (w > kStretchMaxSide || h > kStretchMaxSide || bytes > kStretchBudget / 4) return nullptr;
+  while (!g.stretches.empty() &&
+         (g.stretchBytes + bytes > kStretchBudget || g.stretches.size() >= kStretchCount)) {
+    size_t oldest = 0;
+    for (size_t i = 1; i < g.stretches.size(); ++i)
+      if (g.stretches[i].used < g.stretches[oldest].used) oldest = i;
+    DropStretch(oldest);
+  }
+  Uint32 format = 0;
+  if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* out = SDL_CreateTexture(g.renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!out) return nullptr;
+  // The source's pixels as they are: its tint and blending apply when the stretch is drawn.
+  Uint8 r, gr, b, a;
+  SDL_BlendMode mode;
+  SDL_GetTextureColorMod(t, &r, &gr, &b);
+  SDL_GetTextureAlphaMod(t, &a);
+  SDL_GetTextureBlendMode(t, &mode);
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_Texture* was = SDL_GetRenderTarget(g.renderer);
+  bool ok = SDL_SetRenderTarget(g.renderer, out) == 0 && SDL_RenderCopy(g.renderer, t, &src, nullptr) == 0;
+  SDL_SetRenderTarget(g.renderer, was);
+  SDL_SetTextureColorMod(t, r, gr, b);
+  SDL_SetTextureAlphaMod(t, a);
+  SDL_SetTextureBlendMode(t, mode);
+  if (!ok) {
+    SDL_DestroyTexture(out);
+    return nullptr;
+  }
+  g.stretches.push_back({t, src, w, h, out, g.frame});
+  g.stretchBytes += bytes;
+  return out;
+}
+
+// Copies with SDL's rounding of the destination; a stretched copy through a kept stretch.
+void Copy(SDL_Texture* t, const SDL_Rect& src, SDL_FRect d) {
+  int w = int(d.w), h = int(d.h);
+  if (g.software && (w != src.w || h != src.h) && w > 0 && h > 0)
+    if (SDL_Texture* s = Stretched(t, src, w, h)) {
+      Uint8 r, gr, b, a;
+      SDL_BlendMode mode;
+      SDL_GetTextureColorMod(t, &r, &gr, &b);
+      SDL_GetTextureAlphaMod(t, &a);
+      SDL_GetTextureBlendMode(t, &mode);
+      SDL_SetTextureColorMod(s, r, gr, b);
+      SDL_SetTextureAlphaMod(s, a);
+      SDL_SetTextureBlendMode(s, mode);
+      SDL_Rect whole{0, 0, w, h};
+      d.w = float(w), d.h = float(h);
+      SDL_RenderCopyF(g.renderer, s, &whole, &d);
+      return;
+    }
+  SDL_RenderCopyF(g.renderer, t, &src, &d);
+}
 
 Uint8 To8(float v) {
   return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -41,6 +145,7 @@ SDL_FRect ToSdl(const Rect& r) {
 
 void DestroyTarget() {
   gfx::DropTextTextures();  // while their renderer still exists
+  DropStretches();
   if (g.renderer) SDL_DestroyRenderer(g.renderer);
   if (g.window) SDL_DestroyWindow(g.window);
   if (g.target) SDL_FreeSurface(g.target);
@@ -60,6 +165,25 @@ void gfx::SetBlend(Texture& tex, SDL_Texture* t, Color tint, float rotationDeg) 
   SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+SDL_Texture* gfx::Upload(SDL_Renderer* r, SDL_Surface* s) {
+  Uint32 want = s->format->format;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+      Uint32 f = info.texture_formats[i];
+      if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f)) {
+        want = f;
+        break;
+      }
+    }
+  if (want == s->format->format) return SDL_CreateTextureFromSurface(r, s);
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, want, 0);
+  if (!conv) return SDL_CreateTextureFromSurface(r, s);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, conv);
+  SDL_FreeSurface(conv);
+  return t;
+}
+
 bool gfx::Drawable() {
   return g.renderer && !g.clipEmpty;
 }
@@ -71,8 +195,16 @@ void gfx::Tint(SDL_Texture* t, Color c) {
 
 void gfx::Blit(SDL_Texture* t, const SDL_Rect& src, const Rect& dst) {
   if (src.w <= 0 || src.h <= 0 || dst.width <= 0 || dst.height <= 0) return;
-  SDL_FRect d = ToSdl(dst);
-  SDL_RenderCopyF(g.renderer, t, &src, &d);
+  Copy(t, src, ToSdl(dst));
+}
+
+size_t TextureMemory::stretchedBytes() {
+  return g.stretchBytes;
+}
+
+void gfx::Forget(SDL_Texture* t) {
+  for (size_t i = g.stretches.size(); i-- > 0;)
+    if (g.stretches[i].source == t) DropStretch(i);
 }
 
 using namespace gfx;
@@ -111,6 +243,7 @@ bool Graphics::InitWindow(const std::string& title, int width, int height) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+  NoteRenderer();
   HandleResize();
   return true;
 }
@@ -121,7 +254,8 @@ bool Graphics::InitOffscreen(int width, int height) {
     Debug::LogError("Graphics: offscreen size must be positive");
     return false;
   }
-  g.target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The layout of a desktop window's surface (no alpha): the software blitters' fast paths.
+  g.target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!g.target) {
     Debug::LogError(std::string("Graphics: cannot make an offscreen surface: ") + SDL_GetError());
     return false;
@@ -133,6 +267,7 @@ bool Graphics::InitOffscreen(int width, int height) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+  NoteRenderer();
   g.pw = width;
   g.ph = height;
   return true;
@@ -178,6 +313,7 @@ void Graphics::HandleResize() {
 
 void Graphics::BeginFrame(Color clear) {
   if (!g.renderer) return;
+  ++g.frame;
   SetClip(std::nullopt);
   SDL_SetRenderDrawColor(g.renderer, To8(clear.r), To8(clear.g), To8(clear.b), To8(clear.a));
   SDL_RenderClear(g.renderer);
@@ -250,6 +386,7 @@ void Graphics::DrawSprite(const Sprite& s, Rect dst, Color tint, float rotationD
   // SDL turns clockwise about a centre measured from the top-left of dst.
   SDL_FPoint centre{pivot.x * dst.width, (1 - pivot.y) * dst.height};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (!flip && std::fmod(rotationDeg, 360.f) == 0) return Copy(t, src, d);
   SDL_RenderCopyExF(g.renderer, t, &src, &d, -double(rotationDeg), &centre, SDL_RendererFlip(flip));
 }
 

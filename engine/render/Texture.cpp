@@ -8,6 +8,7 @@
 
 #include "engine/io/Debug.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GraphicsInternals.h"
 #include "engine/render/TextureMemory.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ size_t TextureMemory::memoryBytes() {
 }
 size_t TextureMemory::uploadedBytes() {
   FollowRenderer();
-  return g_uploadedBytes;
+  return g_uploadedBytes + stretchedBytes();
 }
 int TextureMemory::liveCount() {
   return g_live;
@@ -46,7 +47,10 @@ Texture::~Texture() {
   FollowRenderer();
   if (_tex && _generation == Graphics::generation()) g_uploadedBytes -= Bytes(_w, _h);
   // A texture of an earlier renderer went with that renderer.
-  if (_tex && _generation == Graphics::generation() && Graphics::renderer()) SDL_DestroyTexture(_tex);
+  if (_tex && _generation == Graphics::generation() && Graphics::renderer()) {
+    gfx::Forget(_tex);
+    SDL_DestroyTexture(_tex);
+  }
   if (_surface) SDL_FreeSurface(_surface);
 }
 
@@ -122,7 +126,7 @@ SDL_Texture* Texture::Get() {
   SDL_Renderer* r = Graphics::renderer();
   if (!r || !_surface) return nullptr;
   if (_tex && _generation == Graphics::generation()) return _tex;
-  _tex = SDL_CreateTextureFromSurface(r, _surface);
+  _tex = gfx::Upload(r, _surface);
   _generation = Graphics::generation();
   FollowRenderer();
   if (_tex) g_uploadedBytes += Bytes(_w, _h);

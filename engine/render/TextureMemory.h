@@ -5,10 +5,13 @@ namespace engine {
 
 // What the game's images hold, for the figures a scene load logs. Every live Texture keeps an
 // RGBA copy of its pixels in memory (4 bytes a pixel); each one drawn also has a copy of the same
-// size with the renderer (counted in `uploadedBytes`; what a driver adds is not counted).
+// size with the renderer (counted in `uploadedBytes`; what a driver adds is not counted). With SDL's
+// software renderer, art drawn stretched keeps a copy at its drawn size too (`stretchedBytes`, part
+// of `uploadedBytes`), dropped with its texture or when the kept copies pass 48 MB.
 namespace TextureMemory {
 size_t memoryBytes();
 size_t uploadedBytes();
+size_t stretchedBytes();
 int liveCount();
 // Drops the cached sprites nothing else holds (the last scene's art after a scene load), so their
 // textures are freed. Returns how many were dropped.

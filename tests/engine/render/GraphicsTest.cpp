@@ -1,5 +1,8 @@
 #include <optional>
+#include <vector>
 
+#include "engine/render/Texture.h"
+#include "engine/render/TextureMemory.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -265,4 +268,43 @@ TEST_F(RenderTest, OpaqueArtBlendsWhenTintedOrTurned) {
     EXPECT_TRUE(Near(px.At(c.x, c.y), c.want, c.tolerance))
         << "rotation " << c.rotation << " alpha " << c.tint.a << ": " << Show(px.At(c.x, c.y));
   }
+}
+
+// The software renderer keeps a stretched copy from frame to frame: a kept one still takes the
+// tint of the moment and the clip it is drawn under, and a texture made after another was
+// dropped (often at the same address) shows its own pixels, never the dropped one's.
+TEST_F(RenderTest, KeptStretchesFollowTintClipAndTexture) {
+  Png("Art/White", 8, 8, Solid(kWhite));
+  auto s = Load("Art/White");
+  ASSERT_NE(s, nullptr);
+  Graphics::BeginFrame(kClear);
+  Graphics::SetClip(Rect{0, 0, 32, 64});
+  Graphics::DrawSprite(*s, Rect{16, 16, 32, 32});  // the stretch is made under the clip
+  Graphics::FillRect(Rect{40, 0, 24, 8}, Color::Red());
+  PixelBuffer px = Graphics::ReadPixels();
+  EXPECT_EQ(px.At(20, 20), kWhite);
+  EXPECT_EQ(px.At(40, 20), kBlack) << "outside the clip";
+  EXPECT_EQ(px.At(44, 4), kBlack) << "the clip holds after the stretch was made";
+  Graphics::SetClip(std::nullopt);
+
+  Graphics::BeginFrame(kClear);
+  Graphics::DrawSprite(*s, Rect{16, 16, 32, 32}, Color{1, 0, 0, 1});
+  Graphics::DrawSprite(*s, Rect{16, 16, 32, 32}, Color{0, 0, 1, 0.5f});
+  px = Graphics::ReadPixels();
+  EXPECT_TRUE(Near(px.At(40, 20), Px{128, 0, 128, 255}, 2)) << Show(px.At(40, 20));
+
+  const size_t kept = TextureMemory::stretchedBytes();
+  EXPECT_GT(kept, 0u);
+  for (int i = 0; i < 6; ++i) {
+    Px colour = i % 2 ? kGreen : kBlue;
+    std::vector<uint8_t> rgba;
+    for (int p = 0; p < 8 * 8; ++p) rgba.insert(rgba.end(), {colour.r, colour.g, colour.b, 255});
+    auto sprite = Sprite::FromTexture(Texture::FromPixels(8, 8, rgba.data()));
+    ASSERT_NE(sprite, nullptr);
+    Graphics::BeginFrame(kClear);
+    Graphics::DrawSprite(*sprite, Rect{16, 16, 32, 32});
+    EXPECT_EQ(Graphics::ReadPixels().At(30, 30), colour) << "texture " << i;
+    EXPECT_EQ(TextureMemory::stretchedBytes(), kept + 32 * 32 * 4);
+  }
+  EXPECT_EQ(TextureMemory::stretchedBytes(), kept) << "a dropped texture's stretch goes with it";
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -39,7 +40,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDropped(*c)) return t;
+      if (auto* t = FastCast<T>(c.get()); t && !IsDropped(*c)) return t;
     return nullptr;
   }
   template <class T>
@@ -54,7 +55,7 @@ class GameObject : public Object {
   void ForEachComponent(F&& fn) const {
     const size_t n = _components.size();
     for (size_t i = 0; i < n && i < _components.size(); ++i)
-      if (auto* t = dynamic_cast<T*>(_components[i].get()); t && !IsDropped(*_components[i])) fn(*t);
+      if (auto* t = FastCast<T>(_components[i].get()); t && !IsDropped(*_components[i])) fn(*t);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -151,7 +152,7 @@ T* FindObjectOfType(bool includeInactive) {
   World::Get().ForEachComponent([&](Component& c) {
     if (found) return;
     if (!includeInactive && !c.gameObject().activeInHierarchy()) return;
-    if (auto* t = dynamic_cast<T*>(&c)) found = t;
+    if (auto* t = FastCast<T>(&c)) found = t;
   });
   return found;
 }
@@ -166,7 +167,7 @@ void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
   out.clear();
   World::Get().ForEachComponent([&](Component& c) {
     if (!includeInactive && !c.gameObject().activeInHierarchy()) return;
-    if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+    if (auto* t = FastCast<T>(&c)) out.push_back(t);
   });
 }
 }  // namespace engine

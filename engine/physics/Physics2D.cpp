@@ -276,7 +276,7 @@ void PhysicsInternals::DestroyFixture(Collider2D& c) {
 Rigidbody2D* PhysicsInternals::FindBodyFor(const Collider2D& c, bool requireInWorld) {
   for (const Transform* t = &c.transform(); t; t = t->parent())
     for (const auto& comp : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->IsAlive())
+      if (auto* rb = FastCast<Rigidbody2D>(comp.get()); rb && rb->IsAlive())
         if (requireInWorld ? (rb->_registered && rb->_body) : rb->isActiveAndEnabled()) return rb;
   return nullptr;
 }

@@ -9,8 +9,11 @@
 namespace engine {
 
 namespace {
+// Most objects are not turned: a zero angle takes cos 1 and sin ±0, as the library gives them,
+// without calling it.
 Vector2 Rotate(Vector2 v, float deg) {
-  float r = deg * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+  float r = deg * Mathf::Deg2Rad;
+  float c = r == 0 ? 1.f : std::cos(r), s = r == 0 ? r : std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// The live instances of a kind that the engine looks up every frame (cameras, renderers,
-// canvases). Each instance joins in its constructor and leaves in its destructor, so finding
+// The live instances of a kind that the engine or the game looks up often (cameras, renderers,
+// canvases, the battle's counters). Each instance joins in its constructor and leaves in its destructor, so finding
 // them walks this short list instead of casting every component of the world. The list is in
 // no particular order and holds inactive and disabled instances too: callers filter.
 template <class T>
@@ -28,5 +28,19 @@ class Registry {
     return *v;
   }
 };
+
+// What FindObjectOfType<T>() finds, read from T's registry instead of casting every component of
+// the world: of the instances that live, are not being destroyed and sit on an object active in
+// the hierarchy, the one made first (the world keeps its components in the order they were made).
+// For kinds that join Registry<T> and are looked up often.
+template <class T>
+T* FirstActive() {
+  T* first = nullptr;
+  for (T* t : Registry<T>::All())
+    if (t->IsAlive() && !t->destroyRequested() && t->gameObject().activeInHierarchy() &&
+        (!first || t->GetInstanceID() < first->GetInstanceID()))
+      first = t;
+  return first;
+}
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void PlayerDead() {
   if (GameManager::HasInstance()) GameManager::Instance().PlayerDead();
 }
 void ChangeMonsterNum(int delta) {
-  if (auto* m = engine::FindObjectOfType<MonsterCreateManager>()) m->ChangeMonsterNum(delta);
+  if (auto* m = engine::FirstActive<MonsterCreateManager>()) m->ChangeMonsterNum(delta);
 }
 bool BattleOver() {
   return GameManager::HasInstance() && GameManager::Instance().state == GameManager::kStopped;

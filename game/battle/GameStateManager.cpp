@@ -102,7 +102,7 @@ void GameStateManager::CheckType() {
 void GameStateManager::CreateMonster() {
   const GameLvDataModel* row = _dic.Find(std::to_string(lvModel->Id()));
   if (!row) return;
-  if (auto* spawner = engine::FindObjectOfType<MonsterCreateManager>())
+  if (auto* spawner = engine::FirstActive<MonsterCreateManager>())
     spawner->CreateEnemy(row->MonsterGroup);
   else
     Debug::LogError("没有找到MonsterCreateManager");

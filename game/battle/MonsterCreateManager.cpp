@@ -52,7 +52,7 @@ void MonsterCreateManager::ChangeMonsterNum(int num) {
   monsterNum += num;
   if (monsterNum != 0) return;
   // Read once: missiles fired during the wait do not stretch it.
-  auto* missiles = engine::FindObjectOfType<MissileManager>();
+  auto* missiles = engine::FirstActive<MissileManager>();
   LevelEndAfter((missiles && missiles->missileNum != 0) ? kEndWaitMissiles : kEndWait);
 }
 

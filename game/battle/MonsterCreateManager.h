@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 #include "engine/time/Routine.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/foundation/MonsterDataModel.h"
@@ -20,9 +21,13 @@ class AudioClip;
 namespace game {
 
 // The spawner: turns a monster group into enemies inside the arena and counts the enemies that are
-// alive or on their way; when the count comes back to zero the level ends.
+// alive or on their way; when the count comes back to zero the level ends. Every enemy's end
+// changes the count: the battle's spawner is found through its registry
+// (engine::FirstActive<MonsterCreateManager>()).
 class MonsterCreateManager : public engine::Component {
  public:
+  MonsterCreateManager() { engine::Registry<MonsterCreateManager>::Add(this); }
+  ~MonsterCreateManager() override { engine::Registry<MonsterCreateManager>::Remove(this); }
   engine::Ref<engine::GameObject> field;  // "Field": parent of every enemy and spawn effect
   int monsterNum = 0;
   engine::Prefab monsterCreateEffect;

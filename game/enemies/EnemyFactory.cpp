@@ -8,7 +8,7 @@ namespace game {
 
 void EnemyFactory::Start() {
   EnemyManager::Start();
-  _manager = engine::FindObjectOfType<MonsterCreateManager>();
+  _manager = engine::FirstActive<MonsterCreateManager>();
   engine::Timers::Every(*this, cd, [this] { CreateSoldier(); });
 }
 

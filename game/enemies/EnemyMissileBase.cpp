@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 void CountMissile(int delta) {
-  if (auto* m = engine::FindObjectOfType<MissileManager>()) m->ChangeMissileNum(delta);
+  if (auto* m = engine::FirstActive<MissileManager>()) m->ChangeMissileNum(delta);
 }
 }  // namespace
 

@@ -26,6 +26,24 @@ uint64_t Mix(uint64_t k) {
 
 }  // namespace
 
+// Every group's grid has room for a few dozen boxes from the start, and the neighbour run for a
+// dense crowd: a layer that first shows a few colliders, or a crowd that packs tighter than ever
+// before, in an otherwise steady step allocates nothing.
+BoxPairFinder::BoxPairFinder() {
+  constexpr size_t kBoxes = 64;
+  for (Grid& g : _grids) {
+    g.items.reserve(kBoxes);
+    g.sizes.reserve(kBoxes);
+    g.slots.reserve(2 * kBoxes);
+    g.cells.reserve(kBoxes);
+    g.cellOf.reserve(kBoxes);
+    g.small.reserve(kBoxes);
+    g.sorted.reserve(kBoxes);
+    g.large.reserve(kBoxes / 4);
+  }
+  _near.reserve(8 * kBoxes);
+}
+
 // ---- one group's grid ----
 
 int32_t BoxPairFinder::Grid::CellOf(float v) const {

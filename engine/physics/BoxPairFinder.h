@@ -28,6 +28,8 @@ class BoxPairFinder {
   using Pair = std::pair<uint32_t, uint32_t>;
   static constexpr int kGroups = 32;
 
+  BoxPairFinder();
+
   // Every pair (i, j) of indices into `boxes` whose boxes overlap or touch and whose groups meet
   // (bit groups[j] of meets[groups[i]]; `meets` must be symmetric), each pair once, i != j in no
   // particular order; valid until the next call. Boxes with a NaN bound meet nothing.

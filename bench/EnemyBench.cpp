@@ -4,7 +4,7 @@
 // swinging through them round a moving player, in the real arena. The fixed step (FixedUpdate,
 // physics, rope, trigger enters) is timed; the rest of each frame (routines, timers, the end of
 // frame) runs untimed around it. In the same run a bare Box2D world holds the same bodies and
-// shapes and moves them as the engine moved them, for the ratio.
+// shapes, follows their coming and going and moves them as the engine moved them, for the ratio.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -12,6 +12,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchScene.h"
@@ -128,28 +130,51 @@ void BeginFrame() {
   World::Get().RunStarts();
 }
 
-// The engine's bodies copied into a bare Box2D world; each step gives every copy the velocity
-// that takes it where the engine's step took the original.
+// The engine's bodies mirrored in a bare Box2D world: one body for each Rigidbody2D, with a fixture
+// of the same shape for each of its colliders, and a static body for each collider without one.
+// The mirror follows the engine's set of bodies from step to step (missiles come and go, sprinters
+// resize their boxes), and each step gives every copy the velocities that take it where the
+// engine's step took the original. The mirroring itself is untimed.
 struct Bare {
-  struct Pair {
-    Ref<Rigidbody2D> rb;
-    b2Body* body;
+  struct Mirror {
+    b2Body* body = nullptr;
     Vector2 last;
+    float lastAngle = 0;  // radians
+    uint64_t seen = 0;
+    std::vector<std::pair<ColliderShape, bool>> built, wanted;  // shape and trigger
   };
   std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0, 0));
-  std::vector<Pair> pairs;
+  std::unordered_map<uint64_t, Mirror> mirrors;  // by the instance id of the body or the collider
+  std::vector<Rigidbody2D*> rbs;
+  std::vector<Collider2D*> cols;
+  uint64_t epoch = 0;
+  size_t created = 0;
+
   Bare() {
     world->SetAllowSleeping(false);
-    for (Collider2D* c : FindObjectsOfType<Collider2D>()) {
-      Rigidbody2D* rb = c->attachedRigidbody();
+    Follow();
+  }
+  Mirror& Get(uint64_t id, Vector2 p, float radians, b2BodyType type) {
+    Mirror& m = mirrors[id];
+    if (!m.body) {
       b2BodyDef d;
-      Vector2 p = rb ? rb->position() : c->transform().position();
       d.position.Set(p.x, p.y);
-      d.type = !rb ? b2_staticBody : rb->isKinematic() ? b2_kinematicBody : b2_dynamicBody;
-      b2Body* body = world->CreateBody(&d);
-      ColliderShape s = c->ShapeIn(p, 0);
+      d.angle = radians;
+      d.type = type;
+      m.body = world->CreateBody(&d);
+      m.last = p;
+      m.lastAngle = radians;
+      ++created;
+    }
+    m.seen = epoch;
+    m.wanted.clear();
+    return m;
+  }
+  void Rebuild(Mirror& m) {
+    while (b2Fixture* f = m.body->GetFixtureList()) m.body->DestroyFixture(f);
+    for (auto& [s, trigger] : m.wanted) {
       b2FixtureDef f;
-      f.isSensor = c->isTrigger;
+      f.isSensor = trigger;
       f.density = 1;
       b2CircleShape circle;
       b2PolygonShape box;
@@ -162,19 +187,58 @@ struct Bare {
                      {s.center.x, s.center.y}, s.angle);
         f.shape = &box;
       }
-      body->CreateFixture(&f);
-      if (rb) pairs.push_back({Ref<Rigidbody2D>(rb), body, p});
+      m.body->CreateFixture(&f);
     }
+    m.built = m.wanted;
   }
-  // Untimed: the velocities of the engine's last step.
+  // Untimed: the bodies that came and went and the velocities of the engine's last step.
   void Follow() {
-    for (Pair& q : pairs) {
-      Rigidbody2D* rb = q.rb.get();
-      if (!rb) continue;
+    ++epoch;
+    FindObjectsOfType<Rigidbody2D>(rbs);
+    for (Rigidbody2D* rb : rbs) {
+      if (!rb->isActiveAndEnabled() || !rb->simulated) continue;
       Vector2 p = rb->position();
-      Vector2 v = (p - q.last) / kDt;
-      q.last = p;
-      q.body->SetLinearVelocity({v.x, v.y});
+      float a = rb->rotation() * Mathf::Deg2Rad;
+      Mirror& m = Get(rb->GetInstanceID(), p, a,
+                      rb->isKinematic() ? b2_kinematicBody
+                      : rb->bodyType == RigidbodyType2D::Static ? b2_staticBody
+                                                                : b2_dynamicBody);
+      Vector2 v = (p - m.last) / kDt;
+      m.body->SetLinearVelocity({v.x, v.y});
+      m.body->SetAngularVelocity((a - m.lastAngle) / kDt);
+      m.last = p;
+      m.lastAngle = a;
+    }
+    FindObjectsOfType<Collider2D>(cols);
+    for (Collider2D* c : cols) {
+      if (!c->isActiveAndEnabled()) continue;
+      Rigidbody2D* rb = c->attachedRigidbody();
+      Mirror* m = nullptr;
+      if (rb) {
+        auto it = mirrors.find(rb->GetInstanceID());
+        if (it == mirrors.end() || it->second.seen != epoch) continue;
+        m = &it->second;
+      } else {
+        Vector2 p = c->transform().position();
+        float a = c->transform().rotation() * Mathf::Deg2Rad;
+        m = &Get(c->GetInstanceID(), p, a, b2_staticBody);
+        if (!(p == m->last) || a != m->lastAngle) {  // moved by the game: the engine re-places it too
+          m->body->SetTransform({p.x, p.y}, a);
+          m->last = p;
+          m->lastAngle = a;
+        }
+      }
+      m->wanted.emplace_back(c->ShapeIn(m->last, m->lastAngle), c->isTrigger);
+    }
+    for (auto it = mirrors.begin(); it != mirrors.end();) {
+      Mirror& m = it->second;
+      if (m.seen != epoch) {
+        world->DestroyBody(m.body);
+        it = mirrors.erase(it);
+        continue;
+      }
+      if (m.wanted != m.built) Rebuild(m);
+      ++it;
     }
   }
   void Step() { world->Step(kDt, 8, 3); }
@@ -235,7 +299,8 @@ void BM_EnemyCrowdOverBareRatio(benchmark::State& state) {
   state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engineTime).count() / n;
   state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / n;
   state.counters["ratio"] = double(engineTime.count()) / double(std::max<Clock::rep>(bareTime.count(), 1));
-  state.counters["bodies"] = double(bare.pairs.size());
+  state.counters["bodies"] = double(bare.world->GetBodyCount());
+  state.counters["made"] = double(bare.created) / n;
   World::Get().Reset();
   Physics2D::Reset();
 }

@@ -192,32 +192,63 @@ std::span<const BoxPairFinder::Pair> BoxPairFinder::Find(const std::vector<Box>&
   return {_pairs.data(), _count};
 }
 
-// ---- PairKeySet ----
+// ---- PairSteps ----
 
-void PairKeySet::Reset(size_t n) {
-  size_t cap = 1024;  // room for a busy battle's pairs from the start: no growth in a steady step
-  while (cap < 2 * n) cap *= 2;
-  _slots.assign(cap, 0);
+void PairSteps::BeginStep(size_t n) {
+  ++_step;
   _count = 0;
+  // Half the table stays empty, so every probe ends soon.
+  if (_slots.empty() || 2 * (_used + n) > _slots.size()) Rebuild(n);
 }
 
-void PairKeySet::Insert(uint64_t key) {
-  size_t mask = _slots.size() - 1;
-  for (size_t i = Mix(key) & mask;; i = (i + 1) & mask)
-    if (_slots[i] == 0) {
-      _slots[i] = key;
-      ++_count;
-      return;
-    }
-}
-
-bool PairKeySet::Contains(uint64_t key) const {
-  if (_slots.empty()) return false;
-  size_t mask = _slots.size() - 1;
-  for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-    if (_slots[i] == key) return true;
-    if (_slots[i] == 0) return false;
+// A table with room for the keys of the step before and `n` more, holding only the former.
+void PairSteps::Rebuild(size_t n) {
+  size_t kept = 0;
+  for (const Slot& s : _slots) kept += s.key != 0 && s.step + 1 == _step;
+  size_t cap = 1024;  // room for a busy battle's pairs from the start
+  while (cap < 4 * (kept + n)) cap *= 2;
+  _spare.assign(cap, Slot{0, 0});
+  const size_t mask = cap - 1;
+  for (const Slot& s : _slots) {
+    if (s.key == 0 || s.step + 1 != _step) continue;
+    size_t i = Mix(s.key) & mask;
+    while (_spare[i].key != 0) i = (i + 1) & mask;
+    _spare[i] = s;
   }
+  std::swap(_slots, _spare);
+  _used = kept;
+}
+
+bool PairSteps::Mark(uint64_t key) {
+  const size_t mask = _slots.size() - 1;
+  Slot* reuse = nullptr;  // the first stale slot on the way
+  for (size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+    Slot& s = _slots[i];
+    if (s.key == key) {
+      bool before = s.step + 1 == _step;
+      if (s.step != _step) {
+        s.step = _step;
+        ++_count;
+      }
+      return before;
+    }
+    if (s.key == 0) {
+      // Not in the table: into the first stale slot passed, or this empty one.
+      if (!reuse) {
+        reuse = &s;
+        ++_used;
+      }
+      *reuse = {key, _step};
+      ++_count;
+      return false;
+    }
+    if (!reuse && s.step + 1 < _step) reuse = &s;
+  }
+}
+
+void PairSteps::Clear() {
+  _step += 2;
+  _count = 0;
 }
 
 }  // namespace engine

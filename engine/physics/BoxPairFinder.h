@@ -78,18 +78,30 @@ class BoxPairFinder {
   size_t _count = 0;
 };
 
-// A set of nonzero 64-bit keys with open addressing, for the trigger pairs of one step: cleared
-// and filled again each step without giving its storage back.
-class PairKeySet {
+// The trigger pairs of the step before and of this one, as nonzero 64-bit keys in one table with
+// open addressing. Each key carries the last step that saw it, so a new step clears nothing and
+// each pair of a step costs one probe; keys that neither step saw are reused in place or dropped
+// when the table is rebuilt. Storage is kept: a steady run of steps allocates nothing.
+class PairSteps {
  public:
-  // Empties the set and makes room for `n` keys.
-  void Reset(size_t n);
-  void Insert(uint64_t key);  // key != 0, not yet present, at most the `n` of the last Reset
-  bool Contains(uint64_t key) const;
+  // Starts a step that will mark at most `n` keys; what the step before marked stays known.
+  void BeginStep(size_t n);
+  // Marks `key` (nonzero) as seen in this step; true when the step before saw it too.
+  bool Mark(uint64_t key);
+  // The keys marked in this step (after a step: the pairs it left).
   size_t size() const { return _count; }
+  // Forgets every key: the next step finds nothing seen before.
+  void Clear();
 
  private:
-  std::vector<uint64_t> _slots;
+  struct Slot {
+    uint64_t key;   // 0: never used
+    uint64_t step;  // the last step that marked it
+  };
+  void Rebuild(size_t n);
+  std::vector<Slot> _slots, _spare;
+  uint64_t _step = 2;  // 0 and 1 are never "the step before" a real one
+  size_t _used = 0;    // slots holding a key, stale ones included
   size_t _count = 0;
 };
 

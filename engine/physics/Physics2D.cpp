@@ -449,17 +449,14 @@ void PhysicsInternals::TrackTriggerPairs() {
       if (overlap) s.found.push_back({PairKey(a.serial, b.serial), a.c, b.c});
     }
   }
-  s.nextPairs.Reset(s.found.size());
+  s.pairs.BeginStep(s.found.size());
   s.newFound.clear();
-  for (const State::Found& f : s.found) {
-    s.nextPairs.Insert(f.key);
-    if (!s.pairs.Contains(f.key)) s.newFound.push_back(f);
-  }
+  for (const State::Found& f : s.found)
+    if (!s.pairs.Mark(f.key)) s.newFound.push_back(f);
   // Report in order of the lower serial, so the order of enters does not hang on positions.
   std::sort(s.newFound.begin(), s.newFound.end(),
             [](const State::Found& x, const State::Found& y) { return x.key < y.key; });
   for (const State::Found& f : s.newFound) s.pendingEnters.emplace_back(f.a, f.b);
-  std::swap(s.pairs, s.nextPairs);
 }
 
 // The answer b2TestOverlap gives for a circle and a box, without its general distance search: the
@@ -492,7 +489,7 @@ void Physics2D::Reset() {
     c->_rbEpoch = ~0ull;
   }
   s.world.reset();
-  s.pairs.Reset(0);
+  s.pairs.Clear();
   s.pendingEnters.clear();
 }
 
@@ -545,7 +542,7 @@ void Physics2D::Step(float dt) {
   if (s.bodies.empty() && s.colliders.empty()) {
     // The last body is gone (end of a battle): the next one starts on a fresh world.
     s.world.reset();
-    s.pairs.Reset(0);
+    s.pairs.Clear();
     return;
   }
   PhysicsInternals::Sync();

@@ -29,8 +29,8 @@ struct PhysicsInternals {
     std::vector<Collider2D*> colliders;
     uint64_t rbEpoch = 0;  // bumped whenever a body enters or leaves the world
     uint32_t nextSerial = 1;
-    // Trigger pairs overlapping after the last step, and the set being filled for this one.
-    PairKeySet pairs, nextPairs;
+    // Trigger pairs overlapping after the last step, marked again by this one.
+    PairSteps pairs;
     // Scratch of the pair search, kept between steps: one entry and one box per collider.
     BoxPairFinder finder;
     std::vector<BoxPairFinder::Box> boxes;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -115,15 +116,42 @@ TEST(BoxPairFinder, EdgesNanAndEmpty) {
   EXPECT_TRUE(f.Find({{0, 0, 1, 1}}, {0}, all).empty());
 }
 
-TEST(PairKeySet, InsertContainsAndReset) {
-  PairKeySet s;
-  EXPECT_FALSE(s.Contains(5));  // never reset: empty
-  s.Reset(1000);
-  for (uint64_t k = 1; k <= 1000; ++k) s.Insert(k * 0x100000001ull);
-  EXPECT_EQ(s.size(), 1000u);
-  for (uint64_t k = 1; k <= 1000; ++k) EXPECT_TRUE(s.Contains(k * 0x100000001ull));
-  EXPECT_FALSE(s.Contains(0x100000000ull));
-  s.Reset(3);
-  EXPECT_EQ(s.size(), 0u);
-  EXPECT_FALSE(s.Contains(0x100000001ull));
+// Step after step, a key counts as seen before exactly when the step before marked it, against a
+// plain set of the step before: through crowds that come and go (the table rebuilt as it fills
+// with keys no step needs any longer), a step far larger than any before and a Clear.
+TEST(PairSteps, SeenBeforeExactlyWhenTheStepBeforeMarkedIt) {
+  PairSteps steps;
+  std::set<uint64_t> before;
+  std::mt19937 rng(11);
+  auto step = [&](std::vector<uint64_t> keys, const char* what) {
+    steps.BeginStep(keys.size());
+    std::set<uint64_t> now;
+    for (uint64_t k : keys) {
+      EXPECT_EQ(steps.Mark(k), before.count(k) == 1) << what << ", key " << k;
+      now.insert(k);
+    }
+    EXPECT_EQ(steps.size(), now.size()) << what;
+    before = std::move(now);
+  };
+  step({}, "an empty first step");
+  step({5, 7, 9}, "three new ones");
+  step({7, 9, 11}, "two stay, one is new");
+  step({5}, "a key back after a step away is new again");
+  for (int i = 0; i < 300; ++i) {
+    // Keys from a window that slides on: most stay from step to step, some end, some begin.
+    std::vector<uint64_t> keys;
+    for (int k = 0; k < 400; ++k)
+      if (rng() % 4 != 0) keys.push_back((uint64_t(i / 3 + k) << 32) | uint64_t(k + 1));
+    std::shuffle(keys.begin(), keys.end(), rng);
+    step(keys, "a sliding crowd");
+  }
+  std::vector<uint64_t> huge;
+  for (uint64_t k = 1; k <= 20000; ++k) huge.push_back(k * 0x9e3779b97f4a7c15ull | 1);
+  step(huge, "a step far larger than any before");
+  step(huge, "the same again: all seen before");
+  steps.Clear();
+  before.clear();
+  EXPECT_EQ(steps.size(), 0u);
+  step({huge[0], huge[1]}, "after a Clear nothing was seen before");
+  step({huge[1]}, "and stepping goes on");
 }

@@ -1,11 +1,18 @@
 #include "game/player/BallTrail.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
+
+// Room for the whole trail from the start: the ball's first swing, however late, allocates nothing.
+void BallTrail::Start() {
+  _points.reserve(static_cast<size_t>(std::max(length, 0)) + 1);
+}
 
 void BallTrail::LateUpdate() {
   engine::Vector2 p = transform().position();

@@ -21,6 +21,7 @@ class BallTrail : public engine::Renderer {
   int length = 10;
   float startScale = 0.9f;
 
+  void Start() override;
   void LateUpdate() override;
   void Render(const engine::Camera& cam) override;
   const std::vector<engine::Vector2>& points() const { return _points; }

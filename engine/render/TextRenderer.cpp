@@ -22,6 +22,7 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsInternals.h"
+#include "engine/render/LineBreak.h"
 
 namespace engine {
 namespace {
@@ -214,15 +215,32 @@ struct TextRenderer {
     }
     TTF_Font* f = Font(px, st.bold, 0);
     if (!f) return nullptr;
+    // The lines are broken here rather than by SDL_ttf, which cuts a line without a space between
+    // any two characters ("3 / 000金币") and at any space ("every 2 / s"); both faces then draw the
+    // same lines.
+    const std::string* shown = &text;
+    std::string broken;
+    if (wrap > 0) {
+      std::string run;
+      auto width = [&](std::string_view s) {
+        run.assign(s);
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(f, run.c_str(), &w, &h) == 0 ? float(w) : 0.f;
+      };
+      std::vector<std::string> lines = BreakLines(text, float(wrap), width);
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) broken += '\n';
+        broken += lines[i];
+      }
+      if (!broken.empty()) shown = &broken;  // spaces alone stay as they were
+    }
     TextEntry e;
-    e.fill = Render(f, text, wrap, align);
+    e.fill = Render(f, *shown, 0, align);
     if (!e.fill) return nullptr;
     e.size = {float(e.fill->width()), float(e.fill->height())};
     if (outline > 0) {
       if (TTF_Font* fo = Font(px, st.bold, outline)) {
-        // The outlined face is wider by the outline on each side: it wraps at the same words
-        // only with that much more room.
-        e.outline = Render(fo, text, wrap > 0 ? wrap + 2 * outline : 0, align);
+        e.outline = Render(fo, *shown, 0, align);
         if (e.outline) {
           e.outlinePx = outline;
           e.size = {float(e.outline->width()), float(e.outline->height())};

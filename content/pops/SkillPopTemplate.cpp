@@ -45,15 +45,16 @@ engine::PrefabRegistration skillInfoPop(kInfo, [](GameObject& root) {
   engine::Text& info = Label("Info", panel.transform(), "", kTop, {0, -30}, {470, 110}, body);
   engine::Button& learn = TextButton("Learn", panel.transform(), Tr("Btn_Learn"), ButtonColor::Green, kBottom,
                                      {0, 26}, {340, 116}, TextStyle::ButtonText(), false);
-  // The label moves left to make room for the price.
+  // The label moves left to make room for the price: the word, the coin, the digits side by side
+  // (the digits start right of the coin, so it never covers the first of them).
   if (engine::Text* t = ButtonLabel(learn)) {
     t->GetComponent<engine::RectTransform>()->Place(kLeft, {22, 4}, {130, 90});
   }
-  Picture("Coin", learn.gameObject().transform, "Art/UI/Kit/coin", kCenter, {22, 4}, {60, 60});
+  Picture("Coin", learn.gameObject().transform, "Art/UI/Kit/coin", kCenter, {12, 4}, {56, 56});
   TextStyle price = TextStyle::Number();
   price.align = engine::TextAnchor::MiddleLeft;
   engine::Text& cost =
-      Label("CostText", learn.gameObject().transform, "0", kRight, {-14, 4}, {120, 80}, price);
+      Label("CostText", learn.gameObject().transform, "0", kRight, {-12, 4}, {112, 80}, price);
   root.AddComponent<game::BackKeyClose>();
   auto& pop = root.AddComponent<game::SkillInfoPop>();
   pop.infoText = info;

@@ -220,6 +220,27 @@ TEST_F(SkillWindow, TheInfoWindowStandsAboveItsRungAndATapBesideItClosesIt) {
   EXPECT_NE(engine::FindObjectOfType<SkillPop>(), nullptr);
 }
 
+// The learn button reads "word, coin, price" from left to right: the coin covers neither the word
+// nor the first digit, and the price has room for the dearest rung's five digits.
+TEST_F(SkillWindow, TheLearnButtonsCoinStandsBetweenItsWordAndItsPrice) {
+  OpenHome();
+  SkillPop& pop = OpenSkills();
+  SkillInfoPop& info = Info(pop, 2);
+  engine::UISystem::Layout();
+  auto rect = [](engine::GameObject& go) { return go.GetComponent<engine::RectTransform>()->WorldRect(); };
+  engine::Transform* coin = info.learnBtn->transform().Find("Coin");
+  engine::Transform* word = info.learnBtn->transform().Find("Text");
+  ASSERT_TRUE(coin && word);
+  engine::Rect c = rect(coin->gameObject());
+  engine::Rect w = rect(word->gameObject());
+  engine::Rect p = rect(info.costText->gameObject());
+  engine::Rect b = rect(info.learnBtn->gameObject());
+  EXPECT_LE(w.x + w.width, c.x + 0.5f);
+  EXPECT_LE(c.x + c.width, p.x + 0.5f);
+  EXPECT_LE(p.x + p.width, b.x + b.width + 0.5f);
+  EXPECT_GE(p.width, 100.f);
+}
+
 // Escape (Android's back key) closes the topmost window: the info window first, then the skill
 // window; the home screen stays.
 TEST_F(SkillWindow, TheBackKeyClosesTheTopmostWindowFirst) {

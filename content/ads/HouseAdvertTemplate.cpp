@@ -11,6 +11,7 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/localization/LocalText.h"
 #include "game/services/HouseAdSdk.h"
 #include "game/services/HouseAdView.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Above every scene canvas, toasts included: the advert owns the screen while it shows.
 constexpr int kAdvertSortingOrder = 10000;
+// The header in the top-left corner: clear of the countdown and the close button on a 4:3 screen.
+constexpr float kHeaderWidth = 820;
 
 std::vector<std::shared_ptr<Sprite>> Sprites(const std::vector<std::string>& paths) {
   std::vector<std::shared_ptr<Sprite>> out;
@@ -63,10 +66,14 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
   view.heroRect = Ref<RectTransform>(hero.GetComponent<RectTransform>());
   view.slides = Slides();
 
-  Label("Brand", root.transform, Tr("Ad_Brand"), kTopLeft, {kSafeMargin + 16, -kSafeMargin - 10}, {620, 96},
-        TextStyle::Banner(64, palette::kTitleOutline));
-  Label("Tag", root.transform, Tr("Ad_Tag"), kTopLeft, {kSafeMargin + 20, -kSafeMargin - 104}, {620, 56},
-        TextStyle::Banner(34));
+  // The brand and, under it, one line saying what this is; a tag too long for its line shrinks
+  // rather than wrap up into the brand.
+  Label("Brand", root.transform, Tr("Ad_Brand"), kTopLeft, {kSafeMargin + 16, -kSafeMargin - 10},
+        {kHeaderWidth, 96}, TextStyle::Banner(64, palette::kTitleOutline));
+  TextStyle tag = TextStyle::Banner(34);
+  tag.bestFit = true;
+  Label("Tag", root.transform, Tr("Ad_Tag"), kTopLeft, {kSafeMargin + 16, -kSafeMargin - 104}, {kHeaderWidth, 56},
+        tag);
   view.caption = Ref<Text>(Label("Caption", root.transform, "", kBottom, {0, 60}, {1500, 100},
                                  TextStyle::Banner(62, palette::kBannerOutline)));
 
@@ -81,13 +88,8 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
   AddClickSound(close);
   view.closeButton = Ref<Button>(close);
 
-  Image& track =
-      SlicedPicture("Progress", root.transform, "Art/UI/Kit/progress_bg", kBottom, {0, 180}, {1100, 34});
-  Image& fill =
-      SlicedPicture("Fill", track.transform(), "Art/UI/Kit/progress_fill", kCenter, {0, 0}, {1092, 26});
-  fill.type = Image::Type::Filled;
-  fill.fillAmount = 0;
-  view.progress = Ref<Image>(fill);
+  // The kit's bar: its fill is a pill that grows, so both of its ends are round at any length.
+  view.progress = Ref<Slider>(ProgressBar("Progress", root.transform, kBottom, {0, 180}, {1100, 34}));
 
   Image& reward = Panel("Reward", root.transform, kCenter, {0, -300}, {760, 130}, PanelKind::Dark);
   reward.raycastTarget = false;

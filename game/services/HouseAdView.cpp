@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/localization/LocalText.h"
@@ -82,7 +83,7 @@ void HouseAdView::Update() {
   ShowSlide(_elapsed);
   int left = static_cast<int>(std::ceil(duration - _elapsed));
   if (countdown) countdown->text = LocalFormat("Ad_Seconds", "{0}秒", left);
-  if (progress) progress->fillAmount = duration > 0 ? _elapsed / duration : 1;
+  if (progress) progress->SetValueWithoutNotify(duration > 0 ? _elapsed / duration : 1);
   if (_elapsed >= duration) {
     _finished = true;
     if (countdown) countdown->text = "";

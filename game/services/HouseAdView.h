@@ -15,6 +15,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Slider;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -39,8 +40,7 @@ class HouseAdView : public engine::Component {
   engine::Ref<engine::Text> caption;
   engine::Ref<engine::Image> hero;
   engine::Ref<engine::RectTransform> heroRect;
-  engine::Ref<engine::Image> progress;  // filled from the left
-  engine::Ref<engine::RectTransform> progressRect;
+  engine::Ref<engine::Slider> progress;  // 0 to 1 over the advert's seconds
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Button> showcaseButton;  // a tap on the video is the advert's click
   engine::Ref<engine::GameObject> confirm;

@@ -1,5 +1,7 @@
-// "Prefabs/Pop/Toast": a dark rounded strip low in the middle of the screen with a white label
-// "Text". It never takes taps, so play goes on under it.
+// "Prefabs/Pop/Toast": a dark rounded strip across the middle of the screen with a white label
+// "Text". It never takes taps, so play goes on under it. In battle it stands in the band between
+// the tutorial's hints (above the joystick and the fire button) and the next-level banner, so it
+// covers no control and no hint.
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Resources.h"
@@ -13,7 +15,7 @@ namespace {
 using namespace content::ui;
 
 engine::PrefabRegistration toast("Prefabs/Pop/Toast", [](engine::GameObject& root) {
-  root.AddComponent<engine::RectTransform>().Place(kCenter, {0, -300}, {960, 112});
+  root.AddComponent<engine::RectTransform>().Place(kCenter, {0, 28}, {960, 112});
   engine::Image& bg = root.AddComponent<engine::Image>();
   bg.sprite = engine::Resources::Load<engine::Sprite>("Art/UI/Kit/toast_bg");
   bg.type = engine::Image::Type::Sliced;

@@ -298,12 +298,13 @@ engine::InputField& TextField(const std::string& name, Transform& parent, const 
   well.raycastTarget = true;
   TextStyle style = TextStyle::Fixed(38);
   style.align = engine::TextAnchor::MiddleLeft;
-  Text& text = Label("Text", well.transform(), "", kCenter, {0, 0}, {size.x - 48, size.y - 16}, style);
+  // The words stand clear of the well's rim and its inner ring on either side.
+  const Vector2 area{size.x - 2 * kFieldPadding, size.y - 16};
+  Text& text = Label("Text", well.transform(), "", kCenter, {0, 0}, area, style);
   TextStyle hint = style;
   hint.color = palette::kInk.WithAlpha(0.45f);
   hint.bestFit = true;
-  Text& ph =
-      Label("Placeholder", well.transform(), placeholder, kCenter, {0, 0}, {size.x - 48, size.y - 16}, hint);
+  Text& ph = Label("Placeholder", well.transform(), placeholder, kCenter, {0, 0}, area, hint);
   auto& field = well.gameObject().AddComponent<engine::InputField>();
   field.textComponent = text;
   field.placeholder = ph;

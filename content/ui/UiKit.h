@@ -49,6 +49,8 @@ inline constexpr Vector2 kBottomRight{1.f, 0.f};
 // Interactive controls stay this far from the screen's edges; touch targets are at least kMinTouch.
 inline constexpr float kSafeMargin = 24;
 inline constexpr float kMinTouch = 96;
+// A text field's words start this far inside its well, past the rounded rim and the inner ring.
+inline constexpr float kFieldPadding = 44;
 
 namespace palette {
 inline constexpr engine::Color kInk = engine::Color::Hex(0x3b2a1a);  // body text on light panels

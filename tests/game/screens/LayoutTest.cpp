@@ -12,15 +12,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/battle_ui/pop/ToastManager.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/PrefKeys.h"
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/SaveFiles.h"
 #include "game/screens/LvSlot.h"
@@ -110,6 +114,22 @@ class LayoutWalk : public boottest::SceneTest, public ::testing::WithParamInterf
     SceneTest::TearDown();
     engine::Screen::Reset();
   }
+
+  // What the boot sets up before the home screen.
+  static void Boot() {
+    game::UIManager::Instance().Init();
+    game::PrefDefaults::WriteBootDefaults();
+    game::SaveFiles::ReadAll();
+  }
+  void EnterTutorialBattle() {
+    game::GameBaseModel& model = game::GameBaseModel::Instance();
+    model.currentDiff = 0;
+    model.currentDiffDic.clear();
+    for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
+      if (e.second.Difficult == 0) model.currentDiffDic.Set(e.first, e.second);
+    engine::SceneManager::LoadNow(2);
+    Frames(10);
+  }
 };
 
 TEST_P(LayoutWalk, LoadingHomeAndBattleFitTheScreen) {
@@ -117,21 +137,13 @@ TEST_P(LayoutWalk, LoadingHomeAndBattleFitTheScreen) {
   Frames(200);  // the bar runs out and the tap label shows
   EXPECT_TRUE(LayoutProblems().empty()) << ::testing::PrintToString(LayoutProblems());
 
-  game::UIManager::Instance().Init();
-  game::PrefDefaults::WriteBootDefaults();
-  game::SaveFiles::ReadAll();
+  Boot();
   engine::SceneManager::LoadNow(1);
   Frames(60);
   EXPECT_TRUE(LayoutProblems().empty()) << ::testing::PrintToString(LayoutProblems());
 
   // The tutorial battle shows its hints with the start banner, then the next-level banner.
-  game::GameBaseModel& model = game::GameBaseModel::Instance();
-  model.currentDiff = 0;
-  model.currentDiffDic.clear();
-  for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
-    if (e.second.Difficult == 0) model.currentDiffDic.Set(e.first, e.second);
-  engine::SceneManager::LoadNow(2);
-  Frames(10);
+  EnterTutorialBattle();
   ASSERT_EQ(ActiveBuildIndex(), 2);
   EXPECT_TRUE(LayoutProblems().empty()) << ::testing::PrintToString(LayoutProblems());
   GameObject& hud = Required("Canvas/Hud/Hud(Clone)");
@@ -153,6 +165,36 @@ TEST_P(LayoutWalk, LoadingHomeAndBattleFitTheScreen) {
   }
 }
 
+// A toast in battle (a refused advert, a card re-deal) leaves the controls and the tutorial's
+// hints in sight, with the controls on either side.
+TEST_P(LayoutWalk, BattleToastsCoverNeitherTheControlsNorTheHints) {
+  engine::SceneManager::LoadNow(0);  // the loading scene makes the kept managers
+  Frames(2);
+  Boot();
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side ? "controls swapped" : "joystick on the left");
+    engine::PlayerPrefs::SetInt(game::PrefKeys::BtnPos, side);
+    EnterTutorialBattle();
+    ASSERT_EQ(ActiveBuildIndex(), 2);
+    GameObject& hud = Required("Canvas/Hud/Hud(Clone)");
+    hud.transform.Find("Guide")->gameObject().SetActive(true);
+    for (const char* hint : {"Guide/Left", "Guide/Right"}) hud.transform.Find(hint)->gameObject().SetActive(true);
+    game::ToastManager::Instance().Show("金币不足");
+    engine::UISystem::Layout();
+    GameObject* toast = nullptr;
+    for (engine::Transform* t : Required("Canvas/Pop").transform.children())
+      if (t->gameObject().name == "Toast(Clone)") toast = &t->gameObject();
+    ASSERT_NE(toast, nullptr);
+    Rect r = RectOf(*toast);
+    for (const char* part : {"InputPanel/BG", "FireBtn", "PauseBtn", "Guide/Left", "Guide/Right", "NextLvInfo",
+                             "LvBar", "HpContent"}) {
+      engine::Transform* p = hud.transform.Find(part);
+      ASSERT_NE(p, nullptr) << part;
+      EXPECT_FALSE(r.Overlaps(RectOf(p->gameObject()))) << "the toast covers " << part;
+    }
+  }
+}
+
 // Every window of the game on an empty screen.
 TEST_P(LayoutWalk, EveryWindowFitsTheScreen) {
   GameObject& canvas = GameObject::Create("Canvas");
@@ -167,6 +209,33 @@ TEST_P(LayoutWalk, EveryWindowFitsTheScreen) {
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     engine::DestroyImmediate(copy);
   }
+}
+
+// A text field's typed words and its placeholder start well inside the field: clear of its
+// rounded rim and inner ring (about 30 units in), on both sides, in every template that has one.
+TEST_P(LayoutWalk, TextFieldsKeepTheirWordsOffTheRim) {
+  constexpr float kPadding = 40;
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<engine::RectTransform>();
+  canvas.AddComponent<engine::Canvas>();
+  int fields = 0;
+  for (const std::string& path : engine::Prefabs::Paths()) {
+    if (path.rfind("Prefabs/Pop/", 0) != 0 && path.rfind("Prefabs/Dlg/", 0) != 0) continue;
+    GameObject& copy = engine::Instantiate(engine::Prefabs::Get(path), &canvas.transform);
+    engine::UISystem::Layout();
+    for (engine::InputField* f : copy.GetComponentsInChildren<engine::InputField>(true)) {
+      ++fields;
+      Rect well = RectOf(f->gameObject());
+      for (engine::Text* t : {f->textComponent.get(), f->placeholder.get()}) {
+        ASSERT_NE(t, nullptr) << PathOf(f->transform());
+        Rect r = RectOf(t->gameObject());
+        EXPECT_GE(r.x - well.x, kPadding) << PathOf(t->transform());
+        EXPECT_GE(well.x + well.width - (r.x + r.width), kPadding) << PathOf(t->transform());
+      }
+    }
+    engine::DestroyImmediate(copy);
+  }
+  EXPECT_GE(fields, 2) << "the account form's nickname and identity number";
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, LayoutWalk,

@@ -41,10 +41,11 @@ void BuildLoadingScreen(GameObject& canvas) {
   enter.pressedColor = engine::Color::White();
   enter.SetEnabled(false);  // live only once the bar is done
 
-  Label("Title", root.transform, "流星锤竞技场", kTop, {0, -150}, {1400, 170}, TextStyle::Headline());
+  GameObject& logo = StretchNode("Logo", root.transform);
+  Label("Title", logo.transform, "流星锤竞技场", kTop, {0, -150}, {1400, 170}, TextStyle::Headline());
   TextStyle sub = TextStyle::Title();
   sub.size = 56;
-  Label("Subtitle", root.transform, "Flail Arena", kTop, {0, -296}, {900, 80}, sub);
+  Label("Subtitle", logo.transform, "Flail Arena", kTop, {0, -296}, {900, 80}, sub);
 
   GameObject& group = Node("LoadingObj", root.transform, kBottom, {0, 120}, {1040, 120});
   engine::Image& track =
@@ -76,6 +77,7 @@ void BuildLoadingScreen(GameObject& canvas) {
   manager.loadingObj = group;
   manager.startText = start;
   manager.bg = enter;
+  manager.logo = logo;
 }
 
 }  // namespace

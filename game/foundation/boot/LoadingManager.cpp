@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/boot/GameStart.h"
 #include "game/progress/TimeManager.h"
+#include "game/services/PlatformAccount.h"
 
 namespace game {
 
@@ -43,6 +44,12 @@ engine::Routine LoadingManager::StartLoading_1() {
   engine::Debug::Log("出啦了");
   GameReadyStart();
   co_await engine::WaitForEndOfFrame();
+}
+
+void LoadingManager::Update() {
+  if (!logo) return;
+  bool signingIn = engine::FindObjectOfType<PlatformAccount>() != nullptr;
+  if (logo->activeSelf() == signingIn) logo->SetActive(!signingIn);
 }
 
 void LoadingManager::LoadGame() {

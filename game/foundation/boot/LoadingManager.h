@@ -24,9 +24,13 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::GameObject> loadingObj;  // the bar and its label
   engine::Ref<engine::Text> startText;         // "tap to start", hidden while loading
   engine::Ref<engine::Button> bg;              // the child "Bg": the whole screen, live once loaded
+  // The game's name, hidden while the sign-in panel stands over the screen: the panel's ribbon
+  // would cover it only in part.
+  engine::Ref<engine::GameObject> logo;
   std::shared_ptr<engine::AsyncOperation> op;
 
   void Start() override;
+  void Update() override;
 
   engine::Routine StartLoading_1();
   void LoadGame();

@@ -67,6 +67,26 @@ TEST_F(SignInFlow, AnAdultIsVerifiedAndThePanelGoes) {
   EXPECT_TRUE(LocalAccountSdk::Load().has_value());
 }
 
+// The panel's ribbon stands where the loading screen's logo is: the logo waits, hidden, until the
+// panel goes, and is not left peeking out round the ribbon.
+TEST_F(SignInFlow, TheLogoHidesBehindThePanelAndComesBackWhenItGoes) {
+  FixClock({2026, 12, 22, 20, 30, 0});
+  auto logo = [] {
+    auto* loading = engine::FindObjectOfType<LoadingManager>();
+    return loading ? loading->logo.get() : nullptr;
+  };
+  engine::SceneManager::LoadNow(0);
+  Frames(3);
+  ASSERT_NE(logo(), nullptr);
+  EXPECT_EQ(logo()->name, "Logo");
+  EXPECT_FALSE(logo()->activeSelf());
+  SignInWith("110105199003071239");
+  ASSERT_EQ(GameObject::Find("Canvas/SignInPanel(Clone)"), nullptr);
+  Frames(2);
+  ASSERT_NE(logo(), nullptr);
+  EXPECT_TRUE(logo()->activeSelf());
+}
+
 TEST_F(SignInFlow, AWrongNumberKeepsTheFormOpenAndSaysWhy) {
   SignInWith("110105199003071238");
   GameObject* form = GameObject::Find("AccountFormCanvas/AccountForm(Clone)");

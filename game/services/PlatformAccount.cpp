@@ -76,7 +76,9 @@ void PlatformAccount::InitSdk() {
   config.clientToken = _clientToken;
   config.serverUrl = _serverURL;
   AccountService::Sdk().Init(config);
-  Status("Sdk初始化成功");
+  // The log keeps the SDK's own words; the player reads them in the chosen language.
+  engine::Debug::Log("Sdk初始化成功");
+  Status(Local("Login_SdkReady", "Sdk初始化成功"));
 }
 
 void PlatformAccount::FangChenMi() {

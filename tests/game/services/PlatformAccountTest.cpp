@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/ToastManager.h"
+#include "game/foundation/GameTables.h"
 #include "tests/game/foundation/boot/BootTestSupport.h"
 #include "game/progress/PrefKeys.h"
 #include "game/services/PlatformAccount.h"
@@ -93,6 +94,18 @@ TEST_F(SignInPanel, WithoutAStoredSignInThePanelStaysAndSaysSo) {
   EXPECT_TRUE(log.Contains("当前未登录"));
   EXPECT_EQ(panel->text->text, "Sdk初始化成功");
   EXPECT_TRUE(PanelStands());
+}
+
+// The status line speaks the player's language; the log keeps the SDK's words.
+TEST_F(SignInPanel, TheStatusLineIsInThePlayersLanguage) {
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  PlayerPrefs::SetString(PrefKeys::Language, "english");
+  GameTables::LoadAll();
+  engine::Debug::Capture log;
+  Open();
+  Settle(10);
+  EXPECT_EQ(panel->text->text, "Sign-in service ready");
+  EXPECT_TRUE(log.Contains("Sdk初始化成功"));
 }
 
 TEST_F(SignInPanel, SigningInWithoutConsentShowsTheHintOnceWithinThreeSeconds) {

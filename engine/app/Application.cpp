@@ -384,6 +384,8 @@ void Application::Render() {
 }
 
 void Application::Frame() {
+  // The frame's saves are held and written together when it ends, one write per file.
+  Files::SaveBatch saves;
   double realDelta;
   if (_options.headless) {
     realDelta = 1.0 / 60.0;
@@ -473,6 +475,8 @@ void Application::EnterBackground() {
     if (c.HasMethod("OnApplicationPause")) c.CallMethod("OnApplicationPause");
   });
   PlayerPrefs::Save();
+  // The system may end a process in the background without a word: what it saved goes to disk now.
+  Files::SaveBatch::Flush();
   _lastCounter = SDL_GetPerformanceCounter();
 }
 

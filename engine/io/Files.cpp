@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace {
 std::string ErrnoText(const char* what, const std::filesystem::path& p) {
   return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
 }
+
+// The content of a save held for the end of its batch, or nullopt (defined with the saves below).
+std::optional<std::string> HeldContent(const std::filesystem::path& file);
 
 bool IsDirectory(const std::filesystem::path& p) {
   std::error_code ec;
@@ -41,6 +45,15 @@ ReadResult Read(const std::filesystem::path& file, size_t maxBytes) {
     r.text.clear();
     return r;
   };
+  // A save held for the end of the frame is the file's content as the game knows it.
+  if (auto held = HeldContent(file)) {
+    if (held->size() > maxBytes)
+      return fail(ReadStatus::TooLarge, file.filename().string() + " holds " + std::to_string(held->size()) +
+                                            " bytes, more than " + std::to_string(maxBytes));
+    r.status = ReadStatus::Ok;
+    r.text = std::move(*held);
+    return r;
+  }
   // Only "no such file" may mean missing; any other answer of the file system is a failure.
   std::error_code ec;
   std::filesystem::file_status st = std::filesystem::status(file, ec);
@@ -87,66 +100,171 @@ ReadResult Read(const std::filesystem::path& file, size_t maxBytes) {
   return r;
 }
 
-bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error) {
-  auto fail = [&](std::string why) {
-    if (error) *error = std::move(why);
-    return false;
-  };
-  if (file.empty() || !file.has_filename()) return fail("invalid file name");
+namespace {
 
-  std::error_code ec;
-  std::filesystem::path dir = file.parent_path();
-  if (!dir.empty()) {
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return fail("cannot create folder " + dir.string() + ": " + ec.message());
-  }
+// One file of a group write and its outcome.
+struct Job {
+  std::filesystem::path file;
+  std::string_view data;
+  std::filesystem::path tmp;
+  std::string error;  // empty while all goes well
+};
 
+// Writes every job's data to its own temporary file and flushes it, then renames each over its
+// target, then flushes each folder that got a new name once. A job that fails leaves its target
+// untouched and its temporary file removed; the others go on.
+void WriteGroup(std::vector<Job>& jobs) {
   // Unique per process and call, so two writers never share a temporary file.
   static std::atomic<unsigned> counter{0};
-  std::filesystem::path tmp = file;
-  tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(ErrnoText("cannot create", tmp));
-
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::string why = ErrnoText("cannot write", tmp);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return fail(why);
+  for (Job& j : jobs) {
+    if (j.file.empty() || !j.file.has_filename()) {
+      j.error = "invalid file name";
+      continue;
     }
-    p += n;
-    left -= static_cast<size_t>(n);
+    std::error_code ec;
+    std::filesystem::path dir = j.file.parent_path();
+    if (!dir.empty()) {
+      std::filesystem::create_directories(dir, ec);
+      if (ec) {
+        j.error = "cannot create folder " + dir.string() + ": " + ec.message();
+        continue;
+      }
+    }
+    j.tmp = j.file;
+    j.tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(j.tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      j.error = ErrnoText("cannot create", j.tmp);
+      continue;
+    }
+    const char* p = j.data.data();
+    size_t left = j.data.size();
+    while (left > 0 && j.error.empty()) {
+      ssize_t n = ::write(fd, p, left);
+      if (n < 0) {
+        if (errno != EINTR) j.error = ErrnoText("cannot write", j.tmp);
+        continue;
+      }
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+    // Without fsync a power loss after the rename could leave the new name pointing at empty blocks.
+    if (j.error.empty() && ::fsync(fd) != 0) j.error = ErrnoText("cannot flush", j.tmp);
+    if (::close(fd) != 0 && j.error.empty()) j.error = ErrnoText("cannot close", j.tmp);
+    if (!j.error.empty()) ::unlink(j.tmp.c_str());
   }
-  // Without fsync a power loss after the rename could leave the new name pointing at empty blocks.
-  if (::fsync(fd) != 0) {
-    std::string why = ErrnoText("cannot flush", tmp);
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return fail(why);
+  std::vector<std::filesystem::path> folders;
+  for (Job& j : jobs) {
+    if (!j.error.empty()) continue;
+    if (::rename(j.tmp.c_str(), j.file.c_str()) != 0) {
+      j.error = ErrnoText("cannot replace", j.file);
+      ::unlink(j.tmp.c_str());
+      continue;
+    }
+    std::filesystem::path dir = j.file.parent_path();
+    if (std::find(folders.begin(), folders.end(), dir) == folders.end()) folders.push_back(std::move(dir));
   }
-  if (::close(fd) != 0) {
-    std::string why = ErrnoText("cannot close", tmp);
-    ::unlink(tmp.c_str());
-    return fail(why);
+  // Make the renames themselves durable; failure here does not undo a completed replacement.
+  for (const std::filesystem::path& dir : folders) {
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      ::fsync(dfd);
+      ::close(dfd);
+    }
   }
-  if (::rename(tmp.c_str(), file.c_str()) != 0) {
-    std::string why = ErrnoText("cannot replace", file);
-    ::unlink(tmp.c_str());
-    return fail(why);
+}
+
+struct Held {
+  std::filesystem::path file;  // lexically normal, the key
+  std::string data;
+  SaveFailure onFailure;
+};
+// The saves held until the open batch ends, in the order their files were first saved.
+std::mutex g_heldMutex;
+std::vector<Held> g_held;
+// Saves reach the disk one writer at a time, so a save made at once on another thread and a batch
+// being written cannot cross.
+std::mutex g_saveWriteMutex;
+thread_local int t_batchDepth = 0;
+
+std::filesystem::path Key(const std::filesystem::path& file) {
+  return file.lexically_normal();
+}
+
+// The held content of `file`, copied, or nullopt.
+std::optional<std::string> HeldContent(const std::filesystem::path& file) {
+  std::lock_guard lock(g_heldMutex);
+  if (g_held.empty()) return std::nullopt;
+  const std::filesystem::path key = Key(file);
+  for (const Held& h : g_held)
+    if (h.file == key) return h.data;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error) {
+  std::vector<Job> one(1);
+  one[0].file = file;
+  one[0].data = data;
+  WriteGroup(one);
+  if (one[0].error.empty()) return true;
+  if (error) *error = std::move(one[0].error);
+  return false;
+}
+
+bool Save(const std::filesystem::path& file, std::string data, std::string* error, SaveFailure onFailure) {
+  {
+    std::lock_guard lock(g_heldMutex);
+    const std::filesystem::path key = Key(file);
+    auto it = std::find_if(g_held.begin(), g_held.end(), [&](const Held& h) { return h.file == key; });
+    if (it != g_held.end()) {
+      it->data = std::move(data);
+      if (onFailure) it->onFailure = std::move(onFailure);
+      return true;
+    }
+    if (t_batchDepth > 0) {
+      g_held.push_back({key, std::move(data), std::move(onFailure)});
+      return true;
+    }
   }
-  // Make the rename itself durable; failure here does not undo a completed replacement.
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  std::lock_guard write(g_saveWriteMutex);
+  return WriteAtomic(file, data, error);
+}
+
+SaveBatch::SaveBatch() {
+  ++t_batchDepth;
+}
+
+SaveBatch::~SaveBatch() {
+  if (--t_batchDepth == 0) Flush();
+}
+
+void SaveBatch::Flush() {
+  std::vector<Held> held;
+  std::vector<Job> jobs;
+  {
+    std::lock_guard write(g_saveWriteMutex);
+    {
+      std::lock_guard lock(g_heldMutex);
+      held.swap(g_held);
+    }
+    if (held.empty()) return;
+    jobs.resize(held.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+      jobs[i].file = held[i].file;
+      jobs[i].data = held[i].data;
+    }
+    WriteGroup(jobs);
   }
-  return true;
+  // Told with no lock held: a failure handler may take its own store's lock and save again.
+  for (size_t i = 0; i < held.size(); ++i)
+    if (!jobs[i].error.empty() && held[i].onFailure) held[i].onFailure(jobs[i].error);
+}
+
+size_t SaveBatch::HeldCount() {
+  std::lock_guard lock(g_heldMutex);
+  return g_held.size();
 }
 
 namespace {
@@ -235,6 +353,7 @@ int SweepTemporaries(const std::filesystem::path& folder, std::filesystem::file_
 }
 
 bool Exists(const std::filesystem::path& file) {
+  if (HeldContent(file)) return true;
   std::error_code ec;
   if (std::filesystem::is_regular_file(file, ec)) return true;
   if (IsDirectory(file)) return false;

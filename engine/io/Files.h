@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,34 @@ int SweepTemporaries(const std::filesystem::path& folder, std::filesystem::file_
 // `file`; missing parent folders are created. On failure the target is left untouched, the temporary
 // file is removed, `error` (if given) gets a one-line reason and false is returned.
 bool WriteAtomic(const std::filesystem::path& file, std::string_view data, std::string* error = nullptr);
+
+// A save of the player's data, replaced as WriteAtomic replaces a file. Made while a SaveBatch is
+// open on this thread (the game opens one around each frame), it is held in memory, the newest
+// content of each file only, and written when the batch closes: every held file to its temporary
+// file and flushed, then each renamed over its target, then each folder flushed once. So the saves
+// of one frame cost one write per file, and the frame still ends with all of them on disk. A save of
+// a file that is held (from any thread) replaces the held content, so an older content can never
+// land over a newer one. Read, ReadAll and Exists see a held file's new content at once.
+// Returns false with `error` when the write was made at once and failed; a held write that fails
+// when the batch closes leaves the old file and calls `onFailure` with the reason, on the thread
+// that closes the batch.
+using SaveFailure = std::function<void(const std::string& error)>;
+bool Save(const std::filesystem::path& file, std::string data, std::string* error = nullptr,
+          SaveFailure onFailure = {});
+
+// Holds this thread's saves from its construction to its destruction (batches nest: the outermost
+// one writes). Flush() writes what is held now, for a moment that must not wait for the batch's end
+// (going to the background, where the system may end the process).
+class SaveBatch {
+ public:
+  SaveBatch();
+  ~SaveBatch();
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+  static void Flush();
+  // How many saves are held, waiting for the batch's end.
+  static size_t HeldCount();
+};
 
 bool Exists(const std::filesystem::path& file);
 

@@ -250,7 +250,16 @@ void PlayerPrefs::Save() {
   std::filesystem::path file = PrefsFile();
   if (text == a.s.savedText && file == a.s.savedFile && Files::Exists(file)) return;
   std::string error;
-  if (!Files::WriteAtomic(file, text, &error)) {
+  // Held to the end of the frame when a batch is open; a write that fails then is said, and the next
+  // save writes again whatever it holds.
+  auto failed = [](const std::string& why) {
+    Debug::LogError("PlayerPrefs: cannot save: " + why);
+    PrefsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.savedText.clear();
+    s.savedFile.clear();
+  };
+  if (!Files::Save(file, text, &error, failed)) {
     Debug::LogError("PlayerPrefs: cannot save: " + error);
     return;
   }

@@ -35,8 +35,10 @@ bool FileManager::SaveTextToFile(const fs::path& path, std::string_view text) co
   std::string data(text);
   data += '\n';
   std::string err;
-  if (!engine::Files::WriteAtomic(path, data, &err)) {
-    engine::Debug::LogError("FileManager: cannot write " + path.string() + ": " + err);
+  const std::string name = path.string();
+  auto failed = [name](const std::string& why) { engine::Debug::LogError("FileManager: cannot write " + name + ": " + why); };
+  if (!engine::Files::Save(path, std::move(data), &err, failed)) {
+    failed(err);
     return false;
   }
   return true;

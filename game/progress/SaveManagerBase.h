@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ class SaveManagerBase : public MonoSingleton<Derived> {
 
  private:
   bool _writeBlocked = false;  // the file could not be read at boot: this run never replaces it
+  std::optional<std::string> _onDisk;  // the file's bytes as last read or written by this run
   void KeepAside(const std::string& reason);
   void SetAsideRecords(const std::string& text, const std::vector<std::string>& bad);
 };

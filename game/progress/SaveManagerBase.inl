@@ -25,8 +25,10 @@ void SaveManagerBase<Derived, Record>::CreateFile() {
   _localName = _path / _fileName;
   if (engine::Files::Exists(_localName)) return;
   std::string err;
-  if (!engine::Files::WriteAtomic(_localName, "", &err)) {
-    engine::Debug::LogError("Save: cannot create " + _localName.string() + ": " + err);
+  const std::string name = _localName.string();
+  auto failed = [name](const std::string& why) { engine::Debug::LogError("Save: cannot create " + name + ": " + why); };
+  if (!engine::Files::Save(_localName, "", &err, failed)) {
+    failed(err);
     return;
   }
   engine::Debug::Log("创建一个");
@@ -36,6 +38,7 @@ template <class Derived, class Record>
 void SaveManagerBase<Derived, Record>::ReadDataJson() {
   Init();
   _writeBlocked = false;
+  _onDisk.reset();
   engine::Files::ReadResult read = engine::Files::Read(_localName, kMaxFileBytes);
   if (read.status == engine::Files::ReadStatus::Missing) {
     engine::Debug::Log("找不到存档文件");
@@ -57,6 +60,7 @@ void SaveManagerBase<Derived, Record>::ReadDataJson() {
     return;
   }
   const std::string& text = read.text;
+  _onDisk = text;
   engine::Debug::Log("读取的数据为:" + text);
   if (text.empty()) {
     OnEmptyFile();
@@ -102,13 +106,19 @@ template <class Derived, class Record>
 void SaveManagerBase<Derived, Record>::SaveDataJson() {
   if (_localName.empty()) Init();  // a write before any read still lands in the data folder
   if (_writeBlocked) return;       // said once, when the file could not be read
-  const std::string text = Serialize(ContainerMap());
+  const std::string text = Serialize(ContainerMap()) + "\n";
+  // The same bytes as the file already holds: nothing to write (a battle's start and its end both
+  // empty the cards, a window closed without a change writes what it read).
+  if (text == _onDisk && engine::Files::Exists(_localName)) return;
   std::string err;
-  if (!engine::Files::WriteAtomic(_localName, text + "\n", &err)) {
-    engine::Debug::LogError("Save: cannot write " + _localName.string() + ": " + err);
+  const std::string name = _localName.string();
+  auto failed = [name](const std::string& why) { engine::Debug::LogError("Save: cannot write " + name + ": " + why); };
+  if (!engine::Files::Save(_localName, text, &err, failed)) {
+    failed(err);
     return;
   }
-  engine::Debug::Log("新数据为：" + text);
+  _onDisk = text;
+  engine::Debug::Log("新数据为：" + text.substr(0, text.size() - 1));
   engine::Debug::Log("保存成功");
 }
 
@@ -160,6 +170,7 @@ typename SaveManagerBase<Derived, Record>::Map SaveManagerBase<Derived, Record>:
 
 template <class Derived, class Record>
 void SaveManagerBase<Derived, Record>::KeepAside(const std::string& reason) {
+  _onDisk.reset();
   std::string error;
   auto aside = engine::Files::MoveAside(_localName, &error);
   if (!aside) {

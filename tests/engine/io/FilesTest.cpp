@@ -1,6 +1,9 @@
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/io/Files.h"
 #include "tests/engine/io/IoTestSupport.h"
@@ -136,6 +139,103 @@ TEST_F(FilesTest, SweepRemovesOnlyTemporariesOfEarlierProcesses) {
   for (const char* left : {"notes.tmp-1-x", ".tmp-1-2", "prefs.json", "JsonData/ItemData.json.tmp-2-0"})
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / left)) << left;
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / ("prefs.json.tmp-" + me + "-3")));
+}
+
+// The saves of a batch (a frame) are held, the newest content of each file, and all reach the disk
+// when the batch ends; until then the disk keeps the old files whole, while the game's own reads
+// already see the new content.
+TEST_F(FilesTest, SavesOfABatchReachTheDiskTogetherWhenItEnds) {
+  auto prefs = dir / "data/prefs.json", skins = dir / "data/JsonData/SkinData.json";
+  ASSERT_TRUE(Files::Save(prefs, "old prefs"));  // no batch: written at once
+  EXPECT_EQ(ReadFile(prefs), "old prefs");
+  {
+    Files::SaveBatch frame;
+    EXPECT_TRUE(Files::Save(prefs, "coins 1"));
+    EXPECT_TRUE(Files::Save(skins, ""));
+    EXPECT_TRUE(Files::Save(skins, "two skins"));
+    {
+      Files::SaveBatch inner;  // a nested batch joins the outer one
+      EXPECT_TRUE(Files::Save(prefs, "coins 2"));
+    }
+    EXPECT_EQ(Files::SaveBatch::HeldCount(), 2u);
+    EXPECT_EQ(ReadFile(prefs), "old prefs");
+    EXPECT_FALSE(std::filesystem::exists(skins));
+    EXPECT_EQ(Files::ReadAll(prefs), "coins 2");
+    EXPECT_EQ(Files::ReadAll(dir / "data/JsonData/../JsonData/SkinData.json"), "two skins");
+    EXPECT_TRUE(Files::Exists(skins));
+    EXPECT_EQ(Files::Read(prefs, 3).status, Files::ReadStatus::TooLarge);
+  }
+  EXPECT_EQ(Files::SaveBatch::HeldCount(), 0u);
+  EXPECT_EQ(ReadFile(prefs), "coins 2");
+  EXPECT_EQ(ReadFile(skins), "two skins");
+  EXPECT_EQ(Names(dir / "data"), (std::vector<std::string>{"JsonData", "prefs.json"}));
+  EXPECT_EQ(Names(dir / "data/JsonData"), std::vector<std::string>{"SkinData.json"});
+}
+
+// A process killed before its frame ends loses only that frame's saves: every file holds what the
+// last ended frame gave it, nothing torn, no new file half made.
+TEST_F(FilesTest, AKillBeforeTheBatchEndsKeepsTheOldFiles) {
+  auto prefs = dir / "data/prefs.json", items = dir / "data/JsonData/ItemData.json";
+  ASSERT_TRUE(Files::Save(prefs, "{\"coins\": 10}"));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Files::SaveBatch frame;
+    Files::Save(prefs, "{\"coins\": 20}");
+    Files::Save(items, "{\"Resurrection\": 1}");
+    raise(SIGKILL);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadFile(prefs), "{\"coins\": 10}");
+  EXPECT_FALSE(std::filesystem::exists(items));
+  EXPECT_EQ(Names(dir / "data"), std::vector<std::string>{"prefs.json"});
+}
+
+// A held save that cannot be written when the batch ends leaves its old file, is told to its
+// caller, and does not stop the other files of the batch.
+TEST_F(FilesTest, AHeldSaveThatFailsIsToldAndTheOthersAreWritten) {
+  auto good = dir / "data/good.json", blocked = dir / "data/folder";
+  std::filesystem::create_directories(blocked / "inside");
+  std::vector<std::string> told;
+  {
+    Files::SaveBatch frame;
+    EXPECT_TRUE(Files::Save(blocked, "x", nullptr, [&](const std::string& why) { told.push_back(why); }));
+    EXPECT_TRUE(Files::Save(good, "written"));
+    EXPECT_TRUE(told.empty());
+  }
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("cannot replace"), std::string::npos) << told[0];
+  EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+  EXPECT_EQ(ReadFile(good), "written");
+  EXPECT_EQ(Names(dir / "data"), (std::vector<std::string>{"folder", "good.json"}));
+  // Without a batch the failure is the call's own answer.
+  std::string error;
+  EXPECT_FALSE(Files::Save(blocked, "x", &error));
+  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+}
+
+// Another thread saving a file that a frame holds replaces the held content rather than writing
+// its own at once, so the frame's end can never put an older content over a newer one.
+TEST_F(FilesTest, ASaveFromAnotherThreadOfAHeldFileJoinsTheBatch) {
+  auto prefs = dir / "data/prefs.json";
+  ASSERT_TRUE(Files::Save(prefs, "old"));
+  {
+    Files::SaveBatch frame;
+    Files::Save(prefs, "from the frame");
+    std::thread([&] { EXPECT_TRUE(Files::Save(prefs, "from the thread")); }).join();
+    EXPECT_EQ(ReadFile(prefs), "old");
+  }
+  EXPECT_EQ(ReadFile(prefs), "from the thread");
+  // A file the frame does not hold is written by the other thread at once.
+  auto other = dir / "data/other.json";
+  {
+    Files::SaveBatch frame;
+    std::thread([&] { EXPECT_TRUE(Files::Save(other, "at once")); }).join();
+    EXPECT_EQ(ReadFile(other), "at once");
+  }
 }
 
 }  // namespace

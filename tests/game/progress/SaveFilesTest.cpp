@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/Debug.h"
+#include "engine/io/Files.h"
 #include "game/progress/CardSaveManager.h"
 #include "game/progress/EquipChipDataSaveManager.h"
 #include "game/progress/EquipDataSaveManager.h"
@@ -34,6 +36,18 @@ class SaveFilesTest : public datatest::DataTest {
   }
   fs::path SaveDir() const { return dir / "data" / "JsonData"; }
   std::string Saved(const char* name) const { return ReadFile(SaveDir() / name); }
+  // A fresh install's six files: the two starting skins, and five empty files.
+  void ExpectFreshInstallFiles() const {
+  EXPECT_EQ(Saved("SkinData.json"),
+            "{\"11\":{\"Id\":\"11\",\"IsUse\":true,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":"
+            "2}}\n");
+  for (const char* name :
+       {"CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json", "SevenDaysData.json"}) {
+    ASSERT_TRUE(fs::exists(SaveDir() / name)) << name;
+    EXPECT_EQ(fs::file_size(SaveDir() / name), 0u) << name;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(SaveDir()), fs::directory_iterator()), 6);
+  }
   std::vector<std::string> CorruptCopies() const {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(SaveDir()))
@@ -46,21 +60,49 @@ class SaveFilesTest : public datatest::DataTest {
 TEST_F(SaveFilesTest, FreshInstallCreatesSixFilesAndTheTwoStartingSkins) {
   engine::Debug::Capture cap;
   SaveFiles::ReadAll();
-  EXPECT_EQ(Saved("SkinData.json"),
-            "{\"11\":{\"Id\":\"11\",\"IsUse\":true,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":"
-            "2}}\n");
-  for (const char* name :
-       {"CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json", "SevenDaysData.json"}) {
-    ASSERT_TRUE(fs::exists(SaveDir() / name)) << name;
-    EXPECT_EQ(fs::file_size(SaveDir() / name), 0u) << name;
-  }
-  EXPECT_EQ(std::distance(fs::directory_iterator(SaveDir()), fs::directory_iterator()), 6);
+  ExpectFreshInstallFiles();
   EXPECT_TRUE(cap.Contains("找不到存档文件"));
   EXPECT_TRUE(cap.Contains("数据为空,初始化數據"));
   EXPECT_TRUE(cap.Contains("存个数据"));
   const auto& skins = SkinDataContainer::Instance().DataSavesDic;
   EXPECT_EQ(skins.Keys(), (std::vector<std::string>{"11", "21"}));
   EXPECT_TRUE(ItemDataContainer::Instance().dataSavesDic.empty());
+}
+
+// The boot runs in one frame: the six files (the skins' written twice, empty then with the starting
+// skins) reach the disk once each when the frame's batch ends, with the same content as at once.
+TEST_F(SaveFilesTest, AFreshInstallInOneFrameWritesEachFileOnceAtTheFramesEnd) {
+  {
+    engine::Files::SaveBatch frame;
+    SaveFiles::ReadAll();
+    EXPECT_EQ(engine::Files::SaveBatch::HeldCount(), 6u);
+    EXPECT_FALSE(fs::exists(SaveDir() / "SkinData.json"));
+    EXPECT_EQ(SkinDataContainer::Instance().DataSavesDic.Keys(), (std::vector<std::string>{"11", "21"}));
+  }
+  ExpectFreshInstallFiles();
+}
+
+// A save of the bytes the file already holds writes nothing (a battle's start and its end both empty
+// the cards); a change, or a file gone meanwhile, is written.
+TEST_F(SaveFilesTest, SavingAnUnchangedMapWritesNothing) {
+  SaveFiles::ReadAll();
+  const fs::path cards = SaveDir() / "CardSave.json";
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(cards.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  CardSaveManager::Instance().SaveDataJson();
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t(0));
+  EXPECT_EQ(Saved("CardSave.json"), "{}\n");
+  CardSaveManager::Instance().SaveDataJson();
+  EXPECT_EQ(inode(), first) << "the same map was written again";
+  CardContainer::Instance().DataSavesDic.Set("BombBall", CardSave{"BombBall"});
+  CardSaveManager::Instance().SaveDataJson();
+  EXPECT_NE(inode(), first) << "a change was not written";
+  fs::remove(cards);
+  CardSaveManager::Instance().SaveDataJson();
+  EXPECT_EQ(Saved("CardSave.json"), "{\"BombBall\":{\"Id\":\"BombBall\"}}\n");
 }
 
 TEST_F(SaveFilesTest, SecondBootReadsWhatTheFirstWrote) {

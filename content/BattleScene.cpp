@@ -73,6 +73,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(0, "loading", [] { BuildLoadingScene(); });
   engine::SceneManager::Register(1, "OpenScene", [] { BuildHomeScene(); });
   engine::SceneManager::Register(kBattleIndex, "SampleScene", [] { BuildBattleScene(); });
+  DeclareSceneArt();
 }
 
 namespace {

@@ -15,7 +15,9 @@ void BuildBattleScene();  // declared with its parts in BattleSceneParts.h too
 // select would. Nothing when the boot has run.
 void RunBootIfSkipped();
 
-// (Re-)registers the three scenes under their build indices.
+// (Re-)registers the three scenes under their build indices, with the pictures the home and battle
+// scenes take first (decoded ahead of their loads).
 void RegisterGameScenes();
+void DeclareSceneArt();
 
 }  // namespace content

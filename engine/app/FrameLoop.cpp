@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "engine/app/SceneArt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/Debug.h"
@@ -17,7 +19,12 @@
 
 namespace engine {
 
+namespace {
+std::chrono::steady_clock::time_point gFrameStart;
+}  // namespace
+
 void FrameLoop::Simulate(double realDelta) {
+  gFrameStart = std::chrono::steady_clock::now();
   World& w = World::Get();
   Scheduler& sched = Scheduler::Get();
   Time::BeginFrame(realDelta);
@@ -66,8 +73,11 @@ void FrameLoop::EndFrame() {
   w.FlushDestroyed();
   SceneManager::Tick();
   const bool loading = SceneManager::HasPendingLoad();
+  const uint64_t loads = SceneManager::loadCount();
   SceneManager::ProcessPendingLoad();
   if (loading) ReleaseLastSceneArt();
+  // The next scene's pictures, a few a frame while this one still plays (a fade, the loading bar).
+  SceneArt::Step(gFrameStart, SceneArt::kFrameBudget, SceneManager::loadCount() != loads);
 }
 
 // The new scene has taken the art it shares with the last one; what only the last one used is

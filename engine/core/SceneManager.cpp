@@ -17,6 +17,7 @@ std::map<int, SceneDef>& Defs() {
   return d;
 }
 int g_pending = -1;
+uint64_t g_loads = 0;
 std::shared_ptr<AsyncOperation> g_async;
 }  // namespace
 
@@ -67,6 +68,14 @@ bool SceneManager::HasPendingLoad() {
   return g_pending >= 0 || (g_async && g_async->allowSceneActivation);
 }
 
+uint64_t SceneManager::loadCount() {
+  return g_loads;
+}
+
+int SceneManager::BackgroundLoadIndex() {
+  return g_async && !g_async->isDone ? g_async->buildIndex : -1;
+}
+
 void SceneManager::ProcessPendingLoad() {
   int index = -1;
   std::shared_ptr<AsyncOperation> op;
@@ -93,6 +102,7 @@ void SceneManager::LoadNow(int buildIndex) {
     return;
   }
   World& w = World::Get();
+  ++g_loads;
   w.ReplaceActiveScene(it->second.name, buildIndex);
   w.BeginBuild();
   try {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ class SceneManager {
   static void Tick();
   static void ProcessPendingLoad();
   static bool HasPendingLoad();
+  // The scene loading in the background (LoadSceneAsync, not yet activated), or -1.
+  static int BackgroundLoadIndex();
+  // How many scenes have been loaded so far.
+  static uint64_t loadCount();
   static void Reset();
   // Builds a scene now (start-up, tests).
   static void LoadNow(int buildIndex);

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/io/Debug.h"
@@ -83,6 +84,13 @@ std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(std::string_view resPath) {
   if (Files::Exists(side)) ApplySidecar(*sprite, side, resPath);
   Cache()[key] = sprite;
   return sprite;
+}
+
+std::vector<std::string> ResourceLoader<Sprite>::CachedPaths() {
+  std::vector<std::string> paths;
+  for (const auto& [path, sprite] : Cache()) paths.push_back(path);
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 void ResourceLoader<Sprite>::ClearCache() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/io/Resources.h"
@@ -37,6 +38,8 @@ template <>
 struct ResourceLoader<Sprite> {
   static std::shared_ptr<Sprite> Load(std::string_view resPath);
   static void ClearCache();
+  // The paths in the cache, sorted.
+  static std::vector<std::string> CachedPaths();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/SceneArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
@@ -29,6 +30,13 @@ void SceneFadeInOut::Update() {
   } else {
     EndScene();
   }
+}
+
+void SceneFadeInOut::FadeTo(int buildIndex) {
+  targetScene = buildIndex;
+  sceneStarting = false;
+  // The next scene's pictures are decoded during the fade, a few a frame, not all in its first frame.
+  engine::SceneArt::Prepare(buildIndex);
 }
 
 SceneFadeInOut* SceneFadeInOut::Find() {

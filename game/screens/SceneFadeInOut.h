@@ -31,10 +31,7 @@ class SceneFadeInOut : public engine::Component, public SceneFader {
   void FadeToBlack();
 
   // Leaving: what the battle pop-ups and the level slots do.
-  void FadeTo(int buildIndex) override {
-    targetScene = buildIndex;
-    sceneStarting = false;
-  }
+  void FadeTo(int buildIndex) override;
   // The scene's fader, or null.
   static SceneFadeInOut* Find();
 };

@@ -20,8 +20,8 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
-  World::Get().Attach(*this, std::move(c));
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
+  World::Get().Attach(*this, std::move(c), hooks);
 }
 
 bool GameObject::IsDropped(const Component& c) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,19 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c));
+    Attach(std::move(c), HooksOf<T>());
     return ref;
+  }
+
+  // The per-frame hooks a kind of component overrides (bits of kUpdateHook, ...): the world's
+  // frame phases call only those, since the others do nothing.
+  static constexpr uint8_t kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    using Plain = void (Component::*)();
+    return uint8_t((std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdateHook) |
+                   (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdateHook) |
+                   (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdateHook));
   }
   template <class T>
   T* GetComponent() const {
@@ -60,10 +73,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
-    for (Transform* ch : transform.children())
-      if (T* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    return FirstInSubtree<T>(includeInactive);
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -98,15 +108,34 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Transform;
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, uint8_t hooks);
   static bool IsDropped(const Component& c);
   static void CollectWithTag(GameObject& g, std::string_view tag, std::vector<GameObject*>* out,
                              GameObject** first);
+  // Depth first from this object, which the caller found active in the hierarchy (or does not
+  // ask): a child is then active in the hierarchy exactly when it is active itself.
+  template <class T>
+  T* FirstInSubtree(bool includeInactive) const {
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform.children()) {
+      const GameObject& g = ch->gameObject();
+      if (!includeInactive && !g._activeSelf) continue;
+      if (T* t = g.FirstInSubtree<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
+    CollectInSubtree<T>(out, includeInactive);
+  }
+  template <class T>
+  void CollectInSubtree(std::vector<T*>& out, bool includeInactive) const {
     ForEachComponent<T>([&](T& t) { out.push_back(&t); });
-    for (Transform* ch : transform.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* ch : transform.children()) {
+      const GameObject& g = ch->gameObject();
+      if (includeInactive || g._activeSelf) g.CollectInSubtree<T>(out, includeInactive);
+    }
   }
   std::vector<std::unique_ptr<Component>> _components;
   Scene* _scene = nullptr;

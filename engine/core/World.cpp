@@ -41,6 +41,7 @@ void World::Reset() {
   DestroyScene(*_dontDestroy);
   FlushDestroyed();
   _components.clear();
+  _hooks.clear();
   _pendingStart.clear();
   _destroyQueue.clear();
   _componentDestroyQueue.clear();
@@ -95,12 +96,13 @@ void World::EndBuild() {
     if (r) Wake(*r);
 }
 
-void World::Attach(GameObject& go, std::unique_ptr<Component> c) {
+void World::Attach(GameObject& go, std::unique_ptr<Component> c, uint8_t hooks) {
   Component& comp = *c;
   comp._go = &go;
   comp.name = go.name;
   comp._worldIndex = _components.size();
   _components.push_back(&comp);
+  _hooks.push_back(hooks);
   go._components.push_back(std::move(c));
   _pendingStart.emplace_back(&comp);
   if (_buildDepth > 0) {
@@ -269,6 +271,7 @@ void World::RunStarts() {
 void World::RunFixedUpdate() {
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
+    if (!(_hooks[i] & GameObject::kFixedUpdateHook)) continue;
     Component* c = _components[i];
     if (c && c->_enableCalled && c->_started) Guard(*c, "FixedUpdate", &Component::FixedUpdate);
   }
@@ -277,6 +280,7 @@ void World::RunFixedUpdate() {
 void World::RunUpdate() {
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
+    if (!(_hooks[i] & GameObject::kUpdateHook)) continue;
     Component* c = _components[i];
     if (c && c->_enableCalled && c->_started) Guard(*c, "Update", &Component::Update);
   }
@@ -285,6 +289,7 @@ void World::RunUpdate() {
 void World::RunLateUpdate() {
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
+    if (!(_hooks[i] & GameObject::kLateUpdateHook)) continue;
     Component* c = _components[i];
     if (c && c->_enableCalled && c->_started) Guard(*c, "LateUpdate", &Component::LateUpdate);
   }
@@ -417,10 +422,12 @@ void World::Compact() {
   for (size_t r = 0; r < _components.size(); ++r) {
     if (Component* c = _components[r]) {
       c->_worldIndex = w;
+      _hooks[w] = _hooks[r];
       _components[w++] = c;
     }
   }
   _components.resize(w);
+  _hooks.resize(w);
   _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(), [](auto& r) { return !r; }),
                       _pendingStart.end());
   _needsCompact = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -60,7 +61,8 @@ class World {
 
   // Used by GameObject / Transform / Component.
   GameObject& NewObject(std::string name, Transform* parent);
-  void Attach(GameObject& go, std::unique_ptr<Component> c);
+  // `hooks`: the frame hooks the component's kind overrides (GameObject::HooksOf).
+  void Attach(GameObject& go, std::unique_ptr<Component> c, uint8_t hooks);
   void Reparent(GameObject& go, Transform* parent);
   std::vector<Transform*>& RootsOf(GameObject& go);
   void SetActive(GameObject& go, bool active);
@@ -88,6 +90,7 @@ class World {
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _dontDestroy;
   std::vector<Component*> _components;  // every live component, in creation order
+  std::vector<uint8_t> _hooks;          // beside each: the frame hooks its kind overrides
   bool _needsCompact = false;
   std::vector<Ref<Component>> _pendingStart;
   std::vector<Ref<Component>> _startBatch;  // the batch RunStarts is running; kept for its capacity

@@ -195,3 +195,50 @@ TEST_F(CoreTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(cap.Contains("boom"));
   EXPECT_EQ(r.updates, 1);
 }
+
+namespace {
+struct Ticks : Component {
+  static inline std::vector<std::string> log;
+  std::string who;
+};
+struct Updates : Ticks {
+  void Update() override { log.push_back(who + ":Update"); }
+};
+struct UpdatesToo : Updates {};  // inherits the override
+struct LateOnly : Ticks {
+  void LateUpdate() override { log.push_back(who + ":LateUpdate"); }
+};
+struct FixedAndLate : LateOnly {
+  void FixedUpdate() override { log.push_back(who + ":FixedUpdate"); }
+};
+using Hooks = GameObject;
+static_assert(Hooks::HooksOf<Component>() == 0);
+static_assert(Hooks::HooksOf<Ticks>() == 0);
+static_assert(Hooks::HooksOf<UpdatesToo>() == Hooks::kUpdateHook);
+static_assert(Hooks::HooksOf<FixedAndLate>() == (Hooks::kFixedUpdateHook | Hooks::kLateUpdateHook));
+}  // namespace
+
+// The frame phases call each hook a kind overrides, its own or inherited, in the order the
+// components were made, across destruction and the world's compaction, and skip the rest.
+TEST_F(CoreTest, FramePhasesCallTheHooksEachKindOverrides) {
+  Ticks::log.clear();
+  auto& go = GameObject::Create("A");
+  go.AddComponent<Ticks>().who = "plain";
+  go.AddComponent<UpdatesToo>().who = "inherited";
+  auto& gone = go.AddComponent<Updates>();
+  gone.who = "gone";
+  go.AddComponent<FixedAndLate>().who = "both";
+  go.AddComponent<LateOnly>().who = "late";
+  const double step = Time::fixedDeltaTime;
+  Frame(step);
+  const std::vector<std::string> frame = {"both:FixedUpdate", "inherited:Update", "gone:Update",
+                                          "both:LateUpdate", "late:LateUpdate"};
+  EXPECT_EQ(Ticks::log, frame);
+  Destroy(gone);
+  Frame(step);  // the destroyed one still runs in the frame it is destroyed in
+  Ticks::log.clear();
+  go.AddComponent<Updates>().who = "new";
+  Frame(step);
+  EXPECT_EQ(Ticks::log, (std::vector<std::string>{"both:FixedUpdate", "inherited:Update", "new:Update",
+                                                   "both:LateUpdate", "late:LateUpdate"}));
+}

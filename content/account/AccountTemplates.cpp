@@ -1,6 +1,6 @@
 // The account templates: the sign-in panel before play "Prefabs/Dlg/SignInPanel" (PlatformAccount:
-// consent, privacy policy, sign-in, status line) and the local account service's form
-// "Prefabs/Dlg/AccountForm" (nickname and identity number).
+// consent, privacy policy, sign-in, status line, the shipped policy's scrolling window) and the
+// local account service's form "Prefabs/Dlg/AccountForm" (nickname and identity number).
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/ui/RectTransform.h"
@@ -45,6 +45,20 @@ engine::PrefabRegistration signIn(game::PlatformAccount::kTemplate, [](engine::G
   Label("Text", hint.transform(), Tr("Login_ConsentHint"), kCenter, {0, 0}, {900, 90}, hintStyle);
   hint.gameObject().SetActive(false);
   account.toast = hint.gameObject();
+
+  // The policy shipped with the game, over everything else on the panel.
+  engine::GameObject& policy = engine::GameObject::Create("Policy", &root.transform);
+  PopOptions options;
+  options.maskCloses = false;
+  PopFrame frame = BuildPopFrame(policy, {1200, 800}, Tr("Btn_Privacy"), options);
+  ScrollList list = MakeScrollList("Scroll", *frame.body, kCenter, {0, -20}, {1100, 620}, ListDirection::Vertical,
+                                   0, 10);
+  TextStyle words = TextStyle::Fixed(32);
+  words.align = engine::TextAnchor::UpperLeft;
+  account.policyText = Label("Text", *list.content, Tr("Privacy_Text"), kTop, {0, 0}, {1060, 600}, words);
+  account.policyClose = *frame.close;
+  account.policy = policy;
+  policy.SetActive(false);
 });
 
 engine::PrefabRegistration form(game::LocalAccountSdk::kFormTemplate, [](engine::GameObject& root) {

@@ -44,6 +44,16 @@ Vector2 Text::PreferredSize() {
   return Graphics::MeasureText(text, st) / px;
 }
 
+float Text::WrappedHeight() {
+  if (!Graphics::initialized() || text.empty()) return 0;
+  Graphics::TextStyle st;
+  float px = Screen::canvasScale();
+  st.pixelSize = fontSize * px;
+  st.bold = bold;
+  st.wrapWidthPx = wrap ? rectTransform().rect().width * px : 0;
+  return Graphics::MeasureText(text, st).y / px;
+}
+
 void Text::Draw(const UIDrawContext& ctx) {
   if (text.empty()) return;
   Color c = DrawColor(ctx);

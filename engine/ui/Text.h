@@ -40,6 +40,9 @@ class Text : public Graphic {
   float FittedFontSize();
   // Width and height of the text on one line at fontSize, in canvas units (0 without a renderer).
   Vector2 PreferredSize();
+  // The height of the text at fontSize wrapped at the rect's width (when `wrap`), in canvas units
+  // (0 without a renderer): what a rect needs to show all of it.
+  float WrappedHeight();
 
   static Vector2 AlignmentFactors(TextAnchor a);  // (x, y) in {0, 0.5, 1}, y = 1 at the top
 };

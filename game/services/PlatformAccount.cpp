@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
@@ -33,6 +34,7 @@ void PlatformAccount::Start() {
   AccountService::EnsureDispatcher();
   if (loginBtn) loginBtn->onClick.AddListener([this] { LoginGame(); });
   if (privacyBtn) privacyBtn->onClick.AddListener([this] { OpenPrivacy(); });
+  if (policyClose) policyClose->onClick.AddListener([this] { HidePolicy(); });
   if (toggle) toggle->onValueChanged.AddListener([this](bool check) { SetPrivacy(check); });
   if (engine::PlayerPrefs::GetInt(PrefKeys::SetPrivacy) == 1) {
     if (toggle) toggle->SetIsOn(true);
@@ -40,6 +42,14 @@ void PlatformAccount::Start() {
     Init();
     isInit = true;
   }
+}
+
+void PlatformAccount::Update() {
+  if (!policy || !policy->activeSelf()) return;
+  FitPolicyText();
+  // The back key closes the policy first; the panel itself stays until the player is signed in.
+  if (engine::Time::frameCount != _policyShownFrame && engine::Input::GetKeyDown(engine::KeyCode::Escape))
+    HidePolicy();
 }
 
 void PlatformAccount::FixedUpdate() {
@@ -181,10 +191,38 @@ void PlatformAccount::Logout() {
 void PlatformAccount::OpenPrivacy() {
   std::string url = engine::Settings::Get(engine::ServiceKeys::kPrivacyUrl);
   if (url.empty()) {
-    engine::Debug::LogWarning("Account: no privacy policy address is set");
+    engine::Debug::Log("Account: no privacy policy address is set; showing the policy shipped with the game");
+  } else if (engine::OpenUrl::Open(url)) {
+    return;
+  } else {
+    engine::Debug::LogWarning("Account: the privacy policy page could not be opened; showing the shipped one");
+  }
+  ShowPolicy();
+}
+
+void PlatformAccount::ShowPolicy() {
+  if (!policy) {
+    engine::Debug::LogWarning("Account: this panel has no privacy policy window");
     return;
   }
-  engine::OpenUrl::Open(url);
+  policy->SetActive(true);
+  _policyShownFrame = engine::Time::frameCount;
+  FitPolicyText();
+}
+
+void PlatformAccount::FitPolicyText() {
+  // The words' own height, so the list scrolls through all of them and no further. Their label
+  // takes its language row when it starts, after the window shows, so this follows the text.
+  engine::Text* words = policyText.get();
+  if (!words || words->text == _fittedPolicy) return;
+  float h = words->WrappedHeight();
+  if (h <= 0) return;  // no renderer: nothing to scroll
+  words->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h + kPolicyTextSlack);
+  _fittedPolicy = words->text;
+}
+
+void PlatformAccount::HidePolicy() {
+  if (policy) policy->SetActive(false);
 }
 
 void PlatformAccount::HideToast() {

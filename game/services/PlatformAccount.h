@@ -21,6 +21,7 @@ class PlatformAccount : public engine::Component {
  public:
   static constexpr const char* kTemplate = "Prefabs/Dlg/SignInPanel";
   static constexpr float kToastSeconds = 3;
+  static constexpr float kPolicyTextSlack = 24;  // below the policy's last line
 
   engine::Ref<engine::Button> loginBtn;
   std::string userIdentifier;
@@ -29,8 +30,14 @@ class PlatformAccount : public engine::Component {
   engine::Ref<engine::GameObject> toast;
   engine::Ref<engine::Text> text;
   bool isInit = false;
+  // The privacy policy shipped with the game, in a scrolling window over the panel: shown when no
+  // policy page is set up (or the browser cannot open it). Hidden until then.
+  engine::Ref<engine::GameObject> policy;
+  engine::Ref<engine::Text> policyText;  // its words, in the list; sized to them when shown
+  engine::Ref<engine::Button> policyClose;
 
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
   void OnDestroy() override;
 
@@ -42,6 +49,8 @@ class PlatformAccount : public engine::Component {
   void LoginGame();
   void Logout();
   void OpenPrivacy();
+  void ShowPolicy();
+  void HidePolicy();
   void HideToast();
 
   // The play-time service's report, whether or not a panel still stands: a minor whose time ends
@@ -52,6 +61,7 @@ class PlatformAccount : public engine::Component {
 
  private:
   void Status(const std::string& line);
+  void FitPolicyText();
   void Remove();
   engine::Routine HideToastLater();
 
@@ -59,6 +69,8 @@ class PlatformAccount : public engine::Component {
   std::string _clientToken;
   std::string _serverURL;
   bool _blocking = false;  // a panel put up by BlockPlay: time stands still while it stays
+  int _policyShownFrame = -1;  // the back key of that frame does not also close it
+  std::string _fittedPolicy;   // the policy text its label was last sized to
 };
 
 }  // namespace game

@@ -197,3 +197,21 @@ TEST_F(UiDrawTest, BestFitShrinksTextToItsRect) {
   t.fontSize = fitted + 1;
   EXPECT_GT(t.PreferredSize().x, 300 - 1e-3f);  // one size more no longer fits
 }
+
+// A wrapped label's height: one line's for a short text, a line more for each line the wrapping
+// (at the rect's width) or the text's own breaks add; the number stays on the line of its unit.
+TEST_F(UiDrawTest, WrappedHeightCountsTheLinesTheRectWrapsTo) {
+  if (Graphics::fontFile().empty()) GTEST_SKIP() << "no CJK font on this machine";
+  RectTransform& rt = MakeRect(canvas->gameObject(), "Label", 0, 0, 1000, 100);
+  Text& t = rt.gameObject().AddComponent<Text>();
+  t.fontSize = 100;
+  t.text = "金币";
+  float one = t.WrappedHeight();
+  EXPECT_GT(one, 80);
+  t.text = "金币\n金币\n金币";
+  EXPECT_NEAR(t.WrappedHeight(), 3 * one, one * 0.5f);
+  t.text = "每天可以领取一次3000金币";  // about twelve glyphs wide at 100 in 1000: two lines
+  EXPECT_NEAR(t.WrappedHeight(), 2 * one, one * 0.5f);
+  t.wrap = false;
+  EXPECT_NEAR(t.WrappedHeight(), one, one * 0.5f);
+}

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "content/ui/UiKit.h"
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
+#include "engine/io/OpenUrl.h"
+#include "engine/io/Settings.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/GameTables.h"
+#include "game/localization/LocalizationManager.h"
 #include "tests/game/foundation/boot/BootTestSupport.h"
 #include "game/progress/PrefKeys.h"
 #include "game/services/PlatformAccount.h"
@@ -94,6 +98,63 @@ TEST_F(SignInPanel, WithoutAStoredSignInThePanelStaysAndSaysSo) {
   EXPECT_TRUE(log.Contains("当前未登录"));
   EXPECT_EQ(panel->text->text, "Sdk初始化成功");
   EXPECT_TRUE(PanelStands());
+}
+
+// The privacy button always shows the policy: the set-up page in the browser, or, with no page
+// set up or a browser that does not open, the policy shipped with the game in a window over the
+// panel, which its close button and the back key close again.
+TEST_F(SignInPanel, ThePrivacyButtonShowsThePolicyWithOrWithoutAPage) {
+  std::vector<std::string> opened;
+  bool browserWorks = true;
+  engine::OpenUrl::SetHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return browserWorks;
+  });
+  GameTables::LoadAll();
+  GameObject::Create("LocalizationManager").AddComponent<LocalizationManager>();  // the labels' rows
+  auto press = [this](engine::Button& b) {
+    b.onClick.Invoke();
+    Frame();
+  };
+  auto escape = [this] {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Frame();
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    Frame();
+  };
+  Open();
+  Frame();
+  ASSERT_TRUE(panel->policy && panel->policyText && panel->policyClose);
+  EXPECT_FALSE(panel->policy->activeSelf());
+
+  // No page set up (the shipped settings): the shipped policy, its words from the language table.
+  press(*panel->privacyBtn);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(panel->policy->activeSelf());
+  EXPECT_NE(panel->policyText->text.find("身份证号"), std::string::npos) << panel->policyText->text;
+  press(*panel->policyClose);
+  EXPECT_FALSE(panel->policy->activeSelf());
+  EXPECT_TRUE(PanelStands());
+  press(*panel->privacyBtn);
+  escape();
+  EXPECT_FALSE(panel->policy->activeSelf());
+  EXPECT_TRUE(PanelStands()) << "the back key closes the policy, not the panel";
+
+  // A page set up: the browser opens it, and the window stays shut; a browser that fails shows
+  // the shipped policy instead.
+  WriteFile(dir / "data/services.json", R"({"PrivacyUrl": "https://example.com/privacy"})");
+  engine::Settings::Reload();
+  press(*panel->privacyBtn);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+  EXPECT_FALSE(panel->policy->activeSelf());
+  browserWorks = false;
+  press(*panel->privacyBtn);
+  EXPECT_TRUE(panel->policy->activeSelf());
+  engine::OpenUrl::SetHandler(nullptr);
+  std::filesystem::remove(dir / "data/services.json");
+  engine::Settings::Reload();
 }
 
 // The status line speaks the player's language; the log keeps the SDK's words.

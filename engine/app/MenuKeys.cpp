@@ -1,9 +1,15 @@
 #include "engine/app/MenuKeys.h"
 
 #include "engine/app/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/FocusNavigator.h"
 
 namespace engine::MenuKeys {
+
+namespace {
+constexpr float kRepeatDelay = 0.4f, kRepeatEvery = 0.12f;
+float g_held[4] = {};  // how long each arrow has been held, real time
+}  // namespace
 
 void Feed() {
   using D = FocusNavigator::Direction;
@@ -14,8 +20,22 @@ void Feed() {
                {KeyCode::DownArrow, D::Down},
                {KeyCode::LeftArrow, D::Left},
                {KeyCode::RightArrow, D::Right}};
-  for (const auto& m : moves)
-    if (Input::GetKeyDown(m.key)) FocusNavigator::Move(m.direction);
+  for (int i = 0; i < 4; ++i) {
+    const auto& m = moves[i];
+    float& held = g_held[i];
+    if (Input::GetKeyDown(m.key)) {
+      held = 0;
+      FocusNavigator::Move(m.direction);
+    } else if (Input::GetKey(m.key)) {
+      held += Time::unscaledDeltaTime;
+      if (held >= kRepeatDelay) {
+        held -= kRepeatEvery;
+        FocusNavigator::Move(m.direction);
+      }
+    } else {
+      held = 0;
+    }
+  }
   if (Input::GetKeyDown(KeyCode::Return)) FocusNavigator::Submit();
   FocusNavigator::Refresh();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/app/Gamepad.h"
 #include "engine/app/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextInput.h"
@@ -97,6 +98,36 @@ TEST_F(MenuKeysTest, ArrowsAndReturnWalkAndClick) {
   key(KeyCode::Return);
   EXPECT_EQ(leftClicks, 1);
   EXPECT_EQ(rightClicks, 0);
+}
+
+// A held arrow walks on by itself after a pause, as a held key types on; letting go stops it.
+TEST_F(MenuKeysTest, AHeldArrowRepeatsAfterAPause) {
+  const float savedDelta = Time::unscaledDeltaTime;
+  Time::unscaledDeltaTime = 0.02f;
+  std::string seen;  // the focus after each frame, when it changed
+  auto hold = [&](KeyCode k, int frames) {
+    for (int f = 0; f < frames; ++f) {
+      Input::BeginFrame();
+      Input::SetKey(k, true);
+      MenuKeys::Feed();
+      std::string now = Focused();
+      if (seen.empty() || seen.substr(seen.rfind(' ') + 1) != now) seen += " " + now;
+    }
+    Input::BeginFrame();
+    Input::SetKey(k, false);
+    MenuKeys::Feed();
+  };
+  hold(KeyCode::LeftArrow, 1);  // shows the focus
+  seen.clear();
+  hold(KeyCode::LeftArrow, 19);  // 0.38 s: one move, no repeat yet
+  EXPECT_EQ(seen, " Left");
+  seen.clear();
+  hold(KeyCode::LeftArrow, 33);  // 0.66 s: the press, then repeats at 0.4 s and 0.52 s, 0.64 s
+  EXPECT_EQ(seen, " Right Left Right Left");
+  seen.clear();
+  hold(KeyCode::LeftArrow, 19);  // let go in between: the pause starts again
+  EXPECT_EQ(seen, " Right");
+  Time::unscaledDeltaTime = savedDelta;
 }
 
 // Return on a text field starts the typing there, the next Return ends it, and walking away ends it.

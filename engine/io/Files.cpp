@@ -149,7 +149,9 @@ void WriteGroup(std::vector<Job>& jobs) {
       left -= static_cast<size_t>(n);
     }
     // Without fsync a power loss after the rename could leave the new name pointing at empty blocks.
-    if (j.error.empty() && ::fsync(fd) != 0) j.error = ErrnoText("cannot flush", j.tmp);
+    // An empty file has no blocks to lose: the folder's flush below makes its name and its inode
+    // durable, and the worst a power loss can leave is the old file, as for any other save.
+    if (j.error.empty() && !j.data.empty() && ::fsync(fd) != 0) j.error = ErrnoText("cannot flush", j.tmp);
     if (::close(fd) != 0 && j.error.empty()) j.error = ErrnoText("cannot close", j.tmp);
     if (!j.error.empty()) ::unlink(j.tmp.c_str());
   }

@@ -277,14 +277,7 @@ TEST_F(BackgroundTest, RunningBattlePausesBehindThePauseWindowOnce) {
 // resume button does; during the countdown, or with the leave question over the pause window, it
 // does nothing.
 TEST_F(BackgroundTest, EscapePausesAndResumesThroughTheCountdown) {
-  auto escape = [this] {
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, true);
-    Frame();
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, false);
-    Frame();
-  };
+  auto escape = [this] { PressKey(engine::KeyCode::Escape); };
   escape();
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
   EXPECT_EQ(OpenCount("PausePop"), 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/FrameLoop.h"
+#include "engine/app/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
@@ -46,6 +47,15 @@ class DataTest : public iotest::TempFolderTest {
   void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
+  }
+  // A key held for one frame and let go in the next, as a press of it.
+  void PressKey(engine::KeyCode key) {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(key, true);
+    Frame();
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(key, false);
+    Frame();
   }
 
   void FixClock(const game::DateTime& t) {

@@ -263,12 +263,7 @@ TEST_P(HomeButtons, EachClosesWithTheBackKey) {
   const std::string window = "Canvas/Pop/" + path.substr(path.rfind('/') + 1) + "(Clone)";
   Frames(1);
   ASSERT_NE(engine::GameObject::Find(window), nullptr);
-  engine::Input::BeginFrame();
-  engine::Input::SetKey(engine::KeyCode::Escape, true);
-  Frames(1);
-  engine::Input::BeginFrame();
-  engine::Input::SetKey(engine::KeyCode::Escape, false);
-  Frames(1);
+  PressKey(engine::KeyCode::Escape);
   EXPECT_EQ(engine::GameObject::Find(window), nullptr);
   EXPECT_EQ(engine::GameObject::Find("Canvas/Pop/QuitPop(Clone)"), nullptr) << "the key was the window's";
 }
@@ -339,14 +334,7 @@ namespace {
 // with a window open the key is that window's business.
 TEST_F(HomeScreen, EscapeAsksWhetherToQuit) {
   OpenHome();
-  auto escape = [this] {
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, true);
-    Frames(1);
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, false);
-    Frames(1);
-  };
+  auto escape = [this] { PressKey(engine::KeyCode::Escape); };
   auto open = [] { return GameObject::Find("Canvas/Pop/QuitPop(Clone)") != nullptr; };
   escape();
   ASSERT_TRUE(open());

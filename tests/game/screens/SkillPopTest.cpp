@@ -248,14 +248,7 @@ TEST_F(SkillWindow, TheBackKeyClosesTheTopmostWindowFirst) {
   SkillPop& pop = OpenSkills();
   Info(pop, 2);
   ToastManager::Instance().Show("x");  // a toast over them changes nothing
-  auto escape = [this] {
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, true);
-    Frame();
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, false);
-    Frame();
-  };
+  auto escape = [this] { PressKey(engine::KeyCode::Escape); };
   escape();
   EXPECT_EQ(engine::FindObjectOfType<SkillInfoPop>(), nullptr);
   EXPECT_NE(engine::FindObjectOfType<SkillPop>(), nullptr);

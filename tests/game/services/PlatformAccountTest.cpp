@@ -116,14 +116,7 @@ TEST_F(SignInPanel, ThePrivacyButtonShowsThePolicyWithOrWithoutAPage) {
     b.onClick.Invoke();
     Frame();
   };
-  auto escape = [this] {
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, true);
-    Frame();
-    engine::Input::BeginFrame();
-    engine::Input::SetKey(engine::KeyCode::Escape, false);
-    Frame();
-  };
+  auto escape = [this] { PressKey(engine::KeyCode::Escape); };
   Open();
   Frame();
   ASSERT_TRUE(panel->policy && panel->policyText && panel->policyClose);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class Component : public Object {
   // Destroy was called on this component; it goes at the end of the frame.
   bool destroyRequested() const { return _destroyRequested; }
   bool CompareTag(std::string_view tag) const;
+  // The hooks this component's kind overrides (GameObject::HooksOf), set when it is added.
+  uint8_t hooks() const { return _hooks; }
 
   template <class T>
   T* GetComponent() const;
@@ -73,6 +76,7 @@ class Component : public Object {
   bool _started = false;
   bool _destroyRequested = false;
   size_t _worldIndex = 0;
+  uint8_t _hooks = 0;
   std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> _methods;
 };
 

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Collider2D;
 class Component;
 class Scene;
 
@@ -40,15 +41,17 @@ class GameObject : public Object {
     return ref;
   }
 
-  // The per-frame hooks a kind of component overrides (bits of kUpdateHook, ...): the world's
-  // frame phases call only those, since the others do nothing.
-  static constexpr uint8_t kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
+  // The hooks a kind of component overrides (bits of kUpdateHook, ...): the world's frame phases
+  // and the trigger enters call only those, since the others do nothing.
+  static constexpr uint8_t kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4, kTriggerEnterHook = 8;
   template <class T>
   static constexpr uint8_t HooksOf() {
     using Plain = void (Component::*)();
+    using Trigger = void (Component::*)(Collider2D&);
     return uint8_t((std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdateHook) |
                    (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdateHook) |
-                   (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdateHook));
+                   (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdateHook) |
+                   (std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ? 0 : kTriggerEnterHook));
   }
   template <class T>
   T* GetComponent() const {

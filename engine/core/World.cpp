@@ -103,6 +103,7 @@ void World::Attach(GameObject& go, std::unique_ptr<Component> c, uint8_t hooks) 
   comp._worldIndex = _components.size();
   _components.push_back(&comp);
   _hooks.push_back(hooks);
+  comp._hooks = hooks;
   go._components.push_back(std::move(c));
   _pendingStart.emplace_back(&comp);
   if (_buildDepth > 0) {

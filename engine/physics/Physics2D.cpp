@@ -33,12 +33,14 @@ bool Live(const Ref<Collider2D>& c) {
   return c && c->isActiveAndEnabled();
 }
 
-// Sends OnTriggerEnter2D(other) to every enabled component of `self`'s object. Handlers may add or
-// destroy components and objects, so the list is copied and each entry re-checked.
+// Sends OnTriggerEnter2D(other) to every enabled component of `self`'s object whose kind handles
+// it. Handlers may add or destroy components and objects, so the list is copied and each entry
+// re-checked.
 void Deliver(Collider2D& self, Collider2D& other) {
   auto& targets = PhysicsInternals::S().receivers;
   targets.clear();
-  for (auto& c : self.gameObject().components()) targets.emplace_back(c.get());
+  for (auto& c : self.gameObject().components())
+    if (c->hooks() & GameObject::kTriggerEnterHook) targets.emplace_back(c.get());
   for (size_t i = 0; i < targets.size(); ++i) {
     Ref<Component>& t = targets[i];
     if (!t || !t->isActiveAndEnabled()) continue;
@@ -87,7 +89,6 @@ PhysicsInternals::State::State() {
   constexpr size_t kEnters = 256;
   pendingEnters.reserve(kEnters);
   dispatching.reserve(kEnters);
-  found.reserve(kEnters);
   newFound.reserve(kEnters);
   receivers.reserve(16);
   moves.reserve(512);
@@ -426,33 +427,33 @@ void PhysicsInternals::TrackTriggerPairs() {
     s.boxes.push_back(box);
     s.groups.push_back(uint8_t(e.layer));
   }
-  s.found.clear();
-  if (anyTrigger) {
-    for (auto [i, j] : s.finder.Find(s.boxes, s.groups, s.matrix)) {
-      // Within a pair the left one hears first, as it always has.
-      if (s.boxes[j].minX < s.boxes[i].minX ||
-          (s.boxes[j].minX == s.boxes[i].minX && es[j].serial < es[i].serial))
-        std::swap(i, j);
-      const State::Entry& a = es[i];
-      const State::Entry& b = es[j];
-      if (!(a.trigger || b.trigger) || (a.isStatic && b.isStatic) || a.body == b.body) continue;
-      bool overlap;
-      if (a.circle && b.circle) {
-        float r = a.radius + b.radius;
-        overlap = b2DistanceSquared(a.center, b.center) <= r * r;
-      } else if ((a.circle && b.rect) || (a.rect && b.circle)) {
-        overlap = a.circle ? CircleTouchesBox(a, b) : CircleTouchesBox(b, a);
-      } else {
-        overlap = b2TestOverlap(a.c->_fixture->GetShape(), 0, b.c->_fixture->GetShape(), 0,
-                                a.body->GetTransform(), b.body->GetTransform());
-      }
-      if (overlap) s.found.push_back({PairKey(a.serial, b.serial), a.c, b.c});
-    }
-  }
-  s.pairs.BeginStep(s.found.size());
   s.newFound.clear();
-  for (const State::Found& f : s.found)
-    if (!s.pairs.Mark(f.key)) s.newFound.push_back(f);
+  std::span<const BoxPairFinder::Pair> candidates;
+  if (anyTrigger) candidates = s.finder.Find(s.boxes, s.groups, s.matrix);
+  // Each overlapping pair is marked as it is found; the ones the step before did not see are new.
+  s.pairs.BeginStep(candidates.size());
+  for (auto [i, j] : candidates) {
+    // Within a pair the left one hears first, as it always has.
+    if (s.boxes[j].minX < s.boxes[i].minX ||
+        (s.boxes[j].minX == s.boxes[i].minX && es[j].serial < es[i].serial))
+      std::swap(i, j);
+    const State::Entry& a = es[i];
+    const State::Entry& b = es[j];
+    if (!(a.trigger || b.trigger) || (a.isStatic && b.isStatic) || a.body == b.body) continue;
+    bool overlap;
+    if (a.circle && b.circle) {
+      float r = a.radius + b.radius;
+      overlap = b2DistanceSquared(a.center, b.center) <= r * r;
+    } else if ((a.circle && b.rect) || (a.rect && b.circle)) {
+      overlap = a.circle ? CircleTouchesBox(a, b) : CircleTouchesBox(b, a);
+    } else {
+      overlap = b2TestOverlap(a.c->_fixture->GetShape(), 0, b.c->_fixture->GetShape(), 0,
+                              a.body->GetTransform(), b.body->GetTransform());
+    }
+    if (!overlap) continue;
+    uint64_t key = PairKey(a.serial, b.serial);
+    if (!s.pairs.Mark(key)) s.newFound.push_back({key, a.c, b.c});
+  }
   // Report in order of the lower serial, so the order of enters does not hang on positions.
   std::sort(s.newFound.begin(), s.newFound.end(),
             [](const State::Found& x, const State::Found& y) { return x.key < y.key; });

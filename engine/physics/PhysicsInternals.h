@@ -52,7 +52,6 @@ struct PhysicsInternals {
       uint64_t key;
       Collider2D *a, *b;
     };
-    std::vector<Found> found;
     std::vector<Found> newFound;
     // Bodies moved by MovePosition/MoveRotation in this step, with the velocities to restore.
     struct Move {

@@ -211,11 +211,15 @@ struct LateOnly : Ticks {
 struct FixedAndLate : LateOnly {
   void FixedUpdate() override { log.push_back(who + ":FixedUpdate"); }
 };
+struct Hears : Ticks {
+  void OnTriggerEnter2D(Collider2D&) override {}
+};
 using Hooks = GameObject;
 static_assert(Hooks::HooksOf<Component>() == 0);
 static_assert(Hooks::HooksOf<Ticks>() == 0);
 static_assert(Hooks::HooksOf<UpdatesToo>() == Hooks::kUpdateHook);
 static_assert(Hooks::HooksOf<FixedAndLate>() == (Hooks::kFixedUpdateHook | Hooks::kLateUpdateHook));
+static_assert(Hooks::HooksOf<Hears>() == Hooks::kTriggerEnterHook);
 }  // namespace
 
 // The frame phases call each hook a kind overrides, its own or inherited, in the order the

@@ -1,8 +1,10 @@
-// The pictures the home and battle scenes take in their build and their first frame, decoded ahead
-// while the scene before them still plays (engine/app/SceneArt.h). A test loads each scene after
-// its list was decoded and fails on any picture that had to be decoded then, naming it: a picture
-// added to a scene's first frame belongs here.
+// The pictures the home and battle scenes take in their build and their first frame (and, for the
+// battle, what a fight shows soon after), decoded ahead while the scene before them still plays and
+// held while they are active (engine/app/SceneArt.h). A test loads each scene after its list was
+// decoded and fails on any picture that had to be decoded then, naming it: a picture added to a
+// scene's first frame belongs here.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/GameScenes.h"
@@ -44,6 +46,18 @@ std::vector<std::string> BattleArt() {
   const std::string ball = Worn(1, game::SkinDataSaveManager::kStartingBall);
   art.push_back("Art/Player/" + ball);
   art.push_back("Art/BallEffect/" + ball);
+  // Then what a fight shows soon after: the effects (a monster's arrival first) and the card window.
+  const std::pair<const char*, int> effects[] = {{"Spawn", 6}, {"Hit", 5},  {"PlayerAttack", 5}, {"EnemyDead", 6},
+                                                 {"Blood", 6}, {"Dash", 4}, {"Explosion", 7},    {"Fire", 6},
+                                                 {"Shield", 6}, {"Laser", 4}};
+  for (const auto& [name, frames] : effects)
+    for (int i = 0; i < frames; ++i) art.push_back("Art/Effect/" + std::string(name) + "/" + std::to_string(i));
+  for (const char* name : {"panel", "btn_orange", "btn_orange_pressed", "ad_badge"})
+    art.push_back(std::string("Art/UI/Kit/") + name);
+  for (const char* card : {"BallBigger", "BallRebound", "BombBall", "BossWeak", "ChainAdd", "CoinDouble", "DamageAdd",
+                           "Defence", "FireBallDamageUp", "FireBullet", "FirePath", "HitBomb", "HpAdd", "Laser",
+                           "NewBall", "SmallPlayer"})
+    art.push_back(std::string("Art/Card/") + card);
   return art;
 }
 

@@ -75,9 +75,10 @@ void FrameLoop::EndFrame() {
   const bool loading = SceneManager::HasPendingLoad();
   const uint64_t loads = SceneManager::loadCount();
   SceneManager::ProcessPendingLoad();
+  if (SceneManager::loadCount() != loads) SceneArt::SceneLoaded();
   if (loading) ReleaseLastSceneArt();
   // The next scene's pictures, a few a frame while this one still plays (a fade, the loading bar).
-  SceneArt::Step(gFrameStart, SceneArt::kFrameBudget, SceneManager::loadCount() != loads);
+  SceneArt::Step(gFrameStart, SceneArt::kFrameBudget);
 }
 
 // The new scene has taken the art it shares with the last one; what only the last one used is

@@ -7,29 +7,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureMemory.h"
 
 namespace engine::SceneArt {
 namespace {
 
 struct State {
   std::map<int, List> lists;
-  int target = -1;
+  int target = -1;        // the scene whose pictures are queued and held
+  bool loaded = false;    // whether it is the active scene now
   std::deque<std::string> queue;
   std::vector<std::shared_ptr<Sprite>> held;
-  int framesSinceLoad = -1;  // -1 until the prepared scene has loaded
 };
 State& S() {
   static State s;
   return s;
-}
-
-void LetGo() {
-  State& s = S();
-  s.target = -1;
-  s.queue.clear();
-  s.held.clear();
-  s.framesSinceLoad = -1;
 }
 
 }  // namespace
@@ -40,29 +31,24 @@ void Declare(int buildIndex, List list) {
 
 void Prepare(int buildIndex) {
   State& s = S();
-  if (s.target == buildIndex && s.framesSinceLoad < 0) return;
-  LetGo();
+  if (s.target == buildIndex && !s.loaded) return;
+  Cancel();
   auto it = s.lists.find(buildIndex);
   if (it == s.lists.end() || !it->second) return;
   s.target = buildIndex;
   for (std::string& path : it->second()) s.queue.push_back(std::move(path));
 }
 
-void Step(std::chrono::steady_clock::time_point frameStart, std::chrono::duration<double, std::milli> budget,
-          bool sceneLoaded) {
+void SceneLoaded() {
   State& s = S();
-  if (sceneLoaded) {
-    if (SceneManager::GetActiveScene().buildIndex == s.target) {
-      // Built; its first frame (its components' starts) still takes from what is held.
-      s.queue.clear();
-      s.framesSinceLoad = 0;
-    } else {
-      LetGo();
-    }
-  } else if (s.framesSinceLoad >= 0) {
-    LetGo();
-    TextureMemory::ReleaseUnusedSprites();
-  }
+  if (s.target >= 0 && !s.loaded && SceneManager::GetActiveScene().buildIndex == s.target)
+    s.loaded = true;  // what it has not taken yet is decoded on over its first frames
+  else
+    Cancel();
+}
+
+void Step(std::chrono::steady_clock::time_point frameStart, std::chrono::duration<double, std::milli> budget) {
+  State& s = S();
   if (int background = SceneManager::BackgroundLoadIndex(); background >= 0 && background != s.target)
     Prepare(background);
   while (!s.queue.empty() && std::chrono::steady_clock::now() - frameStart < budget) {
@@ -83,11 +69,15 @@ size_t heldCount() {
 }
 
 void Cancel() {
-  LetGo();
+  State& s = S();
+  s.target = -1;
+  s.loaded = false;
+  s.queue.clear();
+  s.held.clear();
 }
 
 void Reset() {
-  LetGo();
+  Cancel();
   S().lists.clear();
 }
 

@@ -12,9 +12,11 @@ namespace engine {
 // scene (and the one that starts it) finds them in the sprite cache instead of decoding them all at
 // once. A scene loading in the background (SceneManager::LoadSceneAsync) is prepared by itself; a
 // caller that knows a load is coming (a fade to black before it) calls Prepare. The prepared
-// sprites are held until the scene has loaded and run its first frame; what it did not take is then
-// freed like the last scene's art. A picture missing from the list still loads when the scene asks
-// for it, only in that frame.
+// pictures are held for as long as that scene is active, so its list may also name what it shows
+// later (effects, windows): what is still queued when it loads goes on being decoded over its first
+// frames. The next scene load lets them go, and what the new scene does not take is freed with the
+// last scene's art. A picture missing from the list still loads when the scene asks for it, only
+// in that frame.
 namespace SceneArt {
 
 // The sprite paths (as Resources::Load<Sprite> takes them) that a scene's build and its first frame
@@ -26,12 +28,14 @@ void Declare(int buildIndex, List list);
 // already prepared does nothing; another scene replaces it.
 void Prepare(int buildIndex);
 
-// Called once a frame after its scene load step (`sceneLoaded`: a scene was loaded in it): prepares
-// a scene loading in the background, lets go of the held sprites once the prepared scene has run
-// its first frame, and decodes queued sprites while the frame, begun at `frameStart`, is younger
-// than `budget` (a picture is never split, so a frame may end up to one picture's decoding past it).
-void Step(std::chrono::steady_clock::time_point frameStart, std::chrono::duration<double, std::milli> budget,
-          bool sceneLoaded);
+// Called right after a scene load, before the last scene's art is freed: the prepared scene keeps
+// its pictures; any other scene lets them go.
+void SceneLoaded();
+
+// Called once a frame after its scene load step: prepares a scene loading in the background and
+// decodes queued pictures while the frame, begun at `frameStart`, is younger than `budget` (a
+// picture is never split, so a frame may end up to one picture's decoding past it).
+void Step(std::chrono::steady_clock::time_point frameStart, std::chrono::duration<double, std::milli> budget);
 
 // The frame's share of decoding time: past this, no new picture is started in the frame.
 inline constexpr std::chrono::duration<double, std::milli> kFrameBudget{3.0};

@@ -66,7 +66,7 @@ TEST_F(SceneArtLists, TheHomeAndTheBattleDecodeNothingInTheirLoadsFramesAfterThe
   ASSERT_TRUE(Tap(*bg));
   auto decoded = DecodedByTheLoadOf(1);
   EXPECT_TRUE(decoded.empty()) << "the home scene's list lacks" << Join(decoded);
-  EXPECT_EQ(engine::SceneArt::heldCount(), 0u);
+  EXPECT_EQ(engine::SceneArt::preparedScene(), 1) << "the home keeps its pictures while it is active";
 
   Frames(60);  // past the fade-in
   for (const char* worn : {"21", "23"}) {

@@ -72,14 +72,18 @@ class SceneArtTest : public ::testing::Test {
   static void EndFrame(std::chrono::duration<double, std::milli> budget = kAmple) {
     const uint64_t loads = SceneManager::loadCount();
     SceneManager::ProcessPendingLoad();
-    SceneArt::Step(Clock::now(), budget, SceneManager::loadCount() != loads);
+    if (SceneManager::loadCount() != loads) {
+      SceneArt::SceneLoaded();
+      TextureMemory::ReleaseUnusedSprites();  // the last scene's art, as the frame loop frees it
+    }
+    SceneArt::Step(Clock::now(), budget);
   }
 
   std::filesystem::path root;
   std::vector<std::shared_ptr<Sprite>> arenaArt;  // what the built arena holds
 };
 
-TEST_F(SceneArtTest, APreparedScenesPicturesAreDecodedAheadAndHeldUntilItsFirstFrameEnds) {
+TEST_F(SceneArtTest, APreparedScenesPicturesAreDecodedAheadAndHeldWhileItIsActive) {
   SceneArt::Prepare(kArena);
   EXPECT_EQ(SceneArt::preparedScene(), kArena);
   EXPECT_EQ(SceneArt::queuedCount(), 3u);
@@ -89,27 +93,43 @@ TEST_F(SceneArtTest, APreparedScenesPicturesAreDecodedAheadAndHeldUntilItsFirstF
   EXPECT_EQ(SceneArt::heldCount(), 3u);
   // Held, they outlive the sprite cache's clean-up at a scene load.
   EXPECT_EQ(TextureMemory::ReleaseUnusedSprites(), 0);
-  const auto before = ResourceLoader<Sprite>::CachedPaths();
-  EXPECT_EQ(before, (std::vector<std::string>{"Art/a", "Art/b", "Art/c"}));
+  const auto all = ResourceLoader<Sprite>::CachedPaths();
+  EXPECT_EQ(all, (std::vector<std::string>{"Art/a", "Art/b", "Art/c"}));
 
   SceneManager::LoadScene(kArena);
   EndFrame();  // the build finds every picture in the cache: the same sprites, nothing decoded again
   ASSERT_EQ(arenaArt.size(), 2u);
-  EXPECT_EQ(ResourceLoader<Sprite>::CachedPaths(), before);
-  EXPECT_EQ(SceneArt::heldCount(), 3u) << "the scene's first frame may still take from them";
-  EndFrame();  // its first frame: then what it did not take is freed
+  EXPECT_EQ(ResourceLoader<Sprite>::CachedPaths(), all);
+  EndFrame();
+  EXPECT_EQ(SceneArt::heldCount(), 3u) << "the scene may still show what it did not take at once";
+  EXPECT_EQ(SceneArt::preparedScene(), kArena);
+
+  // Leaving it lets them go: what the next scene does not take is freed.
+  arenaArt.clear();
+  SceneManager::LoadScene(kMenu);
+  EndFrame();
   EXPECT_EQ(SceneArt::heldCount(), 0u);
   EXPECT_EQ(SceneArt::preparedScene(), -1);
-  EXPECT_EQ(ResourceLoader<Sprite>::CachedPaths(), (std::vector<std::string>{"Art/a", "Art/b"}));
+  EXPECT_TRUE(ResourceLoader<Sprite>::CachedPaths().empty());
+}
+
+TEST_F(SceneArtTest, WhatIsStillQueuedAtTheLoadIsDecodedOverTheScenesFirstFrames) {
+  SceneArt::Prepare(kArena);
+  SceneManager::LoadScene(kArena);
+  EndFrame();  // the build decodes "a" and "b" itself; "c" is left to the frames after
+  EXPECT_EQ(SceneArt::preparedScene(), kArena);
+  EXPECT_EQ(SceneArt::queuedCount(), 0u);
+  EXPECT_TRUE(Cached("Art/c"));
+  EXPECT_EQ(SceneArt::heldCount(), 3u);
 }
 
 TEST_F(SceneArtTest, AFrameAlreadyPastItsBudgetStartsNoPicture) {
   SceneArt::Prepare(kArena);
-  SceneArt::Step(Clock::now() - std::chrono::seconds(1), SceneArt::kFrameBudget, false);
+  SceneArt::Step(Clock::now() - std::chrono::seconds(1), SceneArt::kFrameBudget);
   EXPECT_EQ(SceneArt::queuedCount(), 3u);
   EXPECT_TRUE(ResourceLoader<Sprite>::CachedPaths().empty());
   // A picture is never split: a frame within its budget decodes at least the next one.
-  SceneArt::Step(Clock::now(), SceneArt::kFrameBudget, false);
+  SceneArt::Step(Clock::now(), SceneArt::kFrameBudget);
   EXPECT_LT(SceneArt::queuedCount(), 3u);
 }
 
@@ -124,9 +144,11 @@ TEST_F(SceneArtTest, ASceneLoadingInTheBackgroundIsPreparedByItself) {
   op->allowSceneActivation = true;
   EndFrame();
   EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(SceneArt::heldCount(), 3u);
+  SceneArt::Prepare(kArena);  // the active scene prepared again (a reload of it): queued again, all cached
+  EXPECT_EQ(SceneArt::queuedCount(), 3u);
   EndFrame();
-  EXPECT_EQ(SceneArt::heldCount(), 0u);
-  EXPECT_EQ(SceneArt::preparedScene(), -1) << "a finished background load is not prepared again";
+  EXPECT_EQ(SceneArt::heldCount(), 3u);
 }
 
 TEST_F(SceneArtTest, LoadingAnotherSceneOrAnUndeclaredOneLetsGo) {
@@ -137,7 +159,7 @@ TEST_F(SceneArtTest, LoadingAnotherSceneOrAnUndeclaredOneLetsGo) {
   EndFrame();
   EXPECT_EQ(SceneArt::heldCount(), 0u);
   EXPECT_EQ(SceneArt::preparedScene(), -1);
-  EXPECT_EQ(TextureMemory::ReleaseUnusedSprites(), 3);
+  EXPECT_TRUE(ResourceLoader<Sprite>::CachedPaths().empty());
   // A scene with no declared pictures has nothing to prepare.
   SceneArt::Prepare(kMenu);
   EXPECT_EQ(SceneArt::preparedScene(), -1);

@@ -7,9 +7,9 @@
 //   BattleFrames [--frames N] [--render] [--trace N]
 //
 // A steady battle frame is one of the battle scene, two seconds after its load, in which no object
-// or component was made or destroyed, no routine started (its coroutine frame is allocated) and no
-// log line was written (a throw, a level's end, a save), nor in the frame before (whose new
-// components start in this one). Any allocation in one is a fault: the program says so and
+// or component was made or destroyed, no routine started (its coroutine frame is allocated), no
+// picture decoded (the next scene's, during the fade out) and no log line was written (a throw, a
+// level's end, a save), nor in the frame before (whose new components start in this one). Any allocation in one is a fault: the program says so and
 // ends with status 1. --trace N prints the call stacks of the first N of them.
 #include <execinfo.h>
 #include <unistd.h>
@@ -31,6 +31,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/time/Routine.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -88,7 +89,8 @@ struct FrameRecord {
   double ms;        // the whole frame: events, simulation, end of frame (and drawing with --render)
   double renderMs;  // drawing alone (--render)
   size_t allocs;
-  bool objectsChanged;  // an event (objects made or destroyed, a routine started, a line logged), in this frame or the one before
+  bool objectsChanged;  // an event (objects made or destroyed, a routine started, a picture decoded, a line
+                        // logged), in this frame or the one before
   std::string scene;
   int framesInScene;
 };
@@ -156,7 +158,8 @@ int main(int argc, char** argv) {
     g_kept = 0;
     g_keep = settledBattle && trace > 0;
     const uint64_t made = engine::Object::createdCount(), gone = engine::Object::destroyedCount(),
-                   lines = engine::Debug::linesWritten(), routines = engine::Scheduler::Get().startedCount();
+                   lines = engine::Debug::linesWritten(), routines = engine::Scheduler::Get().startedCount(),
+                   textures = engine::TextureMemory::madeCount();
     t_counting = true;
     auto t0 = Clock::now();
     app.Frame();
@@ -173,7 +176,8 @@ int main(int argc, char** argv) {
     t_counting = false;
     const bool changedNow = engine::Object::createdCount() != made ||
                             engine::Object::destroyedCount() != gone || engine::Debug::linesWritten() != lines ||
-                            engine::Scheduler::Get().startedCount() != routines;
+                            engine::Scheduler::Get().startedCount() != routines ||
+                            engine::TextureMemory::madeCount() != textures;
     const bool changed = changedNow || changedBefore;
     changedBefore = changedNow;
     if (settledBattle && !changed && g_allocs > 0 && trace > 0) {
@@ -194,7 +198,17 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < std::min<size_t>(10, worst.size()); ++i)
     std::printf("  frame %5d  %7.2f ms  %s (frame %d of the scene)%s\n", worst[i].index, worst[i].ms,
                 worst[i].scene.c_str(), worst[i].framesInScene,
-                worst[i].objectsChanged ? ", an event (objects made or destroyed, a routine started, a line logged)" : "");
+                worst[i].objectsChanged
+                    ? ", an event (objects made or destroyed, a routine started, a picture decoded, a line logged)"
+                    : "");
+
+  // Each scene load: the frame that built the scene (its last frame of the scene before) and the new
+  // scene's first frame (its components' starts).
+  std::printf("scene loads (the frame that builds the scene + its first frame):");
+  for (size_t i = 1; i < rec.size(); ++i)
+    if (rec[i].framesInScene == 0)
+      std::printf(" %s %.1f + %.1f ms;", rec[i].scene.c_str(), rec[i - 1].ms, rec[i].ms);
+  std::printf("\n");
 
   std::vector<double> steadyAllocs, busyAllocs, fms, rms;
   size_t allocating = 0;

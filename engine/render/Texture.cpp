@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 std::atomic<size_t> g_memoryBytes{0}, g_uploadedBytes{0};
 std::atomic<int> g_live{0};
+std::atomic<uint64_t> g_made{0};
 uint64_t g_uploadedGeneration = 0;  // the renderer the uploaded count belongs to
 size_t Bytes(int w, int h) {
   return size_t(w) * size_t(h) * 4;
@@ -37,6 +38,9 @@ size_t TextureMemory::uploadedBytes() {
 }
 int TextureMemory::liveCount() {
   return g_live;
+}
+uint64_t TextureMemory::madeCount() {
+  return g_made;
 }
 
 Texture::~Texture() {
@@ -72,6 +76,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
   t->_path = std::move(path);
   g_memoryBytes += Bytes(t->_w, t->_h);
   ++g_live;
+  ++g_made;
   return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ size_t memoryBytes();
 size_t uploadedBytes();
 size_t stretchedBytes();
 int liveCount();
+// How many textures have been made so far (decoded or generated).
+uint64_t madeCount();
 // Drops the cached sprites nothing else holds (the last scene's art after a scene load), so their
 // textures are freed. Returns how many were dropped.
 int ReleaseUnusedSprites();

@@ -3,6 +3,7 @@
 
 using namespace rendertest;
 using engine::TextureMemory::liveCount;
+using engine::TextureMemory::madeCount;
 using engine::TextureMemory::memoryBytes;
 using engine::TextureMemory::ReleaseUnusedSprites;
 using engine::TextureMemory::uploadedBytes;
@@ -16,6 +17,7 @@ TEST_F(TextureMemoryTest, ReleasingUnusedSpritesFreesOnlyWhatNothingHolds) {
   Png("Art/Gone", 30, 10, Solid(kBlue));
   const size_t memory = memoryBytes(), uploaded = uploadedBytes();
   const int live = liveCount();
+  const uint64_t made = madeCount();
 
   auto kept = Load("Art/Kept");
   ASSERT_TRUE(kept);
@@ -26,6 +28,7 @@ TEST_F(TextureMemoryTest, ReleasingUnusedSpritesFreesOnlyWhatNothingHolds) {
   }
   ASSERT_TRUE(kept->texture->Get());
   EXPECT_EQ(liveCount(), live + 2);
+  EXPECT_EQ(madeCount(), made + 2);
   EXPECT_EQ(memoryBytes(), memory + 10 * 20 * 4 + 30 * 10 * 4);
   EXPECT_EQ(uploadedBytes(), uploaded + 10 * 20 * 4 + 30 * 10 * 4);
 
@@ -41,5 +44,7 @@ TEST_F(TextureMemoryTest, ReleasingUnusedSpritesFreesOnlyWhatNothingHolds) {
   EXPECT_EQ(memoryBytes(), memory);
   EXPECT_EQ(uploadedBytes(), uploaded);
   EXPECT_EQ(liveCount(), live);
+  EXPECT_EQ(madeCount(), made + 2) << "freeing a texture does not count down what was made";
   EXPECT_TRUE(Load("Art/Gone"));  // a released sprite loads again when a scene asks for it
+  EXPECT_EQ(madeCount(), made + 3);
 }

@@ -29,9 +29,14 @@ void EnemyManager::Start() {
   _rb = GetComponent<engine::Rigidbody2D>();
 }
 
+// The object's own renderer, else the first in its active children, depth first (as
+// GetComponentInChildren finds it, without looking through the object's own components again).
 engine::SpriteRenderer* EnemyManager::Renderer() const {
   if (auto* r = GetComponent<engine::SpriteRenderer>()) return r;
-  return GetComponentInChildren<engine::SpriteRenderer>();
+  if (!gameObject().activeInHierarchy()) return nullptr;
+  for (engine::Transform* child : transform().children())
+    if (auto* r = child->gameObject().GetComponentInChildren<engine::SpriteRenderer>()) return r;
+  return nullptr;
 }
 
 void EnemyManager::ShowSprite(const std::shared_ptr<engine::Sprite>& sprite) {

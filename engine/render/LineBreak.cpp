@@ -132,6 +132,33 @@ std::string_view TrimRight(std::string_view s) {
   return s;
 }
 
+// Glyphs that make a line worth its own: not spaces, not closing punctuation.
+size_t Weight(const std::vector<Glyph>& g, size_t first, size_t last) {
+  size_t n = 0;
+  for (size_t k = first; k < last; ++k)
+    if (!IsSpace(g[k].c) && !IsCloser(g[k].c)) ++n;
+  return n;
+}
+
+// A paragraph's last line of a single character ("放", "中", "算。") reads as a stray: it takes the
+// previous line's last piece(s) with it, as few as make two characters, where the pair still fits
+// and the previous line keeps two of its own ("即将开|放" becomes "即将|开放").
+void MendLastLine(const std::vector<Glyph>& g, const std::vector<bool>& br, std::vector<size_t>& starts,
+                  const std::function<bool(size_t, size_t)>& fits) {
+  constexpr size_t kFewest = 2;
+  if (starts.size() < 2) return;
+  const size_t n = g.size(), last = starts.back(), prev = starts[starts.size() - 2];
+  if (Weight(g, last, n) >= kFewest || Weight(g, last, n) == 0) return;
+  for (size_t k = last; k-- > prev + 1;) {
+    if (!br[k]) continue;
+    if (!fits(k, n) || Weight(g, prev, k) < kFewest) return;
+    if (Weight(g, k, n) >= kFewest) {
+      starts.back() = k;
+      return;
+    }
+  }
+}
+
 void BreakParagraph(std::string_view p, float maxWidth, const std::function<float(std::string_view)>& width,
                     std::vector<std::string>& out) {
   std::vector<Glyph> g = Decode(p);
@@ -154,14 +181,15 @@ void BreakParagraph(std::string_view p, float maxWidth, const std::function<floa
   };
   auto fits = [&](std::string_view s) { return width(TrimRight(s)) <= maxWidth; };
 
-  size_t lineFirst = 0;  // the current line's first glyph
+  std::vector<size_t> starts;  // each line's first glyph
+  size_t lineFirst = 0;        // the current line's first glyph
   bool lineEmpty = true;
   for (auto [first, last] : pieces) {
     if (lineEmpty) {
       lineFirst = first;
     } else if (!fits(bytes(lineFirst, last))) {
-      std::string_view line = TrimRight(bytes(lineFirst, first));
-      if (!line.empty()) out.emplace_back(line);  // not a line of the leading spaces alone
+      // Not a line of the leading spaces alone.
+      if (!TrimRight(bytes(lineFirst, first)).empty()) starts.push_back(lineFirst);
       lineFirst = first;
       lineEmpty = true;
     }
@@ -170,14 +198,17 @@ void BreakParagraph(std::string_view p, float maxWidth, const std::function<floa
       size_t from = first;
       for (size_t k = first + 1; k < last; ++k)
         if (!IsSpace(g[k].c) && !fits(bytes(from, k + 1)) && k > from) {
-          out.emplace_back(TrimRight(bytes(from, k)));
+          starts.push_back(from);
           from = k;
         }
       lineFirst = from;
     }
     lineEmpty = false;
   }
-  out.emplace_back(TrimRight(bytes(lineFirst, g.size())));
+  starts.push_back(lineFirst);
+  MendLastLine(g, br, starts, [&](size_t first, size_t last) { return fits(bytes(first, last)); });
+  for (size_t i = 0; i < starts.size(); ++i)
+    out.emplace_back(TrimRight(bytes(starts[i], i + 1 < starts.size() ? starts[i + 1] : g.size())));
 }
 
 }  // namespace

@@ -47,11 +47,31 @@ TEST(LineBreak, LinesBreakWhereTheLanguageAllowsAndNeverInsideANumber) {
       {"grouped digits stay whole", "每天可以领取一次3,000金币", 20, {"每天可以领取一次", "3,000金币"}},
       {"a decimal stays with its unit", "每2.5秒向附近的敌人发射", 12, {"每2.5秒向附", "近的敌人发射"}},
       {"no line starts with closing punctuation", "角色体型缩小为0.8倍，更难被击中", 16,
-       {"角色体型缩小为", "0.8倍，更难被击", "中"}},
-      {"no line ends with opening punctuation", "领取奖励（每天一次）", 10, {"领取奖励", "（每天一", "次）"}},
+       {"角色体型缩小为", "0.8倍，更难被", "击中"}},
+      {"no line ends with opening punctuation", "领取奖励（每天一次）", 10, {"领取奖励", "（每天", "一次）"}},
       {"mixed Chinese and English", "获得1000金币 Get coins", 14, {"获得1000金币", "Get coins"}},
       {"the text's own line breaks are kept", "Line one\n\nLine two", 40, {"Line one", "", "Line two"}},
       {"a word longer than the line is cut", "Abcdefghij kl", 4, {"Abcd", "efgh", "ij", "kl"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
+}
+
+TEST(LineBreak, AParagraphDoesNotEndOnALineOfOneCharacter) {
+  struct Case {
+    const char* what;
+    std::string text;
+    float width;
+    Lines lines;
+  } cases[] = {
+      {"the stray takes the character before it", "恢复体力，即将开放", 16, {"恢复体力，即将", "开放"}},
+      {"closing punctuation does not count as a character", "按网络时间计算。", 14, {"按网络时间", "计算。"}},
+      {"two characters are a line of their own", "战斗中倒下时可以原地复活一次", 12,
+       {"战斗中倒下时", "可以原地复活", "一次"}},
+      {"the line before keeps two characters", "一二三", 4, {"一二", "三"}},
+      {"a word that would not fit with it stays", "abc defghijklmnopq r", 14, {"abc", "defghijklmnopq", "r"}},
+      {"each paragraph on its own", "一二三四五\n六七八九十", 8, {"一二三", "四五", "六七八", "九十"}},
+      {"an English paragraph does not end on a lone letter", "Repair tools revive you: x", 24,
+       {"Repair tools revive", "you: x"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
 }

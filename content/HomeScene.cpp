@@ -2,6 +2,7 @@
 // round buttons of the progression pop-ups, the three level slots, and the scene fader.
 #include "content/GameScenes.h"
 #include "content/ui/ScenePieces.h"
+#include "game/battle_ui/pop/ToastManager.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
@@ -146,6 +147,12 @@ void BuildHomeScene() {
   // The advert service: the first home scene's one survives; those of later visits go by themselves.
   GameObject::Create("Ads").AddComponent<game::Ads>();
   SceneCanvas c = BuildSceneCanvas(false);
+  // Home toasts stand at the foot of the screen, on the row of round buttons (under a window's
+  // dim layer then): in the middle they would cover the windows' own buttons, such as the skill
+  // bubble's learn button over the rung the player just tapped.
+  auto& toasts = c.pop->AddComponent<game::ToastPlace>();
+  toasts.anchor = kBottom;
+  toasts.position = {0, 4};
   BuildOpenDlg(*c.canvas);
   BuildFader();
 }

@@ -47,7 +47,8 @@ void BuildLoadingScreen(GameObject& canvas) {
   sub.size = 56;
   Label("Subtitle", logo.transform, "Flail Arena", kTop, {0, -296}, {900, 80}, sub);
 
-  GameObject& group = Node("LoadingObj", root.transform, kBottom, {0, 120}, {1040, 120});
+  GameObject& footer = StretchNode("Footer", root.transform);
+  GameObject& group = Node("LoadingObj", footer.transform, kBottom, {0, 120}, {1040, 120});
   engine::Image& track =
       Picture("Bar", group.transform, "Art/UI/Loading/bar_bg", kBottom, {0, 0}, {1000, 56}, false);
   track.type = engine::Image::Type::Sliced;
@@ -69,7 +70,7 @@ void BuildLoadingScreen(GameObject& canvas) {
   TextStyle tap = TextStyle::Title();
   tap.size = 60;
   engine::Text& start =
-      Label("StartText", root.transform, Tr("Loading_Tap"), kBottom, {0, 150}, {1100, 100}, tap);
+      Label("StartText", footer.transform, Tr("Loading_Tap"), kBottom, {0, 150}, {1100, 100}, tap);
   start.gameObject().SetActive(false);
 
   manager.slider = slider;
@@ -78,6 +79,7 @@ void BuildLoadingScreen(GameObject& canvas) {
   manager.startText = start;
   manager.bg = enter;
   manager.logo = logo;
+  manager.footer = footer;
 }
 
 }  // namespace

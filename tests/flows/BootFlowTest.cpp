@@ -17,9 +17,9 @@ TEST(BootFlow, FreshInstallLoadsTapsHomeAndStartsTheTutorialBattle) {
                    "wait 0.4\n"
                    "tap Canvas/Loading/Bg\n"  // too early: the bar is still running
                    "wait 0.2\n"
-                   "expect Canvas/Loading/LoadingObj\n" +
+                   "expect Canvas/Loading/Bg\n" +
                        flows::SignIn() +
-                       "expect Canvas/Loading/StartText\n"
+                       "expect Canvas/Loading/Footer/StartText\n"
                        "tap Canvas/Loading/Bg\n"
                        "wait 1.5\n"
                        "expect Canvas/OpenDlg\n"

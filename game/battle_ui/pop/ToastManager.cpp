@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -38,8 +39,13 @@ void ToastManager::SetText(engine::GameObject& toast, const std::string& text) {
 }
 
 void ToastManager::Show(const std::string& text) {
-  if (engine::GameObject* toast = Make(engine::GameObject::Find("Canvas/Pop"), "Canvas/Pop"))
-    SetText(*toast, text);
+  engine::GameObject* pop = engine::GameObject::Find("Canvas/Pop");
+  engine::GameObject* toast = Make(pop, "Canvas/Pop");
+  if (!toast) return;
+  if (const ToastPlace* place = pop->GetComponent<ToastPlace>())
+    if (auto* rt = toast->GetComponent<engine::RectTransform>())
+      rt->Place(place->anchor, place->position, rt->sizeDelta());
+  SetText(*toast, text);
 }
 
 void ToastManager::ShowDragToast(const std::string& text) {

@@ -47,9 +47,10 @@ engine::Routine LoadingManager::StartLoading_1() {
 }
 
 void LoadingManager::Update() {
-  if (!logo) return;
+  if (!logo && !footer) return;
   bool signingIn = engine::FindObjectOfType<PlatformAccount>() != nullptr;
-  if (logo->activeSelf() == signingIn) logo->SetActive(!signingIn);
+  for (engine::GameObject* go : {logo.get(), footer.get()})
+    if (go && go->activeSelf() == signingIn) go->SetActive(!signingIn);
 }
 
 void LoadingManager::LoadGame() {

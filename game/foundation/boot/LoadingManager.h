@@ -27,6 +27,8 @@ class LoadingManager : public engine::Component {
   // The game's name, hidden while the sign-in panel stands over the screen: the panel's ribbon
   // would cover it only in part.
   engine::Ref<engine::GameObject> logo;
+  // The bar and the tap label, hidden with the logo: the panel's lower edge would cut through them.
+  engine::Ref<engine::GameObject> footer;
   std::shared_ptr<engine::AsyncOperation> op;
 
   void Start() override;

@@ -3,6 +3,7 @@
 // hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,58 @@ TEST_P(LayoutWalk, BattleToastsCoverNeitherTheControlsNorTheHints) {
       ASSERT_NE(p, nullptr) << part;
       EXPECT_FALSE(r.Overlaps(RectOf(p->gameObject()))) << "the toast covers " << part;
     }
+  }
+}
+
+// A toast at home ("金币不足" from a skill, a skin, a piece of gear; an advert cooling down in the
+// shop) covers no button of the window that raised it.
+TEST_P(LayoutWalk, HomeToastsCoverNoButtonOfAHomeWindow) {
+  engine::SceneManager::LoadNow(0);
+  Frames(2);
+  Boot();
+  engine::PlayerPrefs::SetInt(game::PrefKeys::IsHangOpen, 1);  // the idle reward's button shows
+  engine::SceneManager::LoadNow(1);
+  Frames(30);
+  const Rect screen = engine::Screen::canvasRect();
+  GameObject& pop = Required("Canvas/Pop");
+  for (const char* open : {"Shop", "Skill", "Equip", "Skin", "SevenDay", "Hanging", "Set"}) {
+    SCOPED_TRACE(open);
+    GameObject& button = Required(std::string("Canvas/OpenDlg/") + open);
+    button.GetComponent<engine::Button>()->onClick.Invoke();
+    Frames(30);
+    if (std::string(open) == "Skill") {  // the bubble over the first rung, with its learn button
+      Required("Canvas/Pop/SkillPop(Clone)/Panel/List/Content/Skill1/Btn").GetComponent<engine::Button>()->onClick.Invoke();
+      Frames(10);
+      Required("Canvas/Pop/SkillInfoPop(Clone)/Panel/Learn");
+    }
+    ASSERT_GT(pop.transform.childCount(), 0) << "no window opened";
+    game::ToastManager::Instance().Show("金币不足");
+    engine::UISystem::Layout();
+    GameObject* toast = nullptr;
+    for (engine::Transform* t : pop.transform.children())
+      if (t->gameObject().name == "Toast(Clone)") toast = &t->gameObject();
+    ASSERT_NE(toast, nullptr);
+    const Rect r = RectOf(*toast);
+    EXPECT_TRUE(r.y >= 0 && r.x >= 0 && r.x + r.width <= screen.width) << "the toast leaves the screen";
+    int buttons = 0;
+    for (engine::Button* b : pop.GetComponentsInChildren<engine::Button>()) {
+      Rect br = RectOf(b->gameObject());
+      if (br.width >= screen.width) continue;  // a dim layer that closes the window
+      // What a scrolling list's mask lets show of it.
+      for (engine::Transform* p = b->transform().parent(); p; p = p->parent())
+        if (p->gameObject().GetComponent<engine::RectMask2D>()) {
+          const Rect m = RectOf(p->gameObject());
+          const float x0 = std::max(br.x, m.x), y0 = std::max(br.y, m.y);
+          const float x1 = std::min(br.x + br.width, m.x + m.width), y1 = std::min(br.y + br.height, m.y + m.height);
+          br = Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+        }
+      if (br.width <= 0 || br.height <= 0) continue;
+      ++buttons;
+      EXPECT_FALSE(r.Overlaps(br)) << "the toast covers " << PathOf(b->transform());
+    }
+    EXPECT_GT(buttons, 0);
+    while (pop.transform.childCount() > 0) engine::DestroyImmediate(pop.transform.GetChild(0)->gameObject());
+    Frames(2);
   }
 }
 

@@ -67,24 +67,25 @@ TEST_F(SignInFlow, AnAdultIsVerifiedAndThePanelGoes) {
   EXPECT_TRUE(LocalAccountSdk::Load().has_value());
 }
 
-// The panel's ribbon stands where the loading screen's logo is: the logo waits, hidden, until the
-// panel goes, and is not left peeking out round the ribbon.
-TEST_F(SignInFlow, TheLogoHidesBehindThePanelAndComesBackWhenItGoes) {
+// The panel's ribbon stands where the loading screen's logo is, its lower edge where the bar and
+// the tap label are: they wait, hidden, until the panel goes, and are not left peeking out round it.
+TEST_F(SignInFlow, TheLogoAndTheBarHideBehindThePanelAndComeBackWhenItGoes) {
   FixClock({2026, 12, 22, 20, 30, 0});
-  auto logo = [] {
+  auto parts = [] {
     auto* loading = engine::FindObjectOfType<LoadingManager>();
-    return loading ? loading->logo.get() : nullptr;
+    return loading ? std::vector<GameObject*>{loading->logo.get(), loading->footer.get()} : std::vector<GameObject*>{};
   };
   engine::SceneManager::LoadNow(0);
   Frames(3);
-  ASSERT_NE(logo(), nullptr);
-  EXPECT_EQ(logo()->name, "Logo");
-  EXPECT_FALSE(logo()->activeSelf());
+  ASSERT_EQ(parts().size(), 2u);
+  EXPECT_EQ(parts()[0] ? parts()[0]->name : "", "Logo");
+  EXPECT_EQ(parts()[1] ? parts()[1]->name : "", "Footer");
+  for (GameObject* go : parts()) EXPECT_FALSE(go && go->activeSelf());
   SignInWith("110105199003071239");
   ASSERT_EQ(GameObject::Find("Canvas/SignInPanel(Clone)"), nullptr);
   Frames(2);
-  ASSERT_NE(logo(), nullptr);
-  EXPECT_TRUE(logo()->activeSelf());
+  ASSERT_EQ(parts().size(), 2u);
+  for (GameObject* go : parts()) EXPECT_TRUE(go && go->activeSelf());
 }
 
 TEST_F(SignInFlow, AWrongNumberKeepsTheFormOpenAndSaysWhy) {

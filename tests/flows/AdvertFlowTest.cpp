@@ -21,7 +21,11 @@ TEST(AdvertFlow, TheRedealButtonPlaysTheHouseAdvertToItsEndAndDealsNewCards) {
   TempDir t;
   std::string data = (t.path / "data").string();
   const std::string btn = std::string(kPop) + "/Panel/AdsBtn";
-  WriteFile(t.path / "s.txt", IntoTutorialBattle() + "wait-for " + btn +
+  // The advert loads on the machine's own clock (a busy machine plays a whole battle headless
+  // before a load that failed has retried), so the script waits for it to be ready before the
+  // card choice comes, since the bot takes a card 0.8 s after it.
+  WriteFile(t.path / "s.txt", IntoTutorialBattle() + "wait-log 60 Developer callback onAdLoad :\n"
+                                  "wait-for " + btn +
                                   " 120\n"
                                   "dump " +
                                   (t.path / "before.json").string() + "\ntap " + btn +
@@ -37,7 +41,10 @@ TEST(AdvertFlow, TheRedealButtonPlaysTheHouseAdvertToItsEndAndDealsNewCards) {
                                   "dump " +
                                   (t.path / "during.json").string() +
                                   "\n"
-                                  "wait 6.9\n"
+                                  // The bot takes a card 0.8 s after the new hand, well after
+                                  // these frames.
+                                  "wait-log 60 广告回调：\n"
+                                  "frames 2\n"
                                   "dump " +
                                   (t.path / "after.json").string() +
                                   "\n"

@@ -107,8 +107,21 @@ SDL_Texture* Stretched(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
   return out;
 }
 
-// Copies with SDL's rounding of the destination; a stretched copy through a kept stretch.
+// Copies with SDL's rounding of the destination; a stretched copy through a kept stretch. The
+// software renderer cuts a copy's place and size to whole pixels apart, which opens a pixel's gap
+// between tiles or slices that meet at a fraction: there both edges are rounded, so pieces that
+// share an edge meet on the same pixel. (An edge reached by two sums, such as a tile's top and the
+// next one's bottom, may differ in the last bits: the halfway point of the rounding is moved off
+// the half pixel, where layouts put edges, so the two round alike.)
 void Copy(SDL_Texture* t, const SDL_Rect& src, SDL_FRect d) {
+  if (g.software) {
+    auto snap = [](float v) { return std::floor(v + (0.5f - 1.f / 64)); };
+    const float x0 = snap(d.x), y0 = snap(d.y);
+    d.w = snap(d.x + d.w) - x0;
+    d.h = snap(d.y + d.h) - y0;
+    d.x = x0;
+    d.y = y0;
+  }
   int w = int(d.w), h = int(d.h);
   if (g.software && (w != src.w || h != src.h) && w > 0 && h > 0)
     if (SDL_Texture* s = Stretched(t, src, w, h)) {

@@ -270,6 +270,25 @@ TEST_F(RenderTest, OpaqueArtBlendsWhenTintedOrTurned) {
   }
 }
 
+// Tiles (and a panel's slices) that meet at a fraction of a pixel leave no pixel between them
+// uncovered, whatever the scale: the floor of the arena is drawn so at every screen size.
+TEST_F(RenderTest, TilesAtAFractionalScaleLeaveNoGap) {
+  Png("Art/White", 4, 4, Solid(kWhite));
+  auto s = Load("Art/White");
+  ASSERT_NE(s, nullptr);
+  for (float tile : {6.3f, 6.5f, 6.7f, 7.45f}) {
+    for (float start : {0.f, 0.4f, 0.6f}) {
+      Graphics::BeginFrame(kClear);
+      Graphics::DrawTiled(*s, Rect{start, start, 60, 60}, {tile, tile});
+      PixelBuffer px = Graphics::ReadPixels();
+      for (int i = 1; i < 60; ++i) {
+        EXPECT_EQ(px.At(i, 30), kWhite) << "column " << i << ", tiles of " << tile << " from " << start;
+        EXPECT_EQ(px.At(30, i), kWhite) << "row " << i << ", tiles of " << tile << " from " << start;
+      }
+    }
+  }
+}
+
 // The software renderer keeps a stretched copy from frame to frame: a kept one still takes the
 // tint of the moment and the clip it is drawn under, and a texture made after another was
 // dropped (often at the same address) shows its own pixels, never the dropped one's.

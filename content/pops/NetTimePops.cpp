@@ -85,8 +85,9 @@ engine::PrefabRegistration hangPop("Prefabs/Pop/HangPop", [](GameObject& root) {
       TextButton("Reward", w, Tr("Btn_Get"), ButtonColor::Green, kCenter, {kCol - 170, -310}, {300, 120});
   engine::Button& doubled = TextButton("AdsReward", w, Tr("Btn_DoubleGet"), ButtonColor::Orange, kCenter,
                                        {kCol + 170, -310}, {320, 120});
+  Picture("Play", doubled.transform(), "Art/UI/Kit/ad_play", kLeft, {18, 6}, {48, 48});
   if (Text* label = ButtonLabel(doubled))
-    label->transform().localPosition.x += 22;  // clear of the play badge
+    label->transform().localPosition.x += 22;  // clear of the play mark
 
   pop.reward = collect;
   pop.adsReward = doubled;

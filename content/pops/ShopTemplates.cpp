@@ -70,6 +70,7 @@ engine::PrefabRegistration itemSlot(kSlotTemplate, [](GameObject& root) {
   GameObject& ads = Node("AdsGroup", face.transform(), kCenter, {0, 0}, {230, 80});
   TextStyle free = TextStyle::ButtonText();
   free.size = 38;
+  Picture("Play", ads.transform, "Art/UI/Kit/ad_play", kLeft, {8, 6}, {48, 48});
   Label("Text", ads.transform, Tr("Btn_Free"), kCenter, {22, 4}, {150, 64}, free);
   GameObject& coins = Node("CoinGroup", face.transform(), kCenter, {-10, 0}, {230, 80});
   Text& value = PriceGroup(coins, "Art/UI/Kit/coin", "0");

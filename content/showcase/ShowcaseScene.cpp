@@ -152,7 +152,10 @@ void BuildCanvas() {
     ++pcr->presses;
     pcr->Refresh();
   });
-  ChunkyButton("AdButton", p, {180, -10}, {320, 120}, "Art/UI/Kit/btn_orange", "   看广告 Ad");
+  Button& ad = ChunkyButton("AdButton", p, {180, -10}, {320, 120}, "Art/UI/Kit/btn_orange", "   看广告 Ad");
+  Image& play = UiObject("Play", ad.transform(), {0, 0.5f}, {22, 6}, {48, 48}).AddComponent<Image>();
+  play.sprite = Art("Art/UI/Kit/ad_play");
+  play.raycastTarget = false;
 
   // Toggle with its label.
   GameObject& toggleGo = UiObject("Toggle", p, {0.5f, 0.5f}, {-250, -150}, {150, 80});

@@ -83,14 +83,6 @@ void buttons(Output& out) {
   for (const B& b : list)
     for (bool pressed : {false, true}) {
       Canvas cv = chunkyButton(192, 112, b.c, pressed, 30);
-      if (std::string(b.name) == "btn_orange") {
-        // advert button: a play badge sits in the left border
-        Canvas badge(192, 112);
-        float y = pressed ? 50 : 43;
-        badge.fill(circle({40, y}, 17), hex(0xffffff));
-        badge.fill(polygon({{34, y - 9}, {49, y}, {34, y + 9}}).offset(2), hex(0xf06a1e));
-        cv.draw(finish(badge, 2.5f, 0, 0), 0, 0);
-      }
       std::string n = std::string("Art/UI/Kit/") + b.name + (pressed ? "_pressed" : "");
       out.nine(n, cv, {48, 50, 48, 44});
     }
@@ -229,6 +221,14 @@ void symbols(Output& out) {
     lay.fill(circle({32, 32}, 20), vgrad(Box{0, 12, 0, 52}, hex(0xff6a5a), hex(0xe0261e)));
     lay.fill(ellipse({27, 24}, {7, 4}), withA(pal::white, 0.85f));
     out.png("Art/UI/Kit/red_point", finish(lay, 2.5f, 2, 0.3f));
+  }
+  {
+    // The play mark on an advert button's face: a picture of its own, since in the button's
+    // nine-slice it would stretch with the button.
+    Canvas lay(48, 48);
+    lay.fill(circle({24, 24}, 17), hex(0xffffff));
+    lay.fill(polygon({{18, 15}, {33, 24}, {18, 33}}).offset(2), hex(0xf06a1e));
+    out.png("Art/UI/Kit/ad_play", finish(lay, 2.5f, 0, 0));
   }
   {
     Canvas lay(96, 96);

@@ -35,7 +35,11 @@ void PlatformAccount::Start() {
   if (loginBtn) loginBtn->onClick.AddListener([this] { LoginGame(); });
   if (privacyBtn) privacyBtn->onClick.AddListener([this] { OpenPrivacy(); });
   if (policyClose) policyClose->onClick.AddListener([this] { HidePolicy(); });
-  if (toggle) toggle->onValueChanged.AddListener([this](bool check) { SetPrivacy(check); });
+  if (toggle)
+    toggle->onValueChanged.AddListener([this](bool check) {
+      SetPrivacy(check);
+      if (check) HideToast();  // its ask is answered; left up, the account form would open over it
+    });
   if (engine::PlayerPrefs::GetInt(PrefKeys::SetPrivacy) == 1) {
     if (toggle) toggle->SetIsOn(true);
     engine::Debug::Log("自动登录");

@@ -162,6 +162,22 @@ TEST_F(SignInPanel, TheStatusLineIsInThePlayersLanguage) {
   EXPECT_TRUE(log.Contains("Sdk初始化成功"));
 }
 
+// Ticking the consent box answers the hint: it goes at once, and the account form that the next
+// press opens does not stand over it.
+TEST_F(SignInPanel, TheHintGoesWhenConsentIsGiven) {
+  Open();
+  Frame();
+  panel->LoginGame();
+  ASSERT_TRUE(panel->toast->activeSelf());
+  Frames(30);
+  panel->toggle->SetIsOn(true);
+  Frame();
+  EXPECT_FALSE(panel->toast->activeSelf());
+  panel->toggle->SetIsOn(false);
+  panel->LoginGame();
+  EXPECT_TRUE(panel->toast->activeSelf()) << "refused again, it shows again";
+}
+
 TEST_F(SignInPanel, SigningInWithoutConsentShowsTheHintOnceWithinThreeSeconds) {
   Open();
   Frame();

@@ -21,6 +21,8 @@ class ChainRenderer : public engine::Renderer {
   std::shared_ptr<engine::Sprite> linkSprite;
   float linkScale = 0.8f;
 
+  // Room for a chain stretched long by the cards, so a steady battle frame allocates nothing.
+  ChainRenderer() { _links.reserve(256); }
   void Render(const engine::Camera& cam) override;
 
  private:

@@ -67,12 +67,16 @@ GameObject& BossBar(Transform& hud, HudParts& parts) {
 
 GameObject& Guide(Transform& hud, HudParts& parts) {
   GameObject& guide = StretchNode("Guide", hud);
+  // A hint that takes two lines (the English fire hint) shrinks until they sit inside the strip
+  // with room above and below, instead of filling it to its rim.
+  TextStyle hint = TextStyle::Banner(40);
+  hint.bestFit = true;
   // Each hint stands just above its control, below the banners and clear of the arena's centre
   // where the character starts.
   GameObject& left =
       SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 380}, {720, 120})
           .gameObject();
-  Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
+  Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 84}, hint);
   // The hand points at where the stick waits, and steps aside while the player steers.
   Image& hand = Picture("GuideHand", left.transform, "Art/UI/Kit/hand", kBottomLeft, {220, -320}, {140, 140});
   hand.gameObject().AddComponent<game::GuideHand>()._virtualJoystick = parts.stick;
@@ -80,7 +84,7 @@ GameObject& Guide(Transform& hud, HudParts& parts) {
   GameObject& right =
       SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 380}, {720, 120})
           .gameObject();
-  Label("Text", right.transform, Tr("Guide_Fire"), kCenter, {0, 0}, {680, 100}, TextStyle::Banner(40));
+  Label("Text", right.transform, Tr("Guide_Fire"), kCenter, {0, 0}, {680, 84}, hint);
   right.SetActive(false);
   guide.SetActive(false);
   parts.guideLeft = Ref<GameObject>(left);

@@ -42,6 +42,9 @@ engine::PrefabRegistration lvSlotTemplate(kLvSlotTemplate, [](GameObject& root) 
   bg.raycastTarget = true;
   auto& picture = bg.gameObject().AddComponent<engine::Button>();
   picture.pressedScale = 0.98f;
+  // The arrows walk to the start button below it: a ring round the picture would cut through the
+  // title ribbon over its top edge, and a locked slot's picture would take the focus for nothing.
+  picture.navigable = false;
   engine::Ref<engine::Button> start(btn);
   picture.onClick.AddListener([start] {
     if (start && start->IsInteractable()) start->onClick.Invoke();

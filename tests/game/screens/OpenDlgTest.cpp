@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameLvDataManager.h"
@@ -122,6 +125,15 @@ TEST_F(HomeScreen, TappingTheSlotPictureActsAsItsButton) {
   EXPECT_FALSE(Launched());
   ASSERT_TRUE(Tap(slots[0]->lvBg->gameObject()));
   EXPECT_TRUE(Launched());
+}
+
+// The arrows reach a slot by its start button; its picture takes taps but never the focus.
+TEST_F(HomeScreen, TheFocusStepsOntoASlotsStartButtonNotItsPicture) {
+  OpenHome();  // DiffMax 0: the tutorial is open
+  std::vector<GameObject*> candidates = engine::FocusNavigator::Candidates();
+  auto has = [&](GameObject& go) { return std::find(candidates.begin(), candidates.end(), &go) != candidates.end(); };
+  for (LvSlot* slot : slots) EXPECT_FALSE(has(slot->lvBg->gameObject())) << slot->difficulty;
+  EXPECT_TRUE(has(slots[0]->btn->gameObject()));
 }
 
 TEST_F(HomeScreen, TheTutorialLaunchesAtOnceWithItsOwnLevels) {

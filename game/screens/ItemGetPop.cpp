@@ -1,24 +1,44 @@
 #include "game/screens/ItemGetPop.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/localization/LocalText.h"
+#include "game/localization/LocalizationText.h"
 #include "game/screens/LvSlot.h"
 
 namespace game {
 
-std::string ItemGetPop::TextFor(const std::string& itemName) {
-  if (itemName == "Resurrection")
-    return Local("Pop_NoToolTip", std::string("修复工具") + "不足，是否前往获取？");
+namespace {
+
+// The language row that words the prompt for an item, with its Chinese; null for none.
+struct Wording {
+  const char* row;
+  std::string chinese;
+};
+std::optional<Wording> WordingFor(const std::string& itemName) {
+  if (itemName == "Resurrection") return Wording{"Pop_NoToolTip", std::string("修复工具") + "不足，是否前往获取？"};
   if (itemName == "PowerBuff")
-    return Local("Pop_NoPowerBuff", std::string("您没有") + "体力药水" + "，是否直接开始？");
-  return {};
+    return Wording{"Pop_NoPowerBuff", std::string("您没有") + "体力药水" + "，是否直接开始？"};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string ItemGetPop::TextFor(const std::string& itemName) {
+  std::optional<Wording> w = WordingFor(itemName);
+  return w ? Local(w->row, w->chinese) : std::string();
 }
 
 void ItemGetPop::Init(const std::string& itemName, LvSlot& script) {
   std::string words = TextFor(itemName);
-  if (!words.empty() && text) text->text = words;
+  if (!words.empty() && text) {
+    text->text = words;
+    // The label's own row (the general "not enough items") would take its place when it starts.
+    if (auto* row = text->GetComponent<LocalizationText>()) row->LanguageID = WordingFor(itemName)->row;
+  }
   _slot = &script;
 }
 

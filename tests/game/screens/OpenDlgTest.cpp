@@ -165,6 +165,7 @@ TEST_F(HomeScreen, NormalWithoutARepairToolAsksFirstAndStartsAnyway) {
   EXPECT_EQ(Prompt()->slot(), slots[1]);
   EXPECT_EQ(Prompt()->transform().parent(), &Required("Canvas/Pop").transform);
   Frame();  // the prompt's Start wires its buttons
+  EXPECT_EQ(Prompt()->text->text, "修复工具不足，是否前往获取？") << "its label's own row took its place";
 
   ASSERT_TRUE(Tap(Prompt()->start->gameObject()));
   EXPECT_TRUE(Launched());

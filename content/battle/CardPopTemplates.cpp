@@ -24,10 +24,12 @@ PrefabRegistration cardSlot("Prefabs/Pop/CardSlot", [](GameObject& root) {
   // A warm well behind the picture, so the card art reads on the light panel.
   Image& well = SlicedPicture("Well", face.transform(), "Art/UI/Kit/panel_dark", kTop, {0, -34}, {300, 300});
   Image& art = Picture("Image", well.transform(), "", kCenter, {0, 0}, {260, 260});
+  // The words keep inside the card's inner rim (some 25 units in from its edge) with a margin:
+  // at 330 wide a full line ran over the rim on both sides.
   TextStyle body = TextStyle::Body();
-  body.size = 36;
+  body.size = 33;  // nine Chinese characters a line
   body.bold = true;
-  Text& des = Label("Des", face.transform(), "", kBottom, {0, 40}, {330, 170}, body);
+  Text& des = Label("Des", face.transform(), "", kBottom, {0, 40}, {300, 170}, body);
   slot.image = Ref<GameObject>(art.gameObject());
   slot.des = Ref<Text>(des);
   slot.btn = Ref<Button>(pick);

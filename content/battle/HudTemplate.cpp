@@ -99,9 +99,12 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
 
   GameObject& panel = InputPanel(t, parts);  // first: under every button
 
-  GameObject& hearts = Node("HpContent", t, {0, 1}, {48, -40}, {620, 90});
+  // The hearts end clear of the level caption at 4:3 (whose ribbon starts 440 in); more of them
+  // than fit close up instead of running under it.
+  GameObject& hearts = Node("HpContent", t, {0, 1}, {48, -40}, {370, 90});
   auto& row = hearts.AddComponent<LayoutRow>();
   row.spacing = 10;
+  row.squeeze = true;
   row.childAlignment = TextAnchor::MiddleLeft;
 
   Image& capBg = SlicedPicture("LvBar", t, "Art/UI/Kit/panel_title", kTop, {0, -28}, {560, 104});

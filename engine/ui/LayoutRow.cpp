@@ -42,6 +42,11 @@ void LayoutRow::Rebuild() {
     self->SetSizeWithCurrentAnchors(mainAxis, total + padMain);
     innerMain = total;
   }
+  float step = spacing;  // from one child's end to the next one's start
+  if (squeeze && !fitContent && kids.size() > 1 && total > innerMain) {
+    step -= (total - std::max(0.f, innerMain)) / static_cast<float>(kids.size() - 1);
+    total = std::max(0.f, innerMain);
+  }
 
   Vector2 al = Text::AlignmentFactors(childAlignment);
   // Along x the factor runs left to right; along y, down from the top.
@@ -57,7 +62,7 @@ void LayoutRow::Rebuild() {
     float dx = horiz ? padding.left + at : padding.left + off;
     float dy = horiz ? padding.top + off : padding.top + at;
     k->SetAnchoredPosition({dx + pv.x * ks.x, -dy - (1 - pv.y) * ks.y});
-    at += main(ks) + spacing;
+    at += main(ks) + step;
   }
 }
 

@@ -17,7 +17,8 @@ struct RectOffset {
 // childControlCross the children fill the row's thickness. fitContent grows or shrinks the own
 // rect along the main axis to hold the children (a scroll view's content). Children are anchored at
 // the top-left corner, so they keep their place when the row resizes. UISystem::Layout runs every
-// row once a frame (and before pointer events); Rebuild does it at once.
+// row once a frame (and before pointer events); Rebuild does it at once. With squeeze, children
+// longer than the row together close up to fit it.
 class LayoutRow : public Component {
  public:
   enum class Direction { Horizontal, Vertical };
@@ -29,6 +30,9 @@ class LayoutRow : public Component {
   bool childForceExpand = false;
   bool childControlCross = false;
   bool fitContent = false;
+  // Children that would run past the row's end close up (the spacing shrinks, below zero if need
+  // be, so they overlap like a fanned hand) and end at it: a row of hearts that grows in a battle.
+  bool squeeze = false;
 
   void Rebuild();
 

@@ -252,3 +252,27 @@ TEST_F(UiTest, LayoutRowFitsItsContent) {
   RectTransform* last = go.transform.GetChild(3)->gameObject().GetComponent<RectTransform>();
   ExpectRect(last->WorldRect(), 760, 1080 - 10 - 3 * 105 - 100, 400, 100);
 }
+
+// A squeezing row keeps its spacing while its children fit, and closes them up past that, so the
+// last one ends at the row's end (a row of hearts that grows in a battle).
+TEST_F(UiTest, ASqueezingRowClosesUpChildrenThatWouldRunPastItsEnd) {
+  struct Case {
+    int children;
+    float step;  // from one child's left edge to the next one's
+  } cases[] = {{1, 0}, {3, 90}, {4, 90}, {6, (400 - 80) / 5.f}, {12, (400 - 80) / 11.f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.children);
+    World::Get().Reset();
+    Canvas& c = MakeCanvas();
+    RectTransform& row = MakeRect(c.gameObject(), "Row", 100, 200, 400, 80);
+    auto& lay = row.gameObject().AddComponent<LayoutRow>();
+    lay.spacing = 10;
+    lay.squeeze = true;
+    std::vector<RectTransform*> kids;
+    for (int i = 0; i < k.children; ++i) kids.push_back(&MakeRect(row.gameObject(), "Heart", 0, 0, 80, 80));
+    UISystem::Layout();
+    for (int i = 0; i < k.children; ++i)
+      ExpectRect(kids[size_t(i)]->WorldRect(), 100 + k.step * float(i), 200, 80, 80);
+    EXPECT_LE(kids.back()->WorldRect().x + 80, 500 + 1e-3f);
+  }
+}

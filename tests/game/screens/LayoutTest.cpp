@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/battle_ui/HudManager.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameLvDataManager.h"
@@ -193,6 +194,33 @@ TEST_P(LayoutWalk, BattleToastsCoverNeitherTheControlsNorTheHints) {
       ASSERT_NE(p, nullptr) << part;
       EXPECT_FALSE(r.Overlaps(RectOf(p->gameObject()))) << "the toast covers " << part;
     }
+  }
+}
+
+// However many hearts a battle gives (cards add them one by one), they stay on screen and clear
+// of the level caption.
+TEST_P(LayoutWalk, HeartsStayClearOfTheLevelCaption) {
+  engine::SceneManager::LoadNow(0);
+  Frames(2);
+  Boot();
+  EnterTutorialBattle();
+  ASSERT_EQ(ActiveBuildIndex(), 2);
+  auto* hud = engine::FindObjectOfType<game::HudManager>();
+  ASSERT_NE(hud, nullptr);
+  GameObject& hearts = Required("Canvas/Hud/Hud(Clone)/HpContent");
+  const Rect caption = RectOf(Required("Canvas/Hud/Hud(Clone)/LvBar"));
+  for (int more : {0, 2, 4, 10}) {
+    SCOPED_TRACE(more);
+    hud->HpChangeShow(more);
+    engine::UISystem::Layout();
+    int n = 0;
+    for (engine::Transform* t : hearts.transform.children()) {
+      const Rect h = RectOf(t->gameObject());
+      ++n;
+      EXPECT_GE(h.x, 0);
+      EXPECT_FALSE(h.Overlaps(caption)) << "heart " << n << " runs under the level caption";
+    }
+    EXPECT_GE(n, 2 + more);
   }
 }
 

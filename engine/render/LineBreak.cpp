@@ -140,15 +140,35 @@ size_t Weight(const std::vector<Glyph>& g, size_t first, size_t last) {
   return n;
 }
 
-// A paragraph's last line of a single character ("放", "中", "算。") reads as a stray: it takes the
-// previous line's last piece(s) with it, as few as make two characters, where the pair still fits
-// and the previous line keeps two of its own ("即将开|放" becomes "即将|开放").
+// Full-width punctuation that ends a clause: a line may well end after it.
+bool IsPause(char32_t c) {
+  switch (c) {
+    case 0x3001: case 0x3002: case 0xff0c: case 0xff1a: case 0xff1b: case 0xff01: case 0xff1f:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A paragraph's last line of one or two characters: where the line before has a clause end (a
+// full-width comma, colon...) at most three characters before its end, the break moves there, so
+// the last words go down whole ("流星锤皮肤：冰|晶锤" becomes "流星锤皮肤：|冰晶锤"). Else a
+// last line of a single character ("放", "中", "算。") takes as few pieces of the line before as
+// make two characters ("即将开|放" becomes "即将|开放"). Either way what moves down must fit with
+// it, and the line before keeps two characters of its own; closing punctuation counts for none.
 void MendLastLine(const std::vector<Glyph>& g, const std::vector<bool>& br, std::vector<size_t>& starts,
                   const std::function<bool(size_t, size_t)>& fits) {
-  constexpr size_t kFewest = 2;
+  constexpr size_t kFewest = 2, kShort = 3, kMostMoved = 3;
   if (starts.size() < 2) return;
   const size_t n = g.size(), last = starts.back(), prev = starts[starts.size() - 2];
-  if (Weight(g, last, n) >= kFewest || Weight(g, last, n) == 0) return;
+  const size_t weight = Weight(g, last, n);
+  if (weight == 0 || weight >= kShort) return;
+  for (size_t k = last; k-- > prev + 1 && Weight(g, k, last) <= kMostMoved;)
+    if (br[k] && IsPause(g[k - 1].c) && Weight(g, prev, k) >= kFewest && fits(k, n)) {
+      starts.back() = k;
+      return;
+    }
+  if (weight >= kFewest) return;
   for (size_t k = last; k-- > prev + 1;) {
     if (!br[k]) continue;
     if (!fits(k, n) || Weight(g, prev, k) < kFewest) return;

@@ -56,14 +56,18 @@ TEST(LineBreak, LinesBreakWhereTheLanguageAllowsAndNeverInsideANumber) {
   for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
 }
 
-TEST(LineBreak, AParagraphDoesNotEndOnALineOfOneCharacter) {
+TEST(LineBreak, AParagraphsShortLastLineTakesWholeWordsFromTheLineBefore) {
   struct Case {
     const char* what;
     std::string text;
     float width;
     Lines lines;
   } cases[] = {
-      {"the stray takes the character before it", "恢复体力，即将开放", 16, {"恢复体力，即将", "开放"}},
+      {"the stray takes the character before it", "恢复体力即将开放", 14, {"恢复体力即将", "开放"}},
+      {"a short last line goes down from the clause end", "恢复体力，即将开放", 16, {"恢复体力，", "即将开放"}},
+      {"...with a last line of two characters too", "流星锤皮肤：冰晶锤", 14, {"流星锤皮肤：", "冰晶锤"}},
+      {"...but no more than three characters go down", "角色体型缩小为0.8倍，更难被击中", 16,
+       {"角色体型缩小为", "0.8倍，更难被", "击中"}},
       {"closing punctuation does not count as a character", "按网络时间计算。", 14, {"按网络时间", "计算。"}},
       {"two characters are a line of their own", "战斗中倒下时可以原地复活一次", 12,
        {"战斗中倒下时", "可以原地复活", "一次"}},

@@ -10,6 +10,7 @@
 #include "game/battle/GameLevelModel.h"
 #include "game/battle/GameStateManager.h"
 #include "game/localization/LocalText.h"
+#include "game/services/HouseAdView.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void PausePop::Awake() {
 void PausePop::Update() {
   // The key press that opened this window is not also the one that closes it.
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Time::frameCount == _openedFrame) return;
+  if (HouseAdView::OnScreen()) return;
   engine::Transform* parent = transform().parent();
   if (parent && parent->GetChild(parent->childCount() - 1) != &transform()) return;
   GoOn();

@@ -3,6 +3,7 @@
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/services/HouseAdView.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void BackKeyClose::Awake() {
 
 void BackKeyClose::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Time::frameCount == _openedFrame) return;
+  if (HouseAdView::OnScreen()) return;  // the back key closes the advert over the window first
   engine::Transform* parent = transform().parent();
   if (!parent) return;
   for (int i = parent->childCount() - 1; i >= 0; --i) {

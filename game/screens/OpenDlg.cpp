@@ -16,6 +16,7 @@
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
 #include "game/screens/LvSlot.h"
+#include "game/services/HouseAdView.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void Wire(const engine::Ref<engine::Button>& button, engine::Ref<OpenDlg> self, 
 }  // namespace
 
 void OpenDlg::Update() {
-  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || HouseAdView::OnScreen()) return;
   // Only with no window open over the home screen: back from a window is that window's business.
   engine::GameObject* pop = UIManager::Instance().canvasPop0();
   engine::GameObject* dlg = UIManager::Instance().canvasDlg0();

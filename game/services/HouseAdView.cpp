@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/app/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
@@ -19,6 +20,8 @@
 namespace game {
 
 namespace {
+int g_onScreen = 0;  // adverts between their Awake and OnDestroy
+
 void Call(std::function<void()>& fn) {
   auto f = std::move(fn);
   fn = nullptr;
@@ -27,6 +30,9 @@ void Call(std::function<void()>& fn) {
 }  // namespace
 
 void HouseAdView::Awake() {
+  _openedFrame = engine::Time::frameCount;
+  _counted = true;
+  ++g_onScreen;
   // Into the background: whatever ran stands still until the advert is gone.
   _savedTimeScale = engine::Time::timeScale;
   engine::Time::timeScale = 0;
@@ -36,6 +42,10 @@ void HouseAdView::Awake() {
         music->Pause();
         _musicPaused = true;
       }
+}
+
+bool HouseAdView::OnScreen() {
+  return g_onScreen > 0;
 }
 
 void HouseAdView::Start() {
@@ -72,6 +82,13 @@ void HouseAdView::ShowSlide(float t) {
 }
 
 void HouseAdView::Update() {
+  // The press that opened the advert (a window's back-key button) does not also close it.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount != _openedFrame) {
+    if (confirm && confirm->activeSelf())
+      KeepWatching();
+    else
+      CloseClicked();
+  }
   float dt = engine::Time::unscaledDeltaTime;
   if (_finished) {
     _endCard += dt;
@@ -127,6 +144,10 @@ void HouseAdView::Restore() {
 }
 
 void HouseAdView::OnDestroy() {
+  if (_counted) {
+    _counted = false;
+    --g_onScreen;
+  }
   // Destroyed from outside (the application closing): the advert still ends as a close.
   if (!_closed) {
     _closed = true;

@@ -26,7 +26,9 @@ namespace game {
 // seconds in real time; closing early asks first and earns nothing; at the end it reports the
 // reward, shows so for a moment and closes by itself. While it shows, the game is in the
 // background as under a store advert: game time and music stand still, and the time scale and
-// music it found come back when it closes.
+// music it found come back when it closes. The back key (Escape) is the close button while it
+// shows, and takes the player back to the video from the close-early question; no window under it
+// takes that key meanwhile.
 class HouseAdView : public engine::Component {
  public:
   struct Slide {
@@ -66,6 +68,8 @@ class HouseAdView : public engine::Component {
   void ConfirmClose();
   void KeepWatching();
   float elapsed() const { return _elapsed; }
+  // An advert is on screen: the back key is its alone.
+  static bool OnScreen();
   bool finished() const { return _finished; }
 
  private:
@@ -80,6 +84,8 @@ class HouseAdView : public engine::Component {
   bool _restored = false;
   float _savedTimeScale = 1;
   bool _musicPaused = false;
+  bool _counted = false;
+  int _openedFrame = -1;
 };
 
 }  // namespace game

@@ -24,8 +24,10 @@ TEST(AdvertFlow, TheRedealButtonPlaysTheHouseAdvertToItsEndAndDealsNewCards) {
   // The advert loads on the machine's own clock (a busy machine plays a whole battle headless
   // before a load that failed has retried), so the script waits for it to be ready before the
   // card choice comes, since the bot takes a card 0.8 s after it.
-  WriteFile(t.path / "s.txt", IntoTutorialBattle() + "wait-log 60 Developer callback onAdLoad :\n"
-                                  "wait-for " + btn +
+  WriteFile(t.path / "s.txt", IntoTutorialBattle() +
+                                  "wait-log 60 Developer callback onAdLoad :\n"
+                                  "wait-for " +
+                                  btn +
                                   " 120\n"
                                   "dump " +
                                   (t.path / "before.json").string() + "\ntap " + btn +

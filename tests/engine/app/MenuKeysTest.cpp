@@ -1,9 +1,8 @@
-#include "engine/app/MenuKeys.h"
-
 #include <SDL.h>
 
 #include "engine/app/Gamepad.h"
 #include "engine/app/Input.h"
+#include "engine/app/MenuKeys.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"

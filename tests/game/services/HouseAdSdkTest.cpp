@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "content/ui/ScenePieces.h"
+#include "engine/app/Input.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/screens/BackKeyClose.h"
 #include "game/services/Ads.h"
 #include "game/services/HouseAdSdk.h"
 #include "game/services/HouseAdView.h"
@@ -189,6 +191,40 @@ TEST_F(HouseAdTest, ClosingEarlyAsksFirstHoldsTheVideoAndGrantsNothing) {
   ASSERT_TRUE(FramesUntil([] { return Ads::IsReady(); }));
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(Ads::rewardTime.load(), 0);
+}
+
+// The back key is the advert's close button while it shows, and from the close-early question it
+// goes back to the video; a window under the advert that closes on the back key stays open.
+TEST_F(HouseAdTest, TheBackKeyAsksAndGoesBackToTheVideoAndLeavesTheWindowUnder) {
+  GameObject& holder = GameObject::Create("Windows");
+  GameObject& window = GameObject::Create("Window");
+  window.transform.SetParent(&holder.transform);
+  window.AddComponent<game::BackKeyClose>();
+  ASSERT_TRUE(FramesUntil([] { return Ads::IsReady(); }));
+  Ads::PlayAd([&] { ++rewards; }, scenario);
+  ASSERT_NE(View(), nullptr);
+  Seconds(1);
+  auto back = [this] {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    Frame();
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    Frame();
+  };
+  GameObject* confirm = View()->confirm.get();
+  ASSERT_NE(confirm, nullptr);
+  back();
+  EXPECT_TRUE(confirm->activeSelf()) << "the back key asks, as the close button does";
+  back();
+  EXPECT_FALSE(confirm->activeSelf()) << "and from the question it goes back to the video";
+  ASSERT_NE(View(), nullptr);
+  EXPECT_NE(GameObject::Find("Windows/Window"), nullptr) << "the window under the advert stays";
+  Seconds(15);
+  ASSERT_TRUE(FramesUntil([&] { return rewards == 1; }));
+  EXPECT_EQ(View(), nullptr);
+  back();  // with the advert gone the key is the window's again
+  EXPECT_EQ(GameObject::Find("Windows/Window"), nullptr);
 }
 
 }  // namespace

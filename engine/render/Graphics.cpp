@@ -39,6 +39,7 @@ struct State {
   std::optional<Rect> clip;
   bool clipEmpty = false;  // a clip of no area: nothing is drawn
   bool software = false;   // SDL's software renderer: stretched copies go through `stretches`
+  Uint32 uploadFormat = SDL_PIXELFORMAT_UNKNOWN;  // the renderer's first 32-bit format with alpha
   uint64_t frame = 0;
   std::vector<Stretch> stretches;
   size_t stretchBytes = 0;
@@ -58,15 +59,39 @@ void DropStretches() {
 
 void NoteRenderer() {
   SDL_RendererInfo info;
-  g.software = g.renderer && SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const bool known = g.renderer && SDL_GetRendererInfo(g.renderer, &info) == 0;
+  g.software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+  g.uploadFormat = SDL_PIXELFORMAT_UNKNOWN;
+  for (Uint32 i = 0; known && i < info.num_texture_formats; ++i)
+    if (SDL_BITSPERPIXEL(info.texture_formats[i]) == 32 && SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) {
+      g.uploadFormat = info.texture_formats[i];
+      break;
+    }
   g.stretches.reserve(kStretchCount);
+}
+
+// A texture's tint and blending, as a copy applies them.
+struct Mods {
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+};
+Mods GetMods(SDL_Texture* t) {
+  Mods m;
+  SDL_GetTextureColorMod(t, &m.r, &m.g, &m.b);
+  SDL_GetTextureAlphaMod(t, &m.a);
+  SDL_GetTextureBlendMode(t, &m.mode);
+  return m;
+}
+void SetMods(SDL_Texture* t, const Mods& m) {
+  SDL_SetTextureColorMod(t, m.r, m.g, m.b);
+  SDL_SetTextureAlphaMod(t, m.a);
+  SDL_SetTextureBlendMode(t, m.mode);
 }
 
 // `t`'s region `src` stretched to w x h, made on first asking; null when it cannot be made.
 SDL_Texture* Stretched(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
   for (auto& s : g.stretches)
-    if (s.source == t && s.w == w && s.h == h && s.rect.x == src.x && s.rect.y == src.y && s.rect.w == src.w &&
-        s.rect.h == src.h) {
+    if (s.source == t && s.w == w && s.h == h && SDL_RectEquals(&s.rect, &src)) {
       s.used = g.frame;
       return s.tex;
     }
@@ -84,20 +109,12 @@ SDL_Texture* Stretched(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
   SDL_Texture* out = SDL_CreateTexture(g.renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!out) return nullptr;
   // The source's pixels as they are: its tint and blending apply when the stretch is drawn.
-  Uint8 r, gr, b, a;
-  SDL_BlendMode mode;
-  SDL_GetTextureColorMod(t, &r, &gr, &b);
-  SDL_GetTextureAlphaMod(t, &a);
-  SDL_GetTextureBlendMode(t, &mode);
-  SDL_SetTextureColorMod(t, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t, 255);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  const Mods drawn = GetMods(t);
+  SetMods(t, Mods{});
   SDL_Texture* was = SDL_GetRenderTarget(g.renderer);
   bool ok = SDL_SetRenderTarget(g.renderer, out) == 0 && SDL_RenderCopy(g.renderer, t, &src, nullptr) == 0;
   SDL_SetRenderTarget(g.renderer, was);
-  SDL_SetTextureColorMod(t, r, gr, b);
-  SDL_SetTextureAlphaMod(t, a);
-  SDL_SetTextureBlendMode(t, mode);
+  SetMods(t, drawn);
   if (!ok) {
     SDL_DestroyTexture(out);
     return nullptr;
@@ -125,14 +142,7 @@ void Copy(SDL_Texture* t, const SDL_Rect& src, SDL_FRect d) {
   int w = int(d.w), h = int(d.h);
   if (g.software && (w != src.w || h != src.h) && w > 0 && h > 0)
     if (SDL_Texture* s = Stretched(t, src, w, h)) {
-      Uint8 r, gr, b, a;
-      SDL_BlendMode mode;
-      SDL_GetTextureColorMod(t, &r, &gr, &b);
-      SDL_GetTextureAlphaMod(t, &a);
-      SDL_GetTextureBlendMode(t, &mode);
-      SDL_SetTextureColorMod(s, r, gr, b);
-      SDL_SetTextureAlphaMod(s, a);
-      SDL_SetTextureBlendMode(s, mode);
+      SetMods(s, GetMods(t));
       SDL_Rect whole{0, 0, w, h};
       d.w = float(w), d.h = float(h);
       SDL_RenderCopyF(g.renderer, s, &whole, &d);
@@ -178,18 +188,10 @@ void gfx::SetBlend(Texture& tex, SDL_Texture* t, Color tint, float rotationDeg) 
   SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* gfx::Upload(SDL_Renderer* r, SDL_Surface* s) {
-  Uint32 want = s->format->format;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) == 0)
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-      Uint32 f = info.texture_formats[i];
-      if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f)) {
-        want = f;
-        break;
-      }
-    }
-  if (want == s->format->format) return SDL_CreateTextureFromSurface(r, s);
+SDL_Texture* gfx::Upload(SDL_Surface* s) {
+  SDL_Renderer* r = g.renderer;
+  const Uint32 want = g.uploadFormat;
+  if (want == SDL_PIXELFORMAT_UNKNOWN || want == s->format->format) return SDL_CreateTextureFromSurface(r, s);
   SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, want, 0);
   if (!conv) return SDL_CreateTextureFromSurface(r, s);
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, conv);

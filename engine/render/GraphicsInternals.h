@@ -18,9 +18,9 @@ void Tint(SDL_Texture* t, Color c);
 void SetBlend(Texture& tex, SDL_Texture* t, Color tint, float rotationDeg);
 // Copies src to dst (output pixels, lower-left origin); empty rectangles draw nothing.
 void Blit(SDL_Texture* t, const SDL_Rect& src, const Rect& dst);
-// Uploads a surface as a texture in the pixel format the renderer blends fastest (its first
+// Uploads a surface to the current renderer in the pixel format it blends fastest (its first
 // 32-bit format with alpha; the software renderer's blitters are several times slower on others).
-SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* s);
+SDL_Texture* Upload(SDL_Surface* s);
 // Forgets what was kept of `t` (its stretched copies) before it is destroyed.
 void Forget(SDL_Texture* t);
 // Drops every cached text texture; called before the renderer they belong to goes away.

@@ -131,7 +131,7 @@ SDL_Texture* Texture::Get() {
   SDL_Renderer* r = Graphics::renderer();
   if (!r || !_surface) return nullptr;
   if (_tex && _generation == Graphics::generation()) return _tex;
-  _tex = gfx::Upload(r, _surface);
+  _tex = gfx::Upload(_surface);
   _generation = Graphics::generation();
   FollowRenderer();
   if (_tex) g_uploadedBytes += Bytes(_w, _h);

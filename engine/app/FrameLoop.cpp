@@ -72,11 +72,12 @@ void FrameLoop::EndFrame() {
   w.RunDelayedDestroys();
   w.FlushDestroyed();
   SceneManager::Tick();
-  const bool loading = SceneManager::HasPendingLoad();
   const uint64_t loads = SceneManager::loadCount();
   SceneManager::ProcessPendingLoad();
-  if (SceneManager::loadCount() != loads) SceneArt::SceneLoaded();
-  if (loading) ReleaseLastSceneArt();
+  if (SceneManager::loadCount() != loads) {
+    SceneArt::SceneLoaded();
+    ReleaseLastSceneArt();
+  }
   // The next scene's pictures, a few a frame while this one still plays (a fade, the loading bar).
   SceneArt::Step(gFrameStart, SceneArt::kFrameBudget);
 }

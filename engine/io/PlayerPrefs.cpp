@@ -260,7 +260,7 @@ void PlayerPrefs::Save() {
     s.savedFile.clear();
   };
   if (!Files::Save(file, text, &error, failed)) {
-    Debug::LogError("PlayerPrefs: cannot save: " + error);
+    failed(error);
     return;
   }
   a.s.savedText = std::move(text);

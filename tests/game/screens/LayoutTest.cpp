@@ -23,7 +23,6 @@
 #include "game/battle_ui/HudManager.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
@@ -124,11 +123,7 @@ class LayoutWalk : public boottest::SceneTest, public ::testing::WithParamInterf
     game::SaveFiles::ReadAll();
   }
   void EnterTutorialBattle() {
-    game::GameBaseModel& model = game::GameBaseModel::Instance();
-    model.currentDiff = 0;
-    model.currentDiffDic.clear();
-    for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
-      if (e.second.Difficult == 0) model.currentDiffDic.Set(e.first, e.second);
+    ChooseDifficulty(0);
     engine::SceneManager::LoadNow(2);
     Frames(10);
   }

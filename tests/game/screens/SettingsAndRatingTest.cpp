@@ -10,7 +10,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefDefaults.h"
@@ -81,11 +80,7 @@ TEST_F(HomeWindows, TheControlsSideIsStoredAndTheNextBattleHasTheFireButtonLeft)
   PlayerPrefs::Load();  // saved, not only set
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::BtnPos), 1);
 
-  GameBaseModel& model = GameBaseModel::Instance();
-  model.currentDiff = 0;
-  model.currentDiffDic.clear();
-  for (const auto& e : GameLvDataManager::Instance().GameLvDataDic)
-    if (e.second.Difficult == 0) model.currentDiffDic.Set(e.first, e.second);
+  ChooseDifficulty(0);
   engine::SceneManager::LoadNow(2);
   Frames(2);
   auto* hud = engine::FindObjectOfType<HudManager>();

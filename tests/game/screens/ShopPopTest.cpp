@@ -4,7 +4,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/ItemDataManager.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/ItemDataSaveManager.h"
@@ -263,11 +262,7 @@ TEST_F(ShopTest, TheChipChestOpensOnTheCanvasOfTheSceneTheShopIsIn) {
   engine::Destroy(*engine::GameObject::Find("Canvas/Pop/ChestOpenPop(Clone)"));
 
   // In battle: the shop of the result windows, on the battle's canvas.
-  GameBaseModel& model = GameBaseModel::Instance();
-  model.currentDiff = 0;
-  model.currentDiffDic.clear();
-  for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
-    if (e.second.Difficult == 0) model.currentDiffDic.Set(e.first, e.second);
+  ChooseDifficulty(0);
   engine::SceneManager::LoadNow(2);
   Frames(3);
   ASSERT_EQ(ActiveBuildIndex(), 2);

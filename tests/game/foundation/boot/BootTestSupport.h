@@ -15,6 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
 #include "game/battle_ui/pop/UIManager.h"
+#include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/CardContainer.h"
 #include "game/progress/EquipChipDataContainer.h"
@@ -67,6 +68,14 @@ class SceneTest : public datatest::DataTest {
     game::GameTables::LoadAll();
     game::PrefDefaults::WriteBootDefaults();
     game::SaveFiles::ReadAll();
+  }
+  // The levels of one difficulty chosen, as the level select leaves them before the battle loads.
+  static void ChooseDifficulty(int difficulty) {
+    game::GameBaseModel& model = game::GameBaseModel::Instance();
+    model.currentDiff = difficulty;
+    model.currentDiffDic.clear();
+    for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
+      if (e.second.Difficult == difficulty) model.currentDiffDic.Set(e.first, e.second);
   }
   // A fresh install: no consent, nobody signed in.
   static void SignOut() {

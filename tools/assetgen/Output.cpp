@@ -20,14 +20,17 @@ void Output::record(const std::string& rel) {
   files_.push_back(rel);
 }
 
+bool Output::written(bool ok, const std::filesystem::path& p) {
+  if (ok) return true;
+  std::fprintf(stderr, "assetgen: cannot write %s\n", p.string().c_str());
+  std::lock_guard<std::mutex> lk(m_);
+  ++failures_;
+  return false;
+}
+
 void Output::png(const std::string& rel, const Canvas& c, const SpriteMeta* meta) {
   auto p = prepare(rel + ".png");
-  if (!c.savePng(p.string())) {
-    std::fprintf(stderr, "assetgen: cannot write %s\n", p.string().c_str());
-    std::lock_guard<std::mutex> lk(m_);
-    ++failures_;
-    return;
-  }
+  if (!written(c.savePng(p.string()), p)) return;
   record(rel + ".png");
   if (meta) {
     nlohmann::json j = nlohmann::json::object();
@@ -43,12 +46,7 @@ void Output::png(const std::string& rel, const Canvas& c, const SpriteMeta* meta
 
 void Output::picture(const std::string& rel, const Canvas& c) {
   auto p = prepare(rel + ".qoi");
-  if (!c.saveQoi(p.string())) {
-    std::fprintf(stderr, "assetgen: cannot write %s\n", p.string().c_str());
-    std::lock_guard<std::mutex> lk(m_);
-    ++failures_;
-    return;
-  }
+  if (!written(c.saveQoi(p.string()), p)) return;
   std::error_code ec;
   std::filesystem::remove(root_ / (rel + ".png"), ec);  // an earlier build's copy would be found first
   record(rel + ".qoi");

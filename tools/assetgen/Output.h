@@ -45,6 +45,8 @@ class Output {
  private:
   void record(const std::string& rel);
   std::filesystem::path prepare(const std::string& rel);
+  // False, with the failure counted and told, when the file could not be written.
+  bool written(bool ok, const std::filesystem::path& p);
   std::filesystem::path root_;
   std::mutex m_;
   std::vector<std::string> files_;

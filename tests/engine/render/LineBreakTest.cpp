@@ -26,13 +26,15 @@ std::vector<std::string> Break(const std::string& s, float max) {
 
 using Lines = std::vector<std::string>;
 
+struct LineCase {
+  const char* what;
+  std::string text;
+  float width;
+  Lines lines;
+};
+
 TEST(LineBreak, LinesBreakWhereTheLanguageAllowsAndNeverInsideANumber) {
-  struct Case {
-    const char* what;
-    std::string text;
-    float width;
-    Lines lines;
-  } cases[] = {
+  const LineCase cases[] = {
       {"fits: one line", "Ball damage +0.3", 40, {"Ball damage +0.3"}},
       {"English breaks at spaces, dropping them", "Get 1 repair tool now", 12, {"Get 1 repair", "tool now"}},
       {"a number keeps its unit after a space", "The ball leaves a fire patch every 2 s that burns",
@@ -53,16 +55,11 @@ TEST(LineBreak, LinesBreakWhereTheLanguageAllowsAndNeverInsideANumber) {
       {"the text's own line breaks are kept", "Line one\n\nLine two", 40, {"Line one", "", "Line two"}},
       {"a word longer than the line is cut", "Abcdefghij kl", 4, {"Abcd", "efgh", "ij", "kl"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
+  for (const LineCase& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
 }
 
 TEST(LineBreak, AParagraphsShortLastLineTakesWholeWordsFromTheLineBefore) {
-  struct Case {
-    const char* what;
-    std::string text;
-    float width;
-    Lines lines;
-  } cases[] = {
+  const LineCase cases[] = {
       {"the stray takes the character before it", "恢复体力即将开放", 14, {"恢复体力即将", "开放"}},
       {"a short last line goes down from the clause end", "恢复体力，即将开放", 16, {"恢复体力，", "即将开放"}},
       {"...with a last line of two characters too", "流星锤皮肤：冰晶锤", 14, {"流星锤皮肤：", "冰晶锤"}},
@@ -77,7 +74,7 @@ TEST(LineBreak, AParagraphsShortLastLineTakesWholeWordsFromTheLineBefore) {
       {"an English paragraph does not end on a lone letter", "Repair tools revive you: x", 24,
        {"Repair tools revive", "you: x"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
+  for (const LineCase& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
 }
 
 TEST(LineBreak, NoLineIsWiderThanTheWidthWhereABreakWasPossible) {

@@ -180,9 +180,10 @@ struct TextRenderer {
     return f->font;
   }
 
-  static std::shared_ptr<Texture> Render(TTF_Font* f, const std::string& text, int wrap, int align) {
+  // The text's lines, already broken, aligned to one another (a wrap length of 0: only at '\n').
+  static std::shared_ptr<Texture> Render(TTF_Font* f, const std::string& text, int align) {
     TTF_SetFontWrappedAlign(f, align);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!s) return nullptr;
     return Texture::FromSurface(s);
   }
@@ -235,12 +236,12 @@ struct TextRenderer {
       if (!broken.empty()) shown = &broken;  // spaces alone stay as they were
     }
     TextEntry e;
-    e.fill = Render(f, *shown, 0, align);
+    e.fill = Render(f, *shown, align);
     if (!e.fill) return nullptr;
     e.size = {float(e.fill->width()), float(e.fill->height())};
     if (outline > 0) {
       if (TTF_Font* fo = Font(px, st.bold, outline)) {
-        e.outline = Render(fo, *shown, 0, align);
+        e.outline = Render(fo, *shown, align);
         if (e.outline) {
           e.outlinePx = outline;
           e.size = {float(e.outline->width()), float(e.outline->height())};

@@ -33,11 +33,12 @@ std::string ItemGetPop::TextFor(const std::string& itemName) {
 }
 
 void ItemGetPop::Init(const std::string& itemName, LvSlot& script) {
-  std::string words = TextFor(itemName);
+  std::optional<Wording> w = WordingFor(itemName);
+  std::string words = w ? Local(w->row, w->chinese) : std::string();
   if (!words.empty() && text) {
     text->text = words;
     // The label's own row (the general "not enough items") would take its place when it starts.
-    if (auto* row = text->GetComponent<LocalizationText>()) row->LanguageID = WordingFor(itemName)->row;
+    if (auto* row = text->GetComponent<LocalizationText>()) row->LanguageID = w->row;
   }
   _slot = &script;
 }

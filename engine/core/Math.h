@@ -109,4 +109,11 @@ inline float Sign(float v) {
 }
 }  // namespace Mathf
 
+// `v` turned by `radians` counterclockwise. Most things are not turned: a zero angle takes cos 1
+// and sin ±0, as the library gives them, without calling it.
+inline Vector2 Rotate(Vector2 v, float radians) {
+  float c = radians == 0 ? 1.f : std::cos(radians), s = radians == 0 ? radians : std::sin(radians);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
 }  // namespace engine

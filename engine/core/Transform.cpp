@@ -9,12 +9,8 @@
 namespace engine {
 
 namespace {
-// Most objects are not turned: a zero angle takes cos 1 and sin ±0, as the library gives them,
-// without calling it.
-Vector2 Rotate(Vector2 v, float deg) {
-  float r = deg * Mathf::Deg2Rad;
-  float c = r == 0 ? 1.f : std::cos(r), s = r == 0 ? r : std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
+Vector2 RotateDeg(Vector2 v, float deg) {
+  return Rotate(v, deg * Mathf::Deg2Rad);
 }
 }  // namespace
 
@@ -100,17 +96,17 @@ Vector2 Transform::lossyScale() const {
 
 Vector2 Transform::TransformPoint(Vector2 p) const {
   for (const Transform* t = this; t; t = t->_parent)
-    p = Rotate({p.x * t->localScale.x, p.y * t->localScale.y}, t->localRotation) + t->localPosition;
+    p = RotateDeg({p.x * t->localScale.x, p.y * t->localScale.y}, t->localRotation) + t->localPosition;
   return p;
 }
 
 Vector2 Transform::TransformDirection(Vector2 d) const {
-  return Rotate(d, rotation());
+  return RotateDeg(d, rotation());
 }
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
   Vector2 p = _parent ? _parent->InverseTransformPoint(world) : world;
-  p = Rotate(p - localPosition, -localRotation);
+  p = RotateDeg(p - localPosition, -localRotation);
   return {localScale.x != 0 ? p.x / localScale.x : p.x, localScale.y != 0 ? p.y / localScale.y : p.y};
 }
 

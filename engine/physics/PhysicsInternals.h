@@ -104,10 +104,4 @@ inline b2Vec2 ToB2(Vector2 v) {
 inline Vector2 FromB2(b2Vec2 v) {
   return {v.x, v.y};
 }
-// A zero angle takes cos 1 and sin ±0, as the library gives them, without calling it.
-inline Vector2 Rotate(Vector2 v, float radians) {
-  float c = radians == 0 ? 1.f : std::cos(radians), s = radians == 0 ? radians : std::sin(radians);
-  return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
 }  // namespace engine

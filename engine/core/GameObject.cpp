@@ -31,18 +31,13 @@ bool GameObject::IsDropped(const Component& c) {
 void GameObject::SendMessage(std::string_view method) {
   // Copy: a handler may add components. Most objects have a few, held without allocating.
   constexpr size_t kFew = 8;
-  if (_components.size() <= kFew) {
-    Ref<Component> few[kFew];
-    const size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) few[i] = Ref<Component>(_components[i].get());
-    for (size_t i = 0; i < n; ++i)
-      if (few[i]) few[i]->CallMethod(method);
-    return;
-  }
-  std::vector<Ref<Component>> comps;
-  for (auto& c : _components) comps.emplace_back(c.get());
-  for (auto& c : comps)
-    if (c) c->CallMethod(method);
+  const size_t n = _components.size();
+  Ref<Component> few[kFew];
+  std::vector<Ref<Component>> many(n > kFew ? n : 0);
+  Ref<Component>* comps = n > kFew ? many.data() : few;
+  for (size_t i = 0; i < n; ++i) comps[i] = Ref<Component>(_components[i].get());
+  for (size_t i = 0; i < n; ++i)
+    if (comps[i]) comps[i]->CallMethod(method);
 }
 
 GameObject* GameObject::Find(std::string_view path) {

@@ -8,7 +8,6 @@
 #include "engine/rope/RopeRenderer.h"
 
 namespace engine {
-class RopeRenderer;
 struct Sprite;
 }  // namespace engine
 

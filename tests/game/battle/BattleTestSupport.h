@@ -125,11 +125,7 @@ class BattleTest : public datatest::DataTest {
 
   // The chosen difficulty as the level select leaves it, then the arena and the managers.
   void StartBattle(int difficulty) {
-    game::GameBaseModel& model = game::GameBaseModel::Instance();
-    model.currentDiff = difficulty;
-    model.currentDiffDic.clear();
-    for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
-      if (e.second.Difficult == difficulty) model.currentDiffDic.Set(e.first, e.second);
+    ChooseDifficulty(difficulty);
     field = &battlearena::BuildField();
     battlearena::BuildCameras(nullptr);
     battlearena::BuildManagers(*field);

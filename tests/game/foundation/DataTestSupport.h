@@ -17,8 +17,10 @@
 #include "engine/io/Resources.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/SingletonResets.h"
 #include "game/progress/DateTime.h"
+#include "game/progress/GameBaseModel.h"
 #include "tests/engine/io/IoTestSupport.h"
 
 namespace datatest {
@@ -47,6 +49,14 @@ class DataTest : public iotest::TempFolderTest {
   void Frame(double dt = 1.0 / 60) { loop.Step(dt); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
+  }
+  // The levels of one difficulty chosen, as the level select leaves them before the battle loads.
+  static void ChooseDifficulty(int difficulty) {
+    game::GameBaseModel& model = game::GameBaseModel::Instance();
+    model.currentDiff = difficulty;
+    model.currentDiffDic.clear();
+    for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
+      if (e.second.Difficult == difficulty) model.currentDiffDic.Set(e.first, e.second);
   }
   // A key held for one frame and let go in the next, as a press of it.
   void PressKey(engine::KeyCode key) {

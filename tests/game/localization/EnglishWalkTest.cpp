@@ -15,13 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/UIManager.h"
-#include "game/foundation/GameLvDataManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/foundation/LanguageDataManager.h"
 #include "game/localization/LocalText.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizationText.h"
-#include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SaveFiles.h"
@@ -117,11 +115,7 @@ TEST_F(EnglishWalk, TheLoadingHomeAndBattleScenesShowEnglish) {
   Frames(3);
   EXPECT_TRUE(ChineseLabels().empty()) << ::testing::PrintToString(ChineseLabels());
 
-  game::GameBaseModel& model = game::GameBaseModel::Instance();
-  model.currentDiff = 1;
-  model.currentDiffDic.clear();
-  for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
-    if (e.second.Difficult == 1) model.currentDiffDic.Set(e.first, e.second);
+  ChooseDifficulty(1);
   engine::SceneManager::LoadNow(2);
   Frames(90);  // the start banner and the first level's caption
   ASSERT_EQ(ActiveBuildIndex(), 2);

@@ -69,14 +69,6 @@ class SceneTest : public datatest::DataTest {
     game::PrefDefaults::WriteBootDefaults();
     game::SaveFiles::ReadAll();
   }
-  // The levels of one difficulty chosen, as the level select leaves them before the battle loads.
-  static void ChooseDifficulty(int difficulty) {
-    game::GameBaseModel& model = game::GameBaseModel::Instance();
-    model.currentDiff = difficulty;
-    model.currentDiffDic.clear();
-    for (const auto& e : game::GameLvDataManager::Instance().GameLvDataDic)
-      if (e.second.Difficult == difficulty) model.currentDiffDic.Set(e.first, e.second);
-  }
   // A fresh install: no consent, nobody signed in.
   static void SignOut() {
     engine::PlayerPrefs::DeleteKey(game::PrefKeys::SetPrivacy);

@@ -218,10 +218,11 @@ void Ads::Update() {
   {
     std::lock_guard lock(_mutex);
     std::swap(statusChanged, _statusChanged);
-    if (statusChanged) status = _status;
+    // Taken, not copied: the game thread allocates nothing for it (the SDK thread made the text).
+    if (statusChanged) status.swap(_status);
   }
   if (statusChanged)
-    if (engine::Text* t = text.get()) t->text = status;
+    if (engine::Text* t = text.get()) t->text = std::move(status);
   for (;;) {
     Pending next;
     {

@@ -9,6 +9,7 @@
 #include "game/battle/GameStateManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyMissileBase.h"
+#include "game/foundation/TimeScale.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/ItemDataContainer.h"
 
@@ -36,7 +37,7 @@ void GameManager::PlayerDead() {
     return;
   }
   Debug::Log("通知死亡，显示UI");
-  Time::timeScale = 0;
+  TimeScale::Stop();
   state = 2;
   EndGamePopShow();
 }
@@ -52,7 +53,7 @@ void GameManager::EndGamePopShow() {
 }
 
 void GameManager::Restart() {
-  Time::timeScale = 1;
+  TimeScale::GiveBack();
   FindEnemy();
   if (auto* player = engine::FindObjectOfType<PlayerManager>()) player->Restart();
 }
@@ -80,17 +81,17 @@ void GameManager::Init() {
   if (GameObject* line = GameObject::Find("DrawLine"))
     if (engine::Transform* trail = line->transform.Find("trailrenderer"))
       trail->gameObject().SetActive(false);
-  Time::timeScale = 0;
+  TimeScale::Stop();
   state = 0;
 }
 
 void GameManager::GameStart() {
-  Time::timeScale = 1;
+  TimeScale::GiveBack();
   state = 1;
 }
 
 void GameManager::WinShow() {
-  Time::timeScale = 0;
+  TimeScale::Stop();
   state = 2;
   if (GameObject* trail = GameObject::Find("trailrenderer")) trail->SetActive(false);
   BattleServices::WinPopShow();

@@ -12,6 +12,7 @@
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterCreateManager.h"
+#include "game/foundation/TimeScale.h"
 #include "game/progress/CardContainer.h"
 #include "game/progress/CardSaveManager.h"
 #include "game/progress/GameBaseModel.h"
@@ -166,12 +167,12 @@ void GameStateManager::SetLensSize(float size) {
 // The zooms step in real time and move by the scaled delta, so at 0.2 speed the view closes in by
 // about one unit per real second.
 engine::Routine GameStateManager::BossWin() {
-  Time::timeScale = 0.2f;
+  TimeScale::Request(0.2f);
   while (LensSize() > 4) {
     SetLensSize(LensSize() - 5 * Time::deltaTime);
     co_await engine::WaitForSecondsRealtime(0.02f);
   }
-  Time::timeScale = 1;
+  TimeScale::Request(1);
   while (LensSize() < 5) {
     SetLensSize(LensSize() + 5 * Time::deltaTime);
     co_await engine::WaitForSecondsRealtime(0.02f);
@@ -191,13 +192,13 @@ engine::Routine GameStateManager::GameWin() {
     }
     gm.state = GameManager::kStopped;
   }
-  Time::timeScale = 0.2f;
+  TimeScale::Request(0.2f);
   while (LensSize() > 4) {
     SetLensSize(LensSize() - 5 * Time::deltaTime);
     co_await engine::WaitForSecondsRealtime(0.02f);
   }
   Debug::Log("镜头拉近完成");
-  Time::timeScale = 1;
+  TimeScale::Request(1);
   BattleServices::LoadPop("WinPop");
   GameBaseModel& model = GameBaseModel::Instance();
   // Only clearing the highest unlocked difficulty opens the next one.

@@ -1,4 +1,5 @@
 #include "game/battle_ui/BeginStartPop.h"
+#include "game/foundation/TimeScale.h"
 
 #include <string>
 
@@ -28,7 +29,7 @@ void BeginStartPop::Update() {
     _time = 0;
   }
   if (_countdownTime == 0) {
-    Time::timeScale = 1;
+    TimeScale::GiveBack();
     engine::Destroy(gameObject());
   }
 }

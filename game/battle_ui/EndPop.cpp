@@ -11,6 +11,7 @@
 #include "game/battle/GameLevelModel.h"
 #include "game/battle_ui/BattleReward.h"
 #include "game/battle_ui/SceneFader.h"
+#include "game/foundation/TimeScale.h"
 #include "game/localization/LocalText.h"
 #include "game/player/EquipManager.h"
 #include "game/progress/DateTime.h"
@@ -40,7 +41,7 @@ void EndPop::Start() {
 
 // The death froze the game; leaving this window lets time run again.
 void EndPop::OnDestroy() {
-  engine::Time::timeScale = 1;
+  TimeScale::GiveBack();
 }
 
 void EndPop::GetGoldReward() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
+#include "game/foundation/TimeScale.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void GuidePop::Start() {
 }
 
 void GuidePop::ClosePop() {
-  engine::Time::timeScale = 1;
+  TimeScale::GiveBack();
   if (GameManager::HasInstance()) GameManager::Instance().state = 1;
   engine::Destroy(gameObject());
 }

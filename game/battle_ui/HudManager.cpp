@@ -16,6 +16,7 @@
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameStateManager.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/foundation/TimeScale.h"
 #include "game/localization/LocalText.h"
 #include "game/player/ChainBall.h"
 #include "game/player/PlayerManager.h"
@@ -195,7 +196,7 @@ void HudManager::Fire() {
 }
 
 void HudManager::Pause() {
-  engine::Time::timeScale = 0;
+  TimeScale::Stop();
   BattleServices::LoadPop("PausePop");
 }
 

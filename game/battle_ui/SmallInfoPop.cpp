@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/battle_ui/SceneFader.h"
+#include "game/foundation/TimeScale.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void SmallInfoPop::Start() {
 
 void SmallInfoPop::Yes() {
   SceneFader::FadeToScene(1);
-  engine::Time::timeScale = 1;
+  TimeScale::GiveBack();
   engine::Destroy(gameObject());
 }
 

@@ -22,6 +22,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyMissileBase.h"
 #include "game/foundation/EquipDataManager.h"
+#include "game/foundation/TimeScale.h"
 #include "game/localization/LocalText.h"
 #include "game/player/Angles.h"
 #include "game/player/CardEffects.h"
@@ -118,11 +119,11 @@ engine::Routine PlayerManager::Injured() {
     _camera->lensOrthoSize -= 5 * engine::Time::deltaTime;
     co_await engine::NextFrame();
   }
-  engine::Time::timeScale = 0.2f;
+  TimeScale::Request(0.2f);
   co_await engine::WaitForSeconds(0.25f);
   // The battle ended meanwhile (the victory began): its routine owns the clock and the camera.
   if (BattleServices::BattleOver()) co_return;
-  engine::Time::timeScale = 1;
+  TimeScale::Request(1);
   while (_camera && _camera->lensOrthoSize < 5) {
     if (BattleServices::BattleOver()) co_return;
     _camera->lensOrthoSize += 5 * engine::Time::deltaTime;

@@ -8,6 +8,7 @@
 #include "engine/io/Debug.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/foundation/TimeScale.h"
 #include "game/progress/CardContainer.h"
 #include "game/progress/CardSaveManager.h"
 
@@ -64,7 +65,7 @@ void SceneFadeInOut::StartScene() {
 }
 
 void SceneFadeInOut::EndScene() {
-  engine::Time::timeScale = 1;
+  TimeScale::GiveBack();
   if (!rawImage) return;
   rawImage->SetEnabled(true);
   FadeToBlack();

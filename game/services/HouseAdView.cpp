@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/foundation/TimeScale.h"
 #include "game/localization/LocalText.h"
 
 namespace game {
@@ -34,8 +35,7 @@ void HouseAdView::Awake() {
   _counted = true;
   ++g_onScreen;
   // Into the background: whatever ran stands still until the advert is gone.
-  _savedTimeScale = engine::Time::timeScale;
-  engine::Time::timeScale = 0;
+  TimeScale::Cover();
   if (AudioManager* audio = AudioManager::Registered())
     if (engine::AudioSource* music = audio->audioBg.get())
       if (music->isPlaying() && !music->isPaused()) {
@@ -137,7 +137,7 @@ void HouseAdView::Close() {
 void HouseAdView::Restore() {
   if (_restored) return;
   _restored = true;
-  engine::Time::timeScale = _savedTimeScale;
+  TimeScale::Uncover();
   if (_musicPaused)
     if (AudioManager* audio = AudioManager::Registered())
       if (engine::AudioSource* music = audio->audioBg.get()) music->UnPause();

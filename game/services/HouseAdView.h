@@ -82,7 +82,6 @@ class HouseAdView : public engine::Component {
   bool _finished = false;
   bool _closed = false;
   bool _restored = false;
-  float _savedTimeScale = 1;
   bool _musicPaused = false;
   bool _counted = false;
   int _openedFrame = -1;

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle_ui/pop/ToastManager.h"
+#include "game/foundation/TimeScale.h"
 #include "game/localization/LocalText.h"
 #include "game/progress/PrefKeys.h"
 #include "game/services/AccountService.h"
@@ -64,7 +65,7 @@ void PlatformAccount::FixedUpdate() {
 }
 
 void PlatformAccount::OnDestroy() {
-  if (_blocking) engine::Time::timeScale = 1;
+  if (_blocking) TimeScale::Uncover();
 }
 
 void PlatformAccount::SetPrivacy(bool check) {
@@ -134,8 +135,10 @@ void PlatformAccount::BlockPlay() {
   canvas.AddComponent<engine::Canvas>().sortingOrder = kBlockSortingOrder;
   engine::DontDestroyOnLoad(canvas);
   engine::GameObject& copy = engine::Instantiate(panel, &canvas.transform);
-  if (auto* account = copy.GetComponent<PlatformAccount>()) account->_blocking = true;
-  engine::Time::timeScale = 0;
+  if (auto* account = copy.GetComponent<PlatformAccount>()) {
+    account->_blocking = true;
+    TimeScale::Cover();
+  }
 }
 
 void PlatformAccount::AutoLogin() {

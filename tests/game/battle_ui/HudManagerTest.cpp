@@ -3,6 +3,7 @@
 #include "content/player/PlayerContent.h"
 #include "engine/app/Input.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -349,6 +350,45 @@ class HudPlayerTest : public BattleTest {
   game::PlayerManager* player = nullptr;
   game::HudManager* hud = nullptr;
 };
+
+// Pauses the battle in the frame the injury's zoom reaches its close-up, before the injury's
+// routine resumes and asks for its slow motion: the tap and the routine's end in one frame.
+class PauseAtCloseUp : public engine::Component {
+ public:
+  engine::Ref<game::HudManager> hud;
+  bool paused = false;
+  void Update() override {
+    auto* cam = engine::FindObjectOfType<engine::VirtualCamera>();
+    if (paused || !cam || cam->lensOrthoSize > 4 || !hud) return;
+    hud->Pause();
+    paused = true;
+  }
+};
+
+TEST_F(HudPlayerTest, AnInjuryEndingUnderThePauseWindowLeavesTheBattleStopped) {
+  Begin();
+  Run(0.5);
+  auto& pauser = GameObject::Create("Pauser").AddComponent<PauseAtCloseUp>();
+  pauser.hud = hud;
+  player->TakeDamage(1);
+  for (int i = 0; i < 300 && !pauser.paused; ++i) Frame();
+  ASSERT_TRUE(pauser.paused);
+  ASSERT_EQ(OpenCount("PausePop"), 1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0) << "the slow motion undid the pause";
+  Run(3);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+  EXPECT_EQ(OpenCount("PausePop"), 1);
+
+  // The countdown gives time back at the slow motion the injury asked for; it then ends as usual.
+  Tap("Canvas/Pop/PausePop(Clone)/Panel/GoOn");
+  for (int i = 0; i < 400 && OpenCount("BeginStartPop") > 0; ++i) {
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0);
+    Frame();
+  }
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.2f);
+  Run(3);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
 
 TEST_F(HudPlayerTest, FireThrowsEveryBallAndRecallsThemTogether) {
   Begin();

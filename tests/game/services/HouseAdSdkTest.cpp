@@ -12,6 +12,7 @@
 #include "engine/io/Settings.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/foundation/TimeScale.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/screens/BackKeyClose.h"
 #include "game/services/Ads.h"
@@ -139,7 +140,7 @@ TEST_F(HouseAdTest, MalformedSettingsLoadNothingAndTheKeyIsNeverLogged) {
 TEST_F(HouseAdTest, WatchedToTheEndItRewardsOnceAndGivesBackTheTimeScaleAndMusic) {
   ASSERT_TRUE(FramesUntil([] { return Ads::IsReady(); }));
   ASSERT_TRUE(Music().isPlaying());
-  Time::timeScale = 0.5f;  // say, the slow motion of an injury
+  game::TimeScale::Request(0.5f);  // say, the slow motion of an injury
   Ads::PlayAd([&] { ++rewards; }, scenario);
   HouseAdView* view = View();
   ASSERT_NE(view, nullptr);

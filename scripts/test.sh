@@ -2,7 +2,7 @@
 # Builds the sanitizer build and runs every test (window tests under Xvfb when there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$(nproc)"
 run() { ctest --preset debug -j "$(nproc)" "$@"; }

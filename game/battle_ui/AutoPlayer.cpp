@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/io/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -20,6 +22,7 @@
 #include "game/enemies/BossSprint.h"
 #include "game/enemies/BossStrong.h"
 #include "game/enemies/BossStrongGun.h"
+#include "game/enemies/EnemyMissileBase.h"
 #include "game/enemies/EnemyRotate.h"
 #include "game/enemies/EnemySprint.h"
 #include "game/enemies/EnemySprintDouble.h"
@@ -129,12 +132,37 @@ Vector2 MissileVel(const AutoPlayer::View& v, int i) {
   return i < static_cast<int>(v.missileVel.size()) ? v.missileVel[i] : Vector2{};
 }
 
-// `fn(T*)` for every active T, through a list kept for its capacity.
-template <class T, class F>
+template <class T>
+bool LiveAndActive(const T& t) {
+  return t.IsAlive() && !t.destroyRequested() && t.gameObject().activeInHierarchy();
+}
+
+// `fn(T*)` for every live T on an active object, in the order they were made (as a scan of the
+// world's components finds them), read from the registry of `Base` (T or a base of it) through a
+// list kept for its capacity.
+template <class T, class Base = T, class F>
 void ForEachLive(F&& fn) {
   static std::vector<T*> found;
-  engine::FindObjectsOfType<T>(found);
+  found.clear();
+  for (Base* b : engine::Registry<Base>::All())
+    if (LiveAndActive(*b))
+      if (T* t = engine::FastCast<T>(b)) found.push_back(t);
+  std::sort(found.begin(), found.end(), [](T* a, T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
   for (T* t : found) fn(t);
+}
+
+// The objects tagged `tag` that carry a `Base` (each once, by its first one), in the order they
+// were made: the enemies by their EnemyManager, the missiles by their EnemyMissileBase.
+template <class Base>
+void TaggedWith(std::string_view tag, std::vector<engine::GameObject*>& out) {
+  out.clear();
+  for (Base* b : engine::Registry<Base>::All()) {
+    engine::GameObject& o = b->gameObject();
+    if (LiveAndActive(*b) && o.tag == tag && o.template GetComponent<Base>() == b) out.push_back(&o);
+  }
+  std::sort(out.begin(), out.end(), [](engine::GameObject* a, engine::GameObject* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
 }
 }  // namespace
 
@@ -195,7 +223,9 @@ Vector2 AutoPlayer::ChooseSteer(const View& v, float side, float orbit) {
       Vector2 miss = away - vel * tc;
       float md = miss.Magnitude();
       if (md >= kMissileMiss) continue;
-      Vector2 side = md > 0.05f ? miss / md : Perp(vel.Normalized(), v.heading.x * -vel.y + v.heading.y * vel.x < 0 ? -1.f : 1.f);
+      Vector2 side =
+          md > 0.05f ? miss / md
+                     : Perp(vel.Normalized(), v.heading.x * -vel.y + v.heading.y * vel.x < 0 ? -1.f : 1.f);
       steer += side * (3.f * (kMissileMiss - md) / kMissileMiss * (1.f + kMissileWarn - tc));
       continue;
     }
@@ -341,13 +371,13 @@ void AutoPlayer::ReadZones(std::vector<View::Zone>& zones) {
     else  // winding up: the sprint will go along its aim
       body(at, at + e.Dir * length, box, {}, false);
   };
-  ForEachLive<EnemySprint>([&](EnemySprint* e) {
+  ForEachLive<EnemySprint, EnemyManager>([&](EnemySprint* e) {
     if (e->isAttack) sprint(*e, e->targetPos, EnemySprint::kDistance, kSprintBox);
   });
-  ForEachLive<EnemySprintDouble>([&](EnemySprintDouble* e) {
+  ForEachLive<EnemySprintDouble, EnemyManager>([&](EnemySprintDouble* e) {
     if (e->isAttack) sprint(*e, e->targetPos, e->disTrigger, kSprintBox);
   });
-  ForEachLive<BossSprint>([&](BossSprint* e) {
+  ForEachLive<BossSprint, EnemyManager>([&](BossSprint* e) {
     if (!e->isAttack) return;
     Vector2 at = e->transform().position();
     engine::GameObject* arrow = e->warningObj.get();
@@ -361,17 +391,17 @@ void AutoPlayer::ReadZones(std::vector<View::Zone>& zones) {
     }
   });
   // Each boss gun's shots appear a little in front of it.
-  ForEachLive<BossStrongGun>([&](BossStrongGun* g) {
+  ForEachLive<BossStrongGun, EnemyManager>([&](BossStrongGun* g) {
     Vector2 at = g->transform().position() + BossStrongGun::kMuzzle;
     zones.push_back({at, at, kMuzzleReach, true});
   });
-  ForEachLive<EnemyRotate>([&](EnemyRotate* e) {
+  ForEachLive<EnemyRotate, EnemyManager>([&](EnemyRotate* e) {
     auto* anim = e->GetComponentInChildren<engine::Animator>();
     if (e->isAttack() && anim && anim->GetBool("Attack"))
       zones.push_back({e->transform().position(), e->targetPos(), kSprintHalf, true});
   });
   // A lane is left once its warning has grown most of the way: the bullets come when it is full.
-  ForEachLive<BossStrong>([&](BossStrong* boss) {
+  ForEachLive<BossStrong, EnemyManager>([&](BossStrong* boss) {
     if (boss->laneWidthShown() >= BossStrong::kFullWidth - BossStrong::kGrowth * kLaneLead)
       for (Vector2 lane : boss->lanesShown())
         zones.push_back({{-30, lane.y}, {lane.x, lane.y}, kLaneHalf, false});
@@ -380,7 +410,7 @@ void AutoPlayer::ReadZones(std::vector<View::Zone>& zones) {
     Vector2 at = c->transform().position();
     zones.push_back({at, at, kCircleBlast, false});
   });
-  ForEachLive<BombBullet>([&](BombBullet* b) {
+  ForEachLive<BombBullet, EnemyMissileBase>([&](BombBullet* b) {
     Vector2 at = b->transform().position();
     zones.push_back({at, at, kBombBlast, false});
   });
@@ -391,7 +421,7 @@ void AutoPlayer::ReadZones(std::vector<View::Zone>& zones) {
     float r = c ? c->radius * std::fabs(fx->transform().lossyScale().x) : kCircleBlast;
     zones.push_back({at, at, r, true});
   });
-  ForEachLive<BossMissile>([&](BossMissile* b) {
+  ForEachLive<BossMissile, EnemyMissileBase>([&](BossMissile* b) {
     Vector2 at = b->transform().position();
     zones.push_back({at, {-30, at.y}, kLaneBulletHalf, true});
   });
@@ -410,11 +440,10 @@ void AutoPlayer::ReadEnemies(View& view) {
     view.still.push_back(dynamic_cast<BossStrong*>(e) || dynamic_cast<BossStrongGun*>(e));
   };
   static std::vector<engine::GameObject*> tagged;
-  engine::GameObject::FindGameObjectsWithTag("Enemy", tagged);
-  for (engine::GameObject* o : tagged)
-    if (o->activeInHierarchy()) add(*o);
+  TaggedWith<EnemyManager>("Enemy", tagged);
+  for (engine::GameObject* o : tagged) add(*o);
   // The gunned boss takes the tag at its first touch once its guns are gone: it is a target then.
-  ForEachLive<BossStrong>([&](BossStrong* boss) {
+  ForEachLive<BossStrong, EnemyManager>([&](BossStrong* boss) {
     if (boss->gunNum() == 0 && !boss->CompareTag("Enemy")) add(boss->gameObject());
   });
 }
@@ -473,9 +502,8 @@ void AutoPlayer::SeeMissiles(View& view) {
   static std::vector<engine::GameObject*> tagged;
   float dt = engine::Time::deltaTime;
   for (const char* tag : {"MagicMissle", "BossBullet"}) {
-    engine::GameObject::FindGameObjectsWithTag(tag, tagged);
+    TaggedWith<EnemyMissileBase>(tag, tagged);
     for (engine::GameObject* o : tagged) {
-      if (!o->activeInHierarchy()) continue;
       Vector2 at = o->transform.position();
       Vector2 vel;
       for (const auto& [id, was] : _missilesSeen)

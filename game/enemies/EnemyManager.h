@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/Bounds.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/foundation/EventFloat.h"
@@ -21,9 +22,12 @@ namespace game {
 
 // The body every enemy shares: chases the player every physics step, takes damage, is knocked back
 // when it survives, dies below 0.1 health with a blood effect, and lowers the level's monster count
-// when its object goes.
+// when its object goes. Every enemy joins the registry, so what looks at the crowd (the autoplay
+// bot) walks the enemies alone rather than every component.
 class EnemyManager : public engine::Component {
  public:
+  EnemyManager() { engine::Registry<EnemyManager>::Add(this); }
+  ~EnemyManager() override { engine::Registry<EnemyManager>::Remove(this); }
   std::shared_ptr<EnemyModel> enemyModel;  // assigned by the creator before Start
   engine::Ref<engine::GameObject> Player;
   float speed = 3;

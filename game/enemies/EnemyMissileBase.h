@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -16,9 +17,12 @@ namespace game {
 
 // An enemy projectile. Creators of aimed missiles and bombs call Init right after placing them: it
 // finds the player, counts the missile as in flight and aims it. The player's contact handler calls
-// Damage after a hit; the chain ball calls Damage or, with the rebound card, Rebound.
+// Damage after a hit; the chain ball calls Damage or, with the rebound card, Rebound. Every missile
+// joins the registry.
 class EnemyMissileBase : public engine::Component {
  public:
+  EnemyMissileBase() { engine::Registry<EnemyMissileBase>::Add(this); }
+  ~EnemyMissileBase() override { engine::Registry<EnemyMissileBase>::Remove(this); }
   float speed = 5;                                // units per second
   engine::Ref<engine::Rigidbody2D> Rb;            // set by Init
   std::shared_ptr<engine::Sprite> reboundSprite;  // the look of a missile the ball turned back

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 class Animator;
@@ -13,6 +14,8 @@ namespace game {
 // "Damage" by name at its end.
 class CommonEffect : public engine::Component {
  public:
+  CommonEffect() { engine::Registry<CommonEffect>::Add(this); }
+  ~CommonEffect() override { engine::Registry<CommonEffect>::Remove(this); }
   void Awake() override;
   void Start() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -52,6 +52,7 @@ class Collider2D : public Component {
   friend class Physics2D;
   b2Fixture* _fixture = nullptr;
   b2Body* _ownBody = nullptr;              // the implicit static body when there is no Rigidbody2D
+                                           // (kept disabled, out of the broad phase, for a trigger)
   Rigidbody2D* _rb = nullptr;              // the body the fixture is on
   uint64_t _rbEpoch = ~0ull;               // body topology the attachment was resolved for
   const Transform* _parentSeen = nullptr;  // a new parent may bring a new body

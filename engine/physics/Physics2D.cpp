@@ -74,6 +74,13 @@ float LandingVelocity(float from, float to, float h) {
   return v0;
 }
 
+// Whether a ghost's world box (its shape where its disabled body stands) meets `box`.
+bool GhostInBox(const b2Fixture& f, const b2AABB& box) {
+  b2AABB a;
+  f.GetShape()->ComputeAABB(&a, f.GetBody()->GetTransform(), 0);
+  return b2TestOverlap(a, box);
+}
+
 bool PassesQuery(const b2Fixture& f, int layerMask) {
   if (!Physics2D::queriesHitTriggers && f.IsSensor()) return false;
   Collider2D* c = PhysicsInternals::Col(&f);
@@ -147,7 +154,8 @@ void PhysicsInternals::CreateBody(Rigidbody2D& rb) {
   def.angularDamping = rb.angularDrag;
   def.fixedRotation = rb.freezeRotation;
   def.bullet = rb.isBullet;
-  def.enabled = rb.simulated;
+  // Enabled in Box2D by the sync once its colliders are known (a light body never is).
+  def.enabled = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb._body = w.CreateBody(&def);
   rb._appliedType = rb.bodyType;
@@ -202,7 +210,6 @@ void PhysicsInternals::SyncBody(Rigidbody2D& rb) {
     rb._massDirty = true;
   }
   if (rb.isBullet != rb._appliedBullet) b->SetBullet(rb._appliedBullet = rb.isBullet);
-  if (rb.simulated != rb._appliedSimulated) b->SetEnabled(rb._appliedSimulated = rb.simulated);
   if (rb.mass != rb._appliedMass) rb._massDirty = true;
   // Game code moved the object: teleport the body along.
   Transform& t = rb.transform();
@@ -332,6 +339,7 @@ void PhysicsInternals::BuildFixture(Collider2D& c, Rigidbody2D* rb, const Collid
     def.type = b2_staticBody;
     def.position = ToB2(pos);
     def.angle = angle;
+    def.enabled = !c.isTrigger;  // a trigger of its own is found by the engine alone
     c._ownBody = w.CreateBody(&def);
     body = c._ownBody;
   }
@@ -363,12 +371,30 @@ void PhysicsInternals::BuildFixture(Collider2D& c, Rigidbody2D* rb, const Collid
 
 void PhysicsInternals::Sync() {
   State& s = S();
+  s.ghosts.clear();
   if (s.bodies.empty() && s.colliders.empty()) return;
   b2World& w = EnsureWorld();
   w.SetGravity(ToB2(Physics2D::gravity));
-  for (Rigidbody2D* rb : s.bodies) SyncBody(*rb);
-  for (Collider2D* c : s.colliders) SyncCollider(*c);
-  for (Rigidbody2D* rb : s.bodies) ApplyMass(*rb);
+  for (Rigidbody2D* rb : s.bodies) {
+    SyncBody(*rb);
+    rb->_solids = 0;
+  }
+  for (Collider2D* c : s.colliders) {
+    SyncCollider(*c);
+    if (c->_rb && !c->_builtTrigger) ++c->_rb->_solids;
+  }
+  // A kinematic or static body with triggers alone meets nothing in Box2D (triggers make no
+  // contacts there): it stays disabled in Box2D, out of its broad phase and its island solver, and the
+  // engine moves it and finds its triggers and queries itself.
+  for (Rigidbody2D* rb : s.bodies) {
+    rb->_appliedSimulated = rb->simulated;
+    rb->_light = rb->simulated && rb->bodyType != RigidbodyType2D::Dynamic && rb->_solids == 0;
+    bool enabled = rb->simulated && !rb->_light;
+    if (rb->_body->IsEnabled() != enabled) rb->_body->SetEnabled(enabled);
+    ApplyMass(*rb);
+  }
+  for (Collider2D* c : s.colliders)
+    if (InSimulation(*c) && !c->_fixture->GetBody()->IsEnabled()) s.ghosts.push_back(c);
   if (s.matrixChanged) {
     s.matrixChanged = false;
     for (Collider2D* c : s.colliders)
@@ -387,9 +413,8 @@ void PhysicsInternals::TrackTriggerPairs() {
   s.groups.clear();
   bool anyTrigger = false;
   for (Collider2D* c : s.colliders) {
-    if (!c->_fixture) continue;
+    if (!c->_fixture || !InSimulation(*c)) continue;
     b2Body* body = c->_fixture->GetBody();
-    if (!body->IsEnabled()) continue;
     const b2Shape* sh = c->_fixture->GetShape();
     const b2Transform& xf = body->GetTransform();
     State::Entry e;
@@ -471,6 +496,46 @@ bool PhysicsInternals::CircleTouchesBox(const State::Entry& circle, const State:
   return ox * ox + oy * oy < reach * reach;
 }
 
+// Box2D's own integration of a kinematic body, for a light one: its velocities held within
+// Box2D's largest move and turn per step, then one explicit step of each, in the same single
+// precision arithmetic; a move asked for lands exactly on its target and keeps the velocity.
+void PhysicsInternals::StepLight(Rigidbody2D& rb, float dt) {
+  b2Body* b = rb._body;
+  b2Vec2 v = b->GetLinearVelocity();
+  float w = b->GetAngularVelocity();
+  b2Vec2 move = dt * v;
+  if (b2Dot(move, move) > b2_maxTranslationSquared) {
+    v *= b2_maxTranslation / move.Length();
+    b->SetLinearVelocity(v);
+  }
+  float turn = dt * w;
+  if (turn * turn > b2_maxRotationSquared) {
+    w *= b2_maxRotation / b2Abs(turn);
+    b->SetAngularVelocity(w);
+  }
+  b2Vec2 c = b->GetPosition();
+  float a = b->GetAngle();
+  if (rb._hasMove) {
+    c = ToB2(rb._moveTarget);
+  } else {
+    volatile float sx = dt * v.x, sy = dt * v.y;  // no fused multiply-add: round as Box2D does
+    c.x += sx;
+    c.y += sy;
+  }
+  if (rb._hasMoveRot) {
+    a = rb._moveRotTarget * Mathf::Deg2Rad;
+  } else {
+    volatile float sa = dt * w;
+    a += sa;
+  }
+  rb._hasMove = rb._hasMoveRot = false;
+  if (!(c == b->GetPosition()) || a != b->GetAngle()) b->SetTransform(c, a);
+}
+
+bool PhysicsInternals::InSimulation(const Collider2D& c) {
+  return c._rb ? c._rb->_appliedSimulated : c._ownBody != nullptr;
+}
+
 // ---- Physics2D ----
 
 void Physics2D::Reset() {
@@ -490,6 +555,7 @@ void Physics2D::Reset() {
     c->_rbEpoch = ~0ull;
   }
   s.world.reset();
+  s.ghosts.clear();
   s.pairs.Clear();
   s.pendingEnters.clear();
 }
@@ -543,6 +609,7 @@ void Physics2D::Step(float dt) {
   if (s.bodies.empty() && s.colliders.empty()) {
     // The last body is gone (end of a battle): the next one starts on a fresh world.
     s.world.reset();
+    s.ghosts.clear();
     s.pairs.Clear();
     return;
   }
@@ -552,7 +619,7 @@ void Physics2D::Step(float dt) {
   auto& moves = s.moves;
   moves.clear();
   for (Rigidbody2D* rb : s.bodies) {
-    if (!(rb->_hasMove || rb->_hasMoveRot) || !rb->_body) continue;
+    if (!(rb->_hasMove || rb->_hasMoveRot) || !rb->_body || (rb->_light && dt > 0)) continue;
     b2Body* b = rb->_body;
     if (dt <= 0 || b->GetType() == b2_staticBody) {
       b->SetTransform(rb->_hasMove ? ToB2(rb->_moveTarget) : b->GetPosition(),
@@ -574,7 +641,11 @@ void Physics2D::Step(float dt) {
     }
   }
 
-  if (dt > 0) w.Step(dt, velocityIterations, positionIterations);
+  if (dt > 0) {
+    w.Step(dt, velocityIterations, positionIterations);
+    for (Rigidbody2D* rb : s.bodies)
+      if (rb->_light) PhysicsInternals::StepLight(*rb, dt);
+  }
 
   for (const auto& m : moves) {
     Rigidbody2D* rb = m.rb;
@@ -594,7 +665,7 @@ void Physics2D::Step(float dt) {
 
   for (Rigidbody2D* rb : s.bodies) {
     b2Body* b = rb->_body;
-    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    if (!b || b->GetType() == b2_staticBody || !rb->_appliedSimulated) continue;
     Transform& t = rb->transform();
     t.SetPosition(FromB2(b->GetPosition()));
     if (!rb->freezeRotation) t.SetRotation(b->GetAngle() * Mathf::Rad2Deg);
@@ -632,16 +703,22 @@ std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 center, float radius, 
   circle.m_radius = std::max(radius, 0.f);
   b2Transform identity;
   identity.SetIdentity();
+  struct Hit {
+    float d2;
+    uint32_t serial;
+    Collider2D* c;
+  };
   struct Query : b2QueryCallback {
     const b2CircleShape* circle;
     const b2Transform* xf;
     int mask;
-    std::vector<std::pair<float, Collider2D*>> hits;
+    std::vector<Hit> hits;
     Vector2 center;
     bool ReportFixture(b2Fixture* f) override {
       if (!PassesQuery(*f, mask)) return true;
       if (!b2TestOverlap(circle, 0, f->GetShape(), 0, *xf, f->GetBody()->GetTransform())) return true;
-      hits.emplace_back((FixtureCenter(*f) - center).SqrMagnitude(), PhysicsInternals::Col(f));
+      Collider2D* c = PhysicsInternals::Col(f);
+      hits.push_back({(FixtureCenter(*f) - center).SqrMagnitude(), c->_serial, c});
       return true;
     }
   } q;
@@ -653,10 +730,14 @@ std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 center, float radius, 
   box.lowerBound = ToB2(center - Vector2{radius, radius});
   box.upperBound = ToB2(center + Vector2{radius, radius});
   s.world->QueryAABB(&q, box);
-  std::stable_sort(q.hits.begin(), q.hits.end(), [](auto& x, auto& y) { return x.first < y.first; });
-  for (auto& h : q.hits) {
+  for (Collider2D* c : s.ghosts)
+    if (GhostInBox(*c->_fixture, box)) q.ReportFixture(c->_fixture);
+  // Nearest centre first; at equal distances the collider enabled first.
+  std::sort(q.hits.begin(), q.hits.end(),
+            [](const Hit& x, const Hit& y) { return x.d2 < y.d2 || (x.d2 == y.d2 && x.serial < y.serial); });
+  for (const Hit& h : q.hits) {
     if (int(out.size()) >= maxResults) break;
-    out.push_back(h.second);
+    out.push_back(h.c);
   }
   return out;
 }
@@ -686,6 +767,10 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
   box.lowerBound = q.p;
   box.upperBound = q.p;
   s.world->QueryAABB(&q, box);
+  for (Collider2D* c : s.ghosts)
+    if (GhostInBox(*c->_fixture, box)) q.ReportFixture(c->_fixture);
+  // In the order the colliders were enabled.
+  std::sort(out.begin(), out.end(), [](Collider2D* x, Collider2D* y) { return x->_serial < y->_serial; });
   return out;
 }
 
@@ -700,7 +785,10 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     RaycastHit2D* hit;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
       if (!PassesQuery(*f, mask)) return -1;  // ignore and go on
-      hit->collider = PhysicsInternals::Col(f);
+      Collider2D* c = PhysicsInternals::Col(f);
+      if (hit->collider && fraction >= hit->fraction && c->_serial > hit->collider->_serial)
+        return hit->fraction;  // a tie: the earlier-enabled one stays
+      hit->collider = c;
       hit->point = FromB2(p);
       hit->normal = FromB2(n);
       hit->fraction = fraction;
@@ -709,7 +797,29 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   } cast;
   cast.mask = layerMask;
   cast.hit = &hit;
-  s.world->RayCast(&cast, ToB2(origin), ToB2(origin + dir * distance));
+  b2RayCastInput in;
+  in.p1 = ToB2(origin);
+  in.p2 = ToB2(origin + dir * distance);
+  in.maxFraction = 1;
+  s.world->RayCast(&cast, in.p1, in.p2);
+  // The ghosts Box2D's tree does not hold, against what it found: the nearest wins, and at an
+  // equal distance the collider enabled first.
+  b2AABB box;
+  box.lowerBound = b2Min(in.p1, in.p2);
+  box.upperBound = b2Max(in.p1, in.p2);
+  for (Collider2D* c : s.ghosts) {
+    b2Fixture& f = *c->_fixture;
+    if (!GhostInBox(f, box) || !PassesQuery(f, layerMask)) continue;
+    b2RayCastOutput o;
+    if (!f.RayCast(&o, in, 0)) continue;
+    if (hit.collider &&
+        (o.fraction > hit.fraction || (o.fraction == hit.fraction && c->_serial > hit.collider->_serial)))
+      continue;
+    hit.collider = c;
+    hit.fraction = o.fraction;
+    hit.point = FromB2((1.0f - o.fraction) * in.p1 + o.fraction * in.p2);
+    hit.normal = FromB2(o.normal);
+  }
   if (hit.collider) hit.distance = hit.fraction * distance;
   return hit;
 }

@@ -32,6 +32,17 @@ struct RaycastHit2D {
 // a trigger, at least one side sits on a non-static body, the two are on different bodies and the
 // layer matrix lets their layers meet. Each new pair is buffered and DispatchTriggers sends
 // OnTriggerEnter2D(other) to every enabled component of each collider's own object.
+//
+// Order of the enters: the new pairs of a step in the order of their colliders' serials (each
+// collider takes the next serial when it is enabled): by the pair's earlier-enabled collider,
+// then by the other one. Within a pair the collider whose box starts further left hears first
+// (at equal left edges, the earlier-enabled one). So the order hangs on what was enabled when and
+// where the bodies stand, never on how a tree or table happens to hold them.
+//
+// Light bodies: a kinematic or static body whose colliders are all triggers, and a trigger without a body,
+// meet nothing in Box2D (triggers make no contacts there), so they stay out of its broad phase and
+// its island solver. The engine moves a light body itself, exactly as Box2D would, and the trigger
+// search above and the queries below find them from the engine's own lists.
 class Physics2D {
  public:
   // Project settings: kept by Reset(), restored by ResetSettings().
@@ -56,14 +67,16 @@ class Physics2D {
   // do this themselves).
   static void SyncTransforms();
 
-  // Enabled colliders overlapping the circle, on layers in `layerMask`, nearest centre first,
-  // at most `maxResults` of them.
+  // Enabled colliders overlapping the circle, on layers in `layerMask`, nearest centre first (at
+  // equal distances the earlier-enabled collider first), at most `maxResults` of them.
   static std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius,
                                                 int layerMask = LayerMask::kEverything, int maxResults = 64);
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                    int layerMask = LayerMask::kEverything);
+  // In the order the colliders were enabled.
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = LayerMask::kEverything);
-  // Nearest hit along the ray within `distance`; a ray starting inside a collider does not hit it.
+  // Nearest hit along the ray within `distance` (at an equal distance the earlier-enabled
+  // collider); a ray starting inside a collider does not hit it.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e6f,
                               int layerMask = LayerMask::kEverything);
 

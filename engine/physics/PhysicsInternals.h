@@ -27,6 +27,9 @@ struct PhysicsInternals {
     Filter filter;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
+    // Colliders in the simulation whose Box2D body is kept disabled (light bodies' triggers and
+    // triggers of their own): the queries test them besides what Box2D's tree finds.
+    std::vector<Collider2D*> ghosts;
     uint64_t rbEpoch = 0;  // bumped whenever a body enters or leaves the world
     uint32_t nextSerial = 1;
     // Trigger pairs overlapping after the last step, marked again by this one.
@@ -95,6 +98,8 @@ struct PhysicsInternals {
                            float angle);
   static void Sync();
   static void TrackTriggerPairs();
+  static void StepLight(Rigidbody2D& rb, float dt);
+  static bool InSimulation(const Collider2D& c);
   static bool CircleTouchesBox(const State::Entry& circle, const State::Entry& box);
 };
 

@@ -72,6 +72,10 @@ class Rigidbody2D : public Component {
   float _syncedRot = 0;
   Vector2 _velocity;  // kept while the body is out of the world
   float _angularVelocity = 0;
+  // Kinematic or static with only trigger colliders: out of Box2D's broad phase and island solver (its body
+  // kept disabled there, holding the pose and velocities), moved by the engine's own step.
+  bool _light = false;
+  int _solids = 0;  // solid colliders attached at the last sync
   bool _hasMove = false, _hasMoveRot = false;
   Vector2 _moveTarget;
   float _moveRotTarget = 0;

@@ -2,15 +2,16 @@
 // round buttons of the progression pop-ups, the three level slots, and the scene fader.
 #include "content/GameScenes.h"
 #include "content/ui/ScenePieces.h"
-#include "game/battle_ui/pop/ToastManager.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/LayoutRow.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle_ui/pop/ToastManager.h"
 #include "game/localization/LanguageButton.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/screens/LvSlot.h"
+#include "game/screens/ModesPop.h"
 #include "game/screens/OpenDlg.h"
 #include "game/services/Ads.h"
 
@@ -63,9 +64,8 @@ void BuildOpenDlg(GameObject& canvas) {
   engine::Transform& r = root.transform;
 
   FullPicture("Bg", r, "Art/UI/Opendlg/bg").envelopeAspect = true;
-  // The frog and the slime on the hills, in the corners beside the button row.
+  // The frog on the hill in the corner beside the button row; the other corner holds the modes.
   Picture("DecoKing", r, "Art/UI/Opendlg/deco_king", kBottomLeft, {8, 20}, {210, 210});
-  Picture("DecoSlime", r, "Art/UI/Opendlg/deco_slime", kBottomRight, {-16, 40}, {170, 155});
 
   // Top bar: coins at the left, the game's name in the middle, settings at the right.
   CoinBar coins = MakeCoinBar("CoinBar", r, kTopLeft, {kSafeMargin + 16, -(kSafeMargin + 16)}, 340);
@@ -103,6 +103,15 @@ void BuildOpenDlg(GameObject& canvas) {
   engine::Button& equip = round("Equip", "Art/UI/Opendlg/icon_equip", "Home_Equip", 2);
   engine::Button& skin = round("Skin", "Art/UI/Opendlg/icon_skin", "Home_Skin", 3);
   engine::Button& seven = round("SevenDay", "Art/UI/Opendlg/icon_sevenday", "Home_SevenDay", 4);
+  // The modes: their own round button in the lower right corner, beside the level slots and the row
+  // (in neither), with the lock badge until the tutorial is won.
+  engine::Button& modes = RoundIconButton("Modes", r, "Art/UI/Opendlg/icon_modes", Tr("Home_Modes"),
+                                          kBottomRight, {-(kSafeMargin + 40), kBaseY}, kSize);
+  auto& entry = modes.gameObject().AddComponent<game::ModesEntry>();
+  entry.button = modes;
+  entry.lockBadge =
+      Picture("Lock", modes.gameObject().transform, "Art/UI/Opendlg/lock", kCenter, {0, 0}, {kSize, kSize})
+          .gameObject();
   constexpr float kHangRight = kSafeMargin + 16 + 120 + 56, kHangTop = kSafeMargin + 8;
   engine::Button& hang = RoundIconButton("Hanging", r, "Art/UI/Opendlg/icon_hang", Tr("Home_Hang"), kTopRight,
                                          {-kHangRight, -kHangTop}, 120);

@@ -1,6 +1,7 @@
 // The battle's pop-up templates under "Prefabs/Pop/": the banners (start, next layer, boss
 // warning), the pause window with its countdown and leave confirmation, the two result windows,
 // the revive offer and the repair-tool offer, and the chip icon they show.
+#include "content/battle/StatsBlock.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
 #include "engine/ui/LayoutRow.h"
@@ -156,14 +157,15 @@ void GiveRewards(Pop& pop, const RewardBlock& r) {
 }
 
 PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.65f, {980, 760}, Tr("Pop_Lose"));
-  Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -130}, {860, 70}, TextStyle::Fixed(42));
+  Transform& w = WindowPop(root, 0.65f, {980, 840}, Tr("Pop_Lose"));
+  Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -125}, {860, 70}, TextStyle::Fixed(42));
   lvInfo.bold = true;
-  RewardBlock r = Rewards(w, 30);  // midway between the caption and the buttons
-  Button& next = WindowButton("Next", w, {-300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Home"), 40);
+  content::RunStatsBlock(w, {0, 140});
+  RewardBlock r = Rewards(w, -20);  // between the figures and the buttons
+  Button& next = WindowButton("Next", w, {-300, -310}, {270, 120}, ButtonColor::Blue, Tr("Btn_Home"), 40);
   Button& restart =
-      WindowButton("Restart", w, {0, -260}, {270, 120}, ButtonColor::Green, Tr("Btn_Restart"), 40);
-  Button& shop = WindowButton("Shop", w, {300, -260}, {270, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
+      WindowButton("Restart", w, {0, -310}, {270, 120}, ButtonColor::Green, Tr("Btn_Restart"), 40);
+  Button& shop = WindowButton("Shop", w, {300, -310}, {270, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
   auto& pop = root.AddComponent<game::EndPop>();
   pop._next = Ref<Button>(next);
   pop._restart = Ref<Button>(restart);
@@ -173,20 +175,21 @@ PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
 });
 
 PrefabRegistration winPop("Prefabs/Pop/WinPop", [](GameObject& root) {
-  Transform& w = WindowPop(root, 0.55f, {980, 760}, Tr("Pop_Win"));
+  Transform& w = WindowPop(root, 0.55f, {980, 840}, Tr("Pop_Win"));
   for (int i = 0; i < 3; ++i) {
-    float side = i == 1 ? 150.f : 120.f;
+    float side = i == 1 ? 130.f : 105.f;
     Picture("Star" + std::to_string(i), w, "Art/UI/Kit/star", kTop,
-            {(i - 1) * 150.f, i == 1 ? -120.f : -150.f}, {side, side});
+            {(i - 1) * 140.f, i == 1 ? -110.f : -130.f}, {side, side});
   }
-  RewardBlock r = Rewards(w, 70);
-  Text& unlock = Label("UnlockInfoText", w, "", kCenter, {0, -150}, {800, 70},
-                       TextStyle::Fixed(44, Color::Hex(0x2f7d32)));
+  content::RunStatsBlock(w, {0, 130});
+  RewardBlock r = Rewards(w, -25);
+  Text& unlock = Label("UnlockInfoText", w, "", kCenter, {0, -230}, {800, 60},
+                       TextStyle::Fixed(42, Color::Hex(0x2f7d32)));
   unlock.bold = true;
   unlock.gameObject().SetActive(false);
   // "Home" sits where the defeat window has its own way home, so the thumb finds it in both.
-  Button& home = WindowButton("Home", w, {-250, -260}, {330, 120}, ButtonColor::Green, Tr("Btn_Home"), 40);
-  Button& shop = WindowButton("Shop", w, {250, -260}, {330, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
+  Button& home = WindowButton("Home", w, {-250, -320}, {330, 120}, ButtonColor::Green, Tr("Btn_Home"), 40);
+  Button& shop = WindowButton("Shop", w, {250, -320}, {330, 120}, ButtonColor::Blue, Tr("Btn_Shop"), 40);
   auto& pop = root.AddComponent<game::WinPop>();
   pop._home = Ref<Button>(home);
   pop._shop = Ref<Button>(shop);

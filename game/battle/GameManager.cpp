@@ -47,6 +47,8 @@ void GameManager::EndGamePopShow() {
   if (item && item->Num > 0 && !isUsedItem) {
     BattleServices::LoadPop("ItemUsePop");
     isUsedItem = true;
+  } else if (GameStateManager::HasInstance() && GameStateManager::Instance().mode) {
+    BattleServices::LoadPop("ModeResultPop");  // a mode's run ends in its own window
   } else {
     BattleServices::LoadPop("EndPop");
   }

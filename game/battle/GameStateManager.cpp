@@ -10,8 +10,11 @@
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "game/battle/BattleServices.h"
+#include "game/battle/BossRushRun.h"
+#include "game/battle/EndlessRun.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterCreateManager.h"
+#include "game/battle/RunStats.h"
 #include "game/foundation/TimeScale.h"
 #include "game/progress/CardContainer.h"
 #include "game/progress/CardSaveManager.h"
@@ -20,6 +23,7 @@
 namespace game {
 
 using engine::Debug;
+using engine::Ref;
 using engine::Time;
 
 void GameStateManager::Awake() {
@@ -45,6 +49,18 @@ void GameStateManager::GameStartState() {
   CardSaveManager::Instance().SaveDataJson();
 
   DiffRateSet();
+  gameObject().AddComponent<RunStats>();
+  switch (RunModeChoice::Instance().kind) {
+    case RunKind::BossRush:
+      mode = Ref<ModeRun>(gameObject().AddComponent<BossRushRun>());
+      break;
+    case RunKind::Endless:
+    case RunKind::Daily:
+      mode = Ref<ModeRun>(gameObject().AddComponent<EndlessRun>());
+      break;
+    case RunKind::Levels:
+      break;
+  }
   BattleServices::LoadPop("GameStartPop");
   CheckTypeAfter(1);
 }
@@ -72,6 +88,10 @@ bool GameStateManager::LevelStartPending() const {
 }
 
 void GameStateManager::CheckType() {
+  if (ModeRun* m = mode.get()) {
+    m->StartLevel();
+    return;
+  }
   int id = lvModel->Id();
   Debug::Log(std::to_string(id));
   const GameLvDataModel* row = _dic.Find(std::to_string(id));
@@ -114,6 +134,10 @@ void GameStateManager::ChooseCard() {
 }
 
 void GameStateManager::CurrentLvEnd() {
+  if (ModeRun* m = mode.get()) {
+    m->LevelEnded();
+    return;
+  }
   int lvMax = CalculateCurrentLvMax();
   Debug::Log("当前最高lv" + std::to_string(lvMax));
   if (lvModel->Lv() < lvMax) {

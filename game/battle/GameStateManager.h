@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/battle/GameLevelModel.h"
+#include "game/battle/ModeRun.h"
 #include "game/foundation/EventAction.h"
 #include "game/foundation/GameLvDataModel.h"
 #include "game/foundation/OrderedMap.h"
@@ -33,12 +34,16 @@ class GameStateManager : public SelfRegistered<GameStateManager> {
   OrderedMap<std::string, GameLvDataModel> _dic;
   bool isHaveCoinDoubleCard = false;
   bool isBossWeak = false;
+  // The mode this battle plays instead of the level table (null for a level run).
+  engine::Ref<ModeRun> mode;
 
   void Awake() override;
 
   void GameStartState();
   void DiffRateSet();
   void CheckType();
+  // The level start after `seconds` of game time, on the manager's level-start timer.
+  void CheckTypeAfter(float seconds);
   // The next level's start (or a boss fight's spawn) waits on a timer of this manager.
   bool LevelStartPending() const;
   void CreateMonster();
@@ -54,8 +59,6 @@ class GameStateManager : public SelfRegistered<GameStateManager> {
   void SetLensSize(float size);
 
  private:
-  void CheckTypeAfter(float seconds);
-
   int _levelStart = 0;  // engine::Timers::Id
   float _fallbackLens = 5;
 };

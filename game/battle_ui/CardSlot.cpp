@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameStateManager.h"
+#include "game/battle/RunStats.h"
 #include "game/battle_ui/ChooseCardPop.h"
 #include "game/localization/LocalText.h"
 #include "game/player/CardEffects.h"
@@ -37,6 +38,7 @@ void CardSlot::Choose() {
 void CardSlot::CardEffect() {
   const std::string& id = cardDataModel.Id;
   if (auto* player = engine::FindObjectOfType<PlayerManager>()) CardEffects::Apply(id, *player);
+  RunStats::CardTaken();
   if (id == "HpAdd") return;
   OrderedMap<std::string, CardSave> one;
   one.Add(id, CardSave{id});

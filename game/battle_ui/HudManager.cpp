@@ -141,6 +141,10 @@ void HudManager::HpChangeShow(int num) {
 
 void HudManager::LvChangeShow() {
   if (!lvText || !GameStateManager::HasInstance() || !GameStateManager::Instance().lvModel) return;
+  if (ModeRun* mode = GameStateManager::Instance().mode.get()) {
+    lvText->text = mode->Caption();
+    return;
+  }
   GameLevelModel& lv = *GameStateManager::Instance().lvModel;
   if (GameBaseModel::Instance().currentDiff != 0)
     lvText->text = LocalFormat("Hud_LayerLv", "第{0}层{1}关", lv.Layer(), lv.Lv());

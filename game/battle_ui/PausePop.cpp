@@ -31,7 +31,10 @@ void PausePop::Start() {
   if (_goOn) _goOn->onClick.AddListener([this] { GoOn(); });
   if (_return) _return->onClick.AddListener([this] { Return(); });
   if (_shop) _shop->onClick.AddListener([this] { Shop(); });
-  if (lvText) {
+  ModeRun* mode = GameStateManager::HasInstance() ? GameStateManager::Instance().mode.get() : nullptr;
+  if (lvText && mode) {
+    lvText->text = mode->Caption();
+  } else if (lvText) {
     GameLevelModel stored;  // the preference store holds the running battle's position
     GameLevelModel& lv = GameStateManager::HasInstance() && GameStateManager::Instance().lvModel
                              ? *GameStateManager::Instance().lvModel

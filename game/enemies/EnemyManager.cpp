@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
@@ -14,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleServices.h"
+#include "game/battle/RunStats.h"
 #include "game/player/Angles.h"
 
 namespace game {
@@ -102,7 +105,13 @@ engine::Bounds EnemyManager::ArenaBounds() const {
 
 void EnemyManager::TakeDamage(float damage) {
   if (!enemyModel) return;
+  const float before = enemyModel->Health;
   enemyModel->Health -= damage;
+  // The battle's figures: what the hit took of the health left, and the kill it made.
+  if (before >= 0.1f) {
+    RunStats::Damage(std::min(damage, before));
+    if (enemyModel->Health < 0.1f) RunStats::Kill();
+  }
   BossHpEvent.Invoke(damage);
   HealthCheck();
 }

@@ -19,6 +19,7 @@
 #include "engine/time/Timers.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/GameStateManager.h"
+#include "game/battle/RunStats.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyMissileBase.h"
 #include "game/foundation/EquipDataManager.h"
@@ -103,6 +104,7 @@ void PlayerManager::TakeDamage(int damage) {
   StartCoroutine(PlayerInjuredFlash());
   StartCoroutine(Injured());
   if (roleModel) roleModel->DecreaseHealth(damage);
+  RunStats::HeartLost(damage);
 }
 
 engine::Routine PlayerManager::Injured() {

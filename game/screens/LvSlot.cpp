@@ -3,6 +3,7 @@
 #include "engine/io/Debug.h"
 #include "engine/io/Resources.h"
 #include "game/audio/AudioManager.h"
+#include "game/battle/ModeRun.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameLvDataManager.h"
 #include "game/localization/LocalText.h"
@@ -75,6 +76,7 @@ void LvSlot::GameStart() {
   GameBaseModel& model = GameBaseModel::Instance();
   model.currentDiffDic = std::move(rows);
   model.currentDiff = difficulty;
+  RunModeChoice::Instance().kind = RunKind::Levels;  // a level slot plays the level table
   engine::Debug::Log(std::to_string(difficulty) + "aaaa");
   if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(startClip);
   if (SceneFadeInOut* fader = SceneFadeInOut::Find()) {

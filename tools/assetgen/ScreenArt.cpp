@@ -239,7 +239,8 @@ void homeParts(Output& out) {
   const I icons[] = {{"icon_shop", Glyph::Bag, pal::orange},     {"icon_skin", Glyph::Shirt, pal::purple},
                      {"icon_skill", Glyph::Bolt, pal::gold},     {"icon_equip", Glyph::Shield, pal::blue},
                      {"icon_hang", Glyph::Hourglass, pal::gold}, {"icon_sevenday", Glyph::Calendar, pal::red},
-                     {"icon_set", Glyph::Gear, hex(0x9aa7bd)},   {"icon_start", Glyph::Swords, pal::gold}};
+                     {"icon_set", Glyph::Gear, hex(0x9aa7bd)},   {"icon_start", Glyph::Swords, pal::gold},
+                     {"icon_modes", Glyph::Crown, pal::gold}};
   for (const I& i : icons) {
     Canvas lay(128, 128);
     drawGlyph(lay, i.g, {64, 62}, 46, i.c);

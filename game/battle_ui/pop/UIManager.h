@@ -72,6 +72,8 @@ class UIManager : public MonoSingleton<UIManager> {
       {"Prefabs/Pop/ChestOpenPop", UICanvas::HomePop},  // ChestPopShow picks the canvas
       {"Prefabs/Pop/SevenDayPop", UICanvas::HomePop, ByName::LoadPopOnCanvas0},
       {"Prefabs/Pop/QuitPop", UICanvas::HomePop},
+      {"Prefabs/Pop/ModesPop", UICanvas::HomePop, ByName::LoadPopOnCanvas0},
+      {"Prefabs/Pop/ModeResultPop", UICanvas::BattlePop, ByName::LoadPop},
   };
   static constexpr std::size_t kWindowCount = std::size(kWindows);
 

@@ -1,0 +1,20 @@
+#include "game/battle/ModeRun.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+const ModeRun::Outcome& ModeRun::Conclude() {
+  if (!_concluded) {
+    _concluded = true;
+    _outcome.cleared = _cleared;
+    Settle(_outcome);
+  }
+  return _outcome;
+}
+
+ModeRun* ModeRun::Current() {
+  return engine::FindObjectOfType<ModeRun>();
+}
+
+}  // namespace game

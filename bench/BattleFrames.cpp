@@ -1,7 +1,8 @@
 // A measuring program, run by hand: the real game headless, played by the bot (the menu bot taps
 // through the screens, the battle bot fights) as a returning player, through level after level.
 // It prints the worst frames (first frames, scene loads and level ends included), the allocations
-// of the steady battle frames (operator new on the main thread), and with --render the drawing
+// of the steady battle frames (operator new and every malloc, calloc and realloc on the main
+// thread, SDL's and the libraries' own included), and with --render the drawing
 // time of every battle frame with SDL's software renderer at 1920x1080.
 //
 //   BattleFrames [--frames N] [--render] [--trace N]
@@ -9,8 +10,9 @@
 // A steady battle frame is one of the battle scene, two seconds after its load, in which no object
 // or component was made or destroyed, no routine started (its coroutine frame is allocated), no
 // picture decoded (the next scene's, during the fade out) and no log line was written (a throw, a
-// level's end, a save), nor in the frame before (whose new components start in this one). Any allocation in one is a fault: the program says so and
-// ends with status 1. --trace N prints the call stacks of the first N of them.
+// level's end, a save), nor in the frame before (whose new components start in this one). Any allocation in
+// one is a fault: the program says so and ends with status 1. --trace N prints the call stacks of the first N
+// of them.
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -29,13 +31,22 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
 #include "engine/render/Graphics.h"
-#include "engine/time/Routine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureMemory.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/UISystem.h"
+
+// glibc's own allocator, under the counting malloc below.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+}
 
 namespace {
 thread_local bool t_counting = false;
+thread_local bool t_inside = false;  // taking a stack, which may allocate itself
 size_t g_allocs = 0;
 
 // The call stacks of the frame's first allocations, printed once the frame turns out steady.
@@ -49,19 +60,56 @@ Stack g_stacks[kKeptStacks];
 int g_kept = 0;
 bool g_keep = false;
 
-void* Allocate(std::size_t n) {
-  if (t_counting) {
-    ++g_allocs;
-    if (g_keep && g_kept < kKeptStacks) {
-      Stack& s = g_stacks[g_kept++];
-      s.depth = backtrace(s.frames, kDepth);
-      s.bytes = n;
-    }
+void Count(std::size_t n) {
+  if (!t_counting || t_inside) return;
+  t_inside = true;
+  ++g_allocs;
+  if (g_keep && g_kept < kKeptStacks) {
+    Stack& s = g_stacks[g_kept++];
+    s.depth = backtrace(s.frames, kDepth);
+    s.bytes = n;
   }
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  t_inside = false;
+}
+
+void* Allocate(std::size_t n) {
+  Count(n);
+  if (void* p = __libc_malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 }  // namespace
+
+// Every C allocation of the process goes through these (the executable's definitions come before
+// the C library's), so SDL's surfaces and the libraries' buffers are counted as well.
+extern "C" {
+void* malloc(std::size_t n) {
+  Count(n);
+  return __libc_malloc(n);
+}
+void* calloc(std::size_t n, std::size_t size) {
+  Count(n * size);
+  return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t n) {
+  Count(n);
+  return __libc_realloc(p, n);
+}
+void* aligned_alloc(std::size_t align, std::size_t n) {
+  Count(n);
+  return __libc_memalign(align, n);
+}
+void* memalign(std::size_t align, std::size_t n) {
+  Count(n);
+  return __libc_memalign(align, n);
+}
+int posix_memalign(void** out, std::size_t align, std::size_t n) {
+  Count(n);
+  void* p = __libc_memalign(align, n);
+  if (!p) return 12;  // ENOMEM
+  *out = p;
+  return 0;
+}
+}
 
 void* operator new(std::size_t n) {
   return Allocate(n);
@@ -174,10 +222,10 @@ int main(int argc, char** argv) {
     }
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     t_counting = false;
-    const bool changedNow = engine::Object::createdCount() != made ||
-                            engine::Object::destroyedCount() != gone || engine::Debug::linesWritten() != lines ||
-                            engine::Scheduler::Get().startedCount() != routines ||
-                            engine::TextureMemory::madeCount() != textures;
+    const bool changedNow =
+        engine::Object::createdCount() != made || engine::Object::destroyedCount() != gone ||
+        engine::Debug::linesWritten() != lines || engine::Scheduler::Get().startedCount() != routines ||
+        engine::TextureMemory::madeCount() != textures;
     const bool changed = changedNow || changedBefore;
     changedBefore = changedNow;
     if (settledBattle && !changed && g_allocs > 0 && trace > 0) {
@@ -196,11 +244,12 @@ int main(int argc, char** argv) {
   int loads = int(std::count_if(rec.begin(), rec.end(), [](auto& r) { return r.framesInScene == 0; }));
   std::printf("%zu frames (%d scene loads), %d over 16.7 ms; the worst:\n", rec.size(), loads, over);
   for (size_t i = 0; i < std::min<size_t>(10, worst.size()); ++i)
-    std::printf("  frame %5d  %7.2f ms  %s (frame %d of the scene)%s\n", worst[i].index, worst[i].ms,
-                worst[i].scene.c_str(), worst[i].framesInScene,
-                worst[i].objectsChanged
-                    ? ", an event (objects made or destroyed, a routine started, a picture decoded, a line logged)"
-                    : "");
+    std::printf(
+        "  frame %5d  %7.2f ms  %s (frame %d of the scene)%s\n", worst[i].index, worst[i].ms,
+        worst[i].scene.c_str(), worst[i].framesInScene,
+        worst[i].objectsChanged
+            ? ", an event (objects made or destroyed, a routine started, a picture decoded, a line logged)"
+            : "");
 
   // Each scene load: the frame that built the scene (its last frame of the scene before) and the new
   // scene's first frame (its components' starts).
@@ -223,15 +272,19 @@ int main(int argc, char** argv) {
       allocating += r.allocs > 0;
     }
   }
-  std::printf("%zu steady battle frames: %zu allocate (max %.0f per frame)\n", steadyAllocs.size(), allocating,
-              Percentile(steadyAllocs, 1.0));
+  std::printf("%zu steady battle frames: %zu allocate (max %.0f per frame)\n", steadyAllocs.size(),
+              allocating, Percentile(steadyAllocs, 1.0));
   std::printf("%zu battle frames with events: allocations per frame median %.0f, max %.0f\n",
               busyAllocs.size(), Percentile(busyAllocs, 0.5), Percentile(busyAllocs, 1.0));
-  std::printf("battle frame time median %.3f ms, 99%% %.3f ms\n", Percentile(fms, 0.5), Percentile(fms, 0.99));
-  if (render)
+  std::printf("battle frame time median %.3f ms, 99%% %.3f ms\n", Percentile(fms, 0.5),
+              Percentile(fms, 0.99));
+  if (render) {
     std::printf("battle drawing (SDL software renderer, %dx%d) median %.2f ms (%.0f fps), 99%% %.2f ms\n",
                 engine::Graphics::pixelWidth(), engine::Graphics::pixelHeight(), Percentile(rms, 0.5),
                 1000.0 / std::max(Percentile(rms, 0.5), 1e-6), Percentile(rms, 0.99));
+    std::printf("copies left out under the opaque floor: %.1f a frame\n",
+                double(engine::Graphics::hiddenCopies()) / double(std::max<size_t>(rec.size(), 1)));
+  }
   if (render) {
     std::vector<FrameRecord> slow = rec;
     std::sort(slow.begin(), slow.end(), [](auto& a, auto& b) { return a.renderMs > b.renderMs; });

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -114,6 +115,11 @@ Application::Application(AppOptions options) : _options(std::move(options)) {
 Application::~Application() {
   Shutdown();
   if (_current == this) _current = nullptr;
+}
+
+double Application::monotonicMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 double Application::msSinceStart() {
@@ -408,7 +414,9 @@ void Application::Frame() {
     Graphics::EndFrame();
     if (!_firstFrameShown) {
       _firstFrameShown = true;
-      Debug::Log("Start-up: the first frame shown " + std::to_string(int(msSinceStart())) + " ms after start");
+      Debug::Log(fmt::format(
+          "Start-up: the first frame shown {} ms after start (at {:.3f} ms on the monotonic clock)",
+          int(msSinceStart()), monotonicMs()));
     }
   }
 
@@ -417,13 +425,15 @@ void Application::Frame() {
   if (_options.maxFrames >= 0 && Time::frameCount >= _options.maxFrames) Quit(_exit);
   if (_script && _script->Finished() && _options.headless) Quit(_exit);
 
-  // Without vsync (a software renderer, some drivers) a window would spin a core; keep it near
-  // the display's pace instead. Headless runs go as fast as they can by design.
+  // Without vsync (a software renderer, some drivers) a window would spin a core; keep it to the
+  // display's pace instead (with vsync the frame already took that long, and nothing waits).
+  // Headless runs go as fast as they can by design.
   if (!_options.headless) {
     const double frameSeconds =
         double(SDL_GetPerformanceCounter() - _lastCounter) / double(SDL_GetPerformanceFrequency());
-    constexpr double kMinFrame = 1.0 / 144.0;
-    if (frameSeconds < kMinFrame) SDL_Delay(static_cast<Uint32>((kMinFrame - frameSeconds) * 1000.0));
+    const double minFrame = Graphics::minFrameSeconds();
+    if (frameSeconds < minFrame)
+      SDL_Delay(static_cast<Uint32>(std::lround((minFrame - frameSeconds) * 1000.0)));
   }
 }
 
@@ -441,8 +451,9 @@ int Application::Run() {
                       std::to_string(_options.screenshotFrames));
     if (_exit == 0) _exit = 1;
   }
-  Debug::Log(fmt::format("Texture memory: at most {:.1f} MB held by the game's images (in memory and uploaded)",
-                         FrameLoop::texturePeakBytes() / 1048576.0));
+  Debug::Log(
+      fmt::format("Texture memory: at most {:.1f} MB held by the game's images (in memory and uploaded)",
+                  FrameLoop::texturePeakBytes() / 1048576.0));
   PlayerPrefs::Save();
   if (_placement && !_placement->Save(DataFolder::Path() / WindowPlacement::kFileName))
     Debug::LogWarning("The window's place could not be saved");

@@ -35,6 +35,9 @@ class Application {
   static bool autoplay() { return _current && _current->_options.autoplay; }
   // Milliseconds since the program started (measured from its static initialisation).
   static double msSinceStart();
+  // The system's monotonic clock (CLOCK_MONOTONIC on Linux), which a launcher can read before it
+  // starts the program: start-up measured from the process start.
+  static double monotonicMs();
 
   bool Init();
   void Frame();

@@ -17,7 +17,9 @@ namespace {
 // SDL's software renderer stretches a copy with linear filtering by building intermediate surfaces
 // on every call, several times the cost of a straight copy. Art drawn at one size frame after frame
 // (the floor's tiles, a window's panels) is stretched once into a texture of that size and copied
-// straight from then on; the least recently used stretches go when they pass a memory budget.
+// straight from then on; the least recently used stretches go when they pass a budget of what two
+// screens hold (a frame draws little more than that), never one drawn in the same frame: a
+// stretch that finds no room is drawn unkept.
 struct Stretch {
   SDL_Texture* source;
   SDL_Rect rect;
@@ -25,7 +27,7 @@ struct Stretch {
   SDL_Texture* tex;
   uint64_t used;  // frame of the last copy
 };
-constexpr size_t kStretchBudget = size_t(48) << 20;
+constexpr size_t kStretchScreens = 2;
 constexpr int kStretchMaxSide = 4096;
 constexpr size_t kStretchCount = 256;  // kept room: a steady frame allocates nothing
 
@@ -38,7 +40,9 @@ struct State {
   uint64_t generation = 1;
   std::optional<Rect> clip;
   bool clipEmpty = false;  // a clip of no area: nothing is drawn
-  bool software = false;   // SDL's software renderer: stretched copies go through `stretches`
+  std::optional<Rect> hidden;
+  uint64_t hiddenCopies = 0;
+  bool software = false;  // SDL's software renderer: stretched copies go through `stretches`
   Uint32 uploadFormat = SDL_PIXELFORMAT_UNKNOWN;  // the renderer's first 32-bit format with alpha
   uint64_t frame = 0;
   std::vector<Stretch> stretches;
@@ -96,12 +100,15 @@ SDL_Texture* Stretched(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
       return s.tex;
     }
   size_t bytes = size_t(w) * size_t(h) * 4;
-  if (w > kStretchMaxSide || h > kStretchMaxSide || bytes > kStretchBudget / 4) return nullptr;
-  while (!g.stretches.empty() &&
-         (g.stretchBytes + bytes > kStretchBudget || g.stretches.size() >= kStretchCount)) {
-    size_t oldest = 0;
-    for (size_t i = 1; i < g.stretches.size(); ++i)
-      if (g.stretches[i].used < g.stretches[oldest].used) oldest = i;
+  const size_t budget = kStretchScreens * size_t(std::max(g.pw, 1)) * size_t(std::max(g.ph, 1)) * 4;
+  if (w > kStretchMaxSide || h > kStretchMaxSide || bytes > budget / 2) return nullptr;
+  while (g.stretchBytes + bytes > budget || g.stretches.size() >= kStretchCount) {
+    size_t oldest = g.stretches.size();
+    for (size_t i = 0; i < g.stretches.size(); ++i)
+      if (g.stretches[i].used != g.frame &&
+          (oldest == g.stretches.size() || g.stretches[i].used < g.stretches[oldest].used))
+        oldest = i;
+    if (oldest == g.stretches.size()) return nullptr;  // all drawn in this frame
     DropStretch(oldest);
   }
   Uint32 format = 0;
@@ -263,6 +270,13 @@ bool Graphics::InitWindow(const std::string& title, int width, int height) {
   return true;
 }
 
+double Graphics::minFrameSeconds() {
+  if (!g.window || !g.renderer) return 0;
+  SDL_DisplayMode mode;
+  int hz = SDL_GetWindowDisplayMode(g.window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  return 1.0 / hz;
+}
+
 bool Graphics::InitOffscreen(int width, int height) {
   Shutdown();
   if (width <= 0 || height <= 0) {
@@ -401,7 +415,10 @@ void Graphics::DrawSprite(const Sprite& s, Rect dst, Color tint, float rotationD
   // SDL turns clockwise about a centre measured from the top-left of dst.
   SDL_FPoint centre{pivot.x * dst.width, (1 - pivot.y) * dst.height};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (!flip && std::fmod(rotationDeg, 360.f) == 0) return Copy(t, src, d);
+  if (!flip && std::fmod(rotationDeg, 360.f) == 0) {
+    if (Hidden(dst)) return;
+    return Copy(t, src, d);
+  }
   SDL_RenderCopyExF(g.renderer, t, &src, &d, -double(rotationDeg), &centre, SDL_RendererFlip(flip));
 }
 
@@ -470,7 +487,8 @@ void Graphics::DrawTiled(const Sprite& s, Rect dst, Vector2 tileSizePx, Color ti
       int srcW = std::max(1, int(std::lround(s.w * fx)));
       // The cut-off part of the top row is the top of the image: keep its bottom.
       SDL_Rect src{s.x, s.y + s.h - srcH, srcW, srcH};
-      Blit(t, src, Rect{dst.x + x, dst.y + y, tw * fx, th * fy});
+      Rect to{dst.x + x, dst.y + y, tw * fx, th * fy};
+      if (!Hidden(to)) Blit(t, src, to);
     }
   }
 }
@@ -504,6 +522,23 @@ void Graphics::SetClip(std::optional<Rect> c) {
 
 std::optional<Rect> Graphics::clip() {
   return g.clip;
+}
+
+void Graphics::SetHidden(std::optional<Rect> hidden) {
+  g.hidden = hidden;
+}
+
+uint64_t Graphics::hiddenCopies() {
+  return g.hiddenCopies;
+}
+
+bool gfx::Hidden(const Rect& dst) {
+  const std::optional<Rect>& h = g.hidden;
+  if (!h || !(dst.x >= h->x && dst.y >= h->y && dst.x + dst.width <= h->x + h->width &&
+              dst.y + dst.height <= h->y + h->height))
+    return false;
+  ++g.hiddenCopies;
+  return true;
 }
 
 }  // namespace engine

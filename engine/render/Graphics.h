@@ -47,6 +47,11 @@ class Graphics {
 
   static void BeginFrame(Color clear);
   static void EndFrame();  // presents (window mode only)
+  // The least time a window's frame should take: one refresh of the window's display (60 Hz when
+  // it gives none); zero offscreen. A renderer that waits for vsync takes that long anyway; one
+  // whose vsync is only asked for and not kept (SDL's software renderer in a plain X window, some
+  // drivers) is held to it by the frame loop's timed cap.
+  static double minFrameSeconds();
   static bool SaveScreenshot(const std::filesystem::path& png);
   static PixelBuffer ReadPixels();
 
@@ -62,6 +67,11 @@ class Graphics {
   static void FillRect(Rect dst, Color c);
   static void SetClip(std::optional<Rect> clip);
   static std::optional<Rect> clip();
+  // An area that something opaque drawn later in the frame will cover: tiles and unturned sprites
+  // that lie wholly inside it are not drawn. nullopt: none.
+  static void SetHidden(std::optional<Rect> hidden);
+  // Copies left out so far for lying under the hidden area (diagnostics and tests).
+  static uint64_t hiddenCopies();
 
   // Text: UTF-8 with Chinese. The font is FLAIL_FONT (setting or environment; "file" or
   // "file#faceIndex", a relative file found in the assets first) or, where fontconfig exists,

@@ -16,6 +16,8 @@ bool Drawable();
 void Tint(SDL_Texture* t, Color c);
 // Blending on, or off for opaque art drawn untinted and unturned (the same pixels, less work).
 void SetBlend(Texture& tex, SDL_Texture* t, Color tint, float rotationDeg);
+// Whether dst (output pixels) lies wholly inside the area set by Graphics::SetHidden; counts it.
+bool Hidden(const Rect& dst);
 // Copies src to dst (output pixels, lower-left origin); empty rectangles draw nothing.
 void Blit(SDL_Texture* t, const SDL_Rect& src, const Rect& dst);
 // Uploads a surface to the current renderer in the pixel format it blends fastest (its first

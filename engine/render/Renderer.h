@@ -22,6 +22,9 @@ class Renderer : public Component {
   virtual void Render(const Camera& cam) = 0;
   // World-space bounds for culling; nullopt: always drawn.
   virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
+  // A world-space rectangle this renderer covers wholly with opaque pixels when it draws (an
+  // opaque floor); what is drawn before it and lies wholly under it is not drawn. nullopt: none.
+  virtual std::optional<Rect> OpaqueWorldRect() const { return std::nullopt; }
 };
 
 }  // namespace engine

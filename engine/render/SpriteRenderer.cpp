@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -43,6 +44,14 @@ std::optional<Rect> SpriteRenderer::WorldBounds() const {
     minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
   }
   return Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+std::optional<Rect> SpriteRenderer::OpaqueWorldRect() const {
+  if (!sprite || !sprite->texture || color.a < 1 || drawMode == DrawMode::Sliced) return std::nullopt;
+  if (drawMode == DrawMode::Simple && std::fabs(std::fmod(transform().rotation(), 360.f)) >= 1e-4f)
+    return std::nullopt;
+  if (!sprite->texture->opaque()) return std::nullopt;
+  return LocalRect();
 }
 
 void SpriteRenderer::Render(const Camera& cam) {

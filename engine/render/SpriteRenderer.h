@@ -23,6 +23,8 @@ class SpriteRenderer : public Renderer {
 
   void Render(const Camera& cam) override;
   std::optional<Rect> WorldBounds() const override;
+  // Tiled or unturned, fully opaque art at full alpha: its whole rectangle.
+  std::optional<Rect> OpaqueWorldRect() const override;
 
   // The drawn rectangle in world units before rotation (lower-left corner and size), and the
   // pivot (0..1 within it) that sits on the transform's position, flips applied.

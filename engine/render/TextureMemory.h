@@ -8,7 +8,7 @@ namespace engine {
 // RGBA copy of its pixels in memory (4 bytes a pixel); each one drawn also has a copy of the same
 // size with the renderer (counted in `uploadedBytes`; what a driver adds is not counted). With SDL's
 // software renderer, art drawn stretched keeps a copy at its drawn size too (`stretchedBytes`, part
-// of `uploadedBytes`), dropped with its texture or when the kept copies pass 48 MB.
+// of `uploadedBytes`), dropped with its texture or when the kept copies pass what two screens hold.
 namespace TextureMemory {
 size_t memoryBytes();
 size_t uploadedBytes();

@@ -1,5 +1,7 @@
 #include "game/foundation/boot/LoadingManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -37,8 +39,9 @@ engine::Routine LoadingManager::StartLoading_1() {
     counter += 8;
     SetLoadingPercentage(std::min(counter, 99));
     if (counter == 16)  // the bar's first step, drawn in this frame
-      engine::Debug::Log("Start-up: the loading bar moves " + std::to_string(int(engine::Application::msSinceStart())) +
-                         " ms after start");
+      engine::Debug::Log(fmt::format(
+          "Start-up: the loading bar moves {} ms after start (at {:.3f} ms on the monotonic clock)",
+          int(engine::Application::msSinceStart()), engine::Application::monotonicMs()));
     co_await engine::WaitForSeconds(0.1f);
   }
   engine::Debug::Log("出啦了");

@@ -226,6 +226,48 @@ TEST_F(RenderWorldTest, TiledRendererFillsItsSizeWithTiles) {
   EXPECT_EQ(At(30, 42), kBlack);
 }
 
+// An opaque floor over a tiled background: the background's tiles wholly under the floor and a
+// sprite wholly under it are left out, and the frame shows what it showed with them drawn. A
+// translucent floor hides nothing.
+TEST_F(RenderWorldTest, WhatAnOpaqueFloorCoversIsNotDrawn) {
+  Png("Art/Bg", 4, 4, Solid(kBlue));
+  Png("Art/Floor", 4, 4, [](int x, int) { return x < 2 ? kRed : kGreen; });
+  Png("Art/Dot", 4, 4, Solid(kWhite));
+  for (const char* a : {"Art/Bg", "Art/Floor", "Art/Dot"})
+    WriteText(root / (std::string(a) + ".sprite.json"), R"({"ppu":4})");
+  MakeCamera({0, 0}, 4);  // 64 px square, 8 px per unit
+  auto& bg = MakeSprite("Bg", Load("Art/Bg"), {0, 0}, -20);
+  bg.drawMode = SpriteRenderer::DrawMode::Tiled;
+  bg.size = {8, 8};  // 64 tiles of 8 px
+  auto& floor = MakeSprite("Floor", Load("Art/Floor"), {0, 0}, -10);
+  floor.drawMode = SpriteRenderer::DrawMode::Tiled;
+  floor.size = {4, 4};  // pixels 16..48
+  MakeSprite("Under", Load("Art/Dot"), {0.5f, 0.5f}, -15);
+  MakeSprite("Over", Load("Art/Dot"), {1.5f, -1.5f}, 0);
+
+  Frame();
+  uint64_t hidden = Graphics::hiddenCopies();
+  RenderSystem::RenderWorld();
+  // Of the background only the four tiles inside 17..47 (a pixel kept at each edge) are left out.
+  EXPECT_EQ(Graphics::hiddenCopies() - hidden, 4u);
+  EXPECT_EQ(RenderSystem::lastCulled(), 1) << "the sprite under the floor";
+  EXPECT_EQ(At(1, 1), kBlue);
+  EXPECT_EQ(At(15, 40), kBlue);
+  EXPECT_EQ(At(17, 17), kRed);
+  EXPECT_EQ(At(25, 26), kRed) << "where a hidden tile was";
+  EXPECT_EQ(At(33, 35), kRed) << "where the hidden sprite was";
+  EXPECT_EQ(At(38, 35), kGreen);
+  EXPECT_EQ(At(47, 47), kGreen);
+  EXPECT_EQ(At(45, 20), kWhite) << "what is drawn after the floor";
+
+  floor.color.a = 0.5f;
+  Frame();
+  hidden = Graphics::hiddenCopies();
+  RenderSystem::RenderWorld();
+  EXPECT_EQ(Graphics::hiddenCopies(), hidden);
+  EXPECT_EQ(RenderSystem::lastCulled(), 0);
+}
+
 TEST_F(RenderWorldTest, VirtualCameraFollowsInsideItsBounds) {
   Camera& cam = MakeCamera({0, 0}, 5);
   auto& target = GameObject::Create("Player");

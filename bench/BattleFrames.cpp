@@ -9,7 +9,8 @@
 //
 // A steady battle frame is one of the battle scene, two seconds after its load, in which no object
 // or component was made or destroyed, no routine started (its coroutine frame is allocated), no
-// picture decoded (the next scene's, during the fade out) and no log line was written (a throw, a
+// picture decoded (the next scene's, during the fade out) or first shown (its upload, or its first
+// kept stretch at a size) and no log line was written (a throw, a
 // level's end, a save), nor in the frame before (whose new components start in this one). Any allocation in
 // one is a fault: the program says so and ends with status 1. --trace N prints the call stacks of the first N
 // of them.
@@ -207,7 +208,8 @@ int main(int argc, char** argv) {
     g_keep = settledBattle && trace > 0;
     const uint64_t made = engine::Object::createdCount(), gone = engine::Object::destroyedCount(),
                    lines = engine::Debug::linesWritten(), routines = engine::Scheduler::Get().startedCount(),
-                   textures = engine::TextureMemory::madeCount();
+                   textures = engine::TextureMemory::madeCount(),
+                   copies = engine::TextureMemory::rendererCopiesMade();
     t_counting = true;
     auto t0 = Clock::now();
     app.Frame();
@@ -225,7 +227,8 @@ int main(int argc, char** argv) {
     const bool changedNow =
         engine::Object::createdCount() != made || engine::Object::destroyedCount() != gone ||
         engine::Debug::linesWritten() != lines || engine::Scheduler::Get().startedCount() != routines ||
-        engine::TextureMemory::madeCount() != textures;
+        engine::TextureMemory::madeCount() != textures ||
+        engine::TextureMemory::rendererCopiesMade() != copies;
     const bool changed = changedNow || changedBefore;
     changedBefore = changedNow;
     if (settledBattle && !changed && g_allocs > 0 && trace > 0) {
@@ -244,12 +247,11 @@ int main(int argc, char** argv) {
   int loads = int(std::count_if(rec.begin(), rec.end(), [](auto& r) { return r.framesInScene == 0; }));
   std::printf("%zu frames (%d scene loads), %d over 16.7 ms; the worst:\n", rec.size(), loads, over);
   for (size_t i = 0; i < std::min<size_t>(10, worst.size()); ++i)
-    std::printf(
-        "  frame %5d  %7.2f ms  %s (frame %d of the scene)%s\n", worst[i].index, worst[i].ms,
-        worst[i].scene.c_str(), worst[i].framesInScene,
-        worst[i].objectsChanged
-            ? ", an event (objects made or destroyed, a routine started, a picture decoded, a line logged)"
-            : "");
+    std::printf("  frame %5d  %7.2f ms  %s (frame %d of the scene)%s\n", worst[i].index, worst[i].ms,
+                worst[i].scene.c_str(), worst[i].framesInScene,
+                worst[i].objectsChanged ? ", an event (objects made or destroyed, a routine started, a "
+                                          "picture decoded or first shown, a line logged)"
+                                        : "");
 
   // Each scene load: the frame that built the scene (its last frame of the scene before) and the new
   // scene's first frame (its components' starts).

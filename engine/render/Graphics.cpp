@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "engine/io/Debug.h"
 #include "engine/render/GraphicsInternals.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureMemory.h"
 
 namespace engine {
@@ -47,6 +49,7 @@ struct State {
   uint64_t frame = 0;
   std::vector<Stretch> stretches;
   size_t stretchBytes = 0;
+  uint64_t stretchesMade = 0;
 };
 State g;
 
@@ -127,6 +130,7 @@ SDL_Texture* Stretched(SDL_Texture* t, const SDL_Rect& src, int w, int h) {
     return nullptr;
   }
   g.stretches.push_back({t, src, w, h, out, g.frame});
+  ++g.stretchesMade;
   g.stretchBytes += bytes;
   return out;
 }
@@ -222,6 +226,10 @@ void gfx::Blit(SDL_Texture* t, const SDL_Rect& src, const Rect& dst) {
 
 size_t TextureMemory::stretchedBytes() {
   return g.stretchBytes;
+}
+
+uint64_t gfx::StretchesMade() {
+  return g.stretchesMade;
 }
 
 void gfx::Forget(SDL_Texture* t) {
@@ -403,6 +411,109 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& png) {
   return ok;
 }
 
+namespace {
+
+// The software renderer's own surface (the window's or the offscreen one) while it draws there
+// rather than into a texture; null otherwise.
+SDL_Surface* SoftwareTarget() {
+  if (!g.software || SDL_GetRenderTarget(g.renderer)) return nullptr;
+  SDL_Surface* s = g.target ? g.target : (g.window ? SDL_GetWindowSurface(g.window) : nullptr);
+  return s && s->format->BytesPerPixel == 4 ? s : nullptr;
+}
+
+// A turned or mirrored copy drawn by hand into the software renderer's surface: every output pixel
+// whose centre falls inside the turned rectangle samples the source bilinearly (alpha-weighted,
+// so transparent texels add no dark rim), takes the tint and is blended over what is there. SDL's
+// own turned copy makes fresh surfaces on every call (the source region, its stretch, the turn
+// and its mask); this makes none. False when it cannot, and SDL draws it instead.
+bool DrawTurned(Texture& tex, const SDL_Rect& src, const Rect& dst, Color tint, float rotationDeg,
+                Vector2 pivot, bool flipX, bool flipY) {
+  SDL_Surface* target = SoftwareTarget();
+  SDL_Surface* from = tex.surface();
+  if (!target || !from || from->format->format != SDL_PIXELFORMAT_RGBA32 || src.w <= 0 || src.h <= 0 ||
+      src.x < 0 || src.y < 0 || src.x + src.w > from->w || src.y + src.h > from->h)
+    return false;
+  if (SDL_RenderFlush(g.renderer) != 0) return false;  // what was queued before lands first
+  // Output coordinates from the top-left with y down, as the surface's rows run.
+  const float left = dst.x, top = float(g.ph) - (dst.y + dst.height);
+  const float cx = left + pivot.x * dst.width, cy = top + (1 - pivot.y) * dst.height;
+  const float a = rotationDeg * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+  // Counter-clockwise on screen: with y down a point d from the centre goes to (c dx + s dy,
+  // -s dx + c dy); the inverse brings an output pixel back into the unturned rectangle.
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (float qx : {left, left + dst.width})
+    for (float qy : {top, top + dst.height}) {
+      float dx = qx - cx, dy = qy - cy;
+      float px = cx + c * dx + s * dy, py = cy - s * dx + c * dy;
+      minX = std::min(minX, px), maxX = std::max(maxX, px), minY = std::min(minY, py),
+      maxY = std::max(maxY, py);
+    }
+  int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(g.pw, int(std::ceil(maxX)));
+  int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(g.ph, int(std::ceil(maxY)));
+  if (g.clip) {
+    const Rect& k = *g.clip;
+    x0 = std::max(x0, int(std::floor(k.x))), x1 = std::min(x1, int(std::ceil(k.x + k.width)));
+    y0 = std::max(y0, int(std::floor(float(g.ph) - (k.y + k.height)))),
+    y1 = std::min(y1, int(std::ceil(float(g.ph) - k.y)));
+  }
+  x1 = std::min(x1, target->w), y1 = std::min(y1, target->h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  const bool locked = SDL_MUSTLOCK(target);
+  if (locked && SDL_LockSurface(target) != 0) return false;
+  if (SDL_MUSTLOCK(from) && SDL_LockSurface(from) != 0) {
+    if (locked) SDL_UnlockSurface(target);
+    return false;
+  }
+  const SDL_PixelFormat& f = *target->format;
+  const float tr = tint.r, tg = tint.g, tb = tint.b, ta = std::clamp(tint.a, 0.f, 1.f);
+  const float su = float(src.w) / dst.width, sv = float(src.h) / dst.height;
+  const auto* texels = static_cast<const uint8_t*>(from->pixels);
+  const int pitch = from->pitch, sx0 = src.x, sy0 = src.y, sx1 = src.x + src.w - 1, sy1 = src.y + src.h - 1;
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * target->pitch);
+    const float dy = float(y) + 0.5f - cy;
+    for (int x = x0; x < x1; ++x) {
+      const float dx = float(x) + 0.5f - cx;
+      // Where in the unturned rectangle, then in the source region (texel centres at .5).
+      float u = (cx + c * dx - s * dy - left) * su, v = (cy + s * dx + c * dy - top) * sv;
+      if (!(u >= 0 && u < float(src.w) && v >= 0 && v < float(src.h))) continue;
+      if (flipX) u = float(src.w) - u;
+      if (flipY) v = float(src.h) - v;
+      u += float(sx0) - 0.5f, v += float(sy0) - 0.5f;
+      const int iu = int(std::floor(u)), iv = int(std::floor(v));
+      const float fu = u - float(iu), fv = v - float(iv);
+      float pr = 0, pg = 0, pb = 0, pa = 0;
+      for (int k = 0; k < 4; ++k) {
+        const int tx = std::clamp(iu + (k & 1), sx0, sx1), ty = std::clamp(iv + (k >> 1), sy0, sy1);
+        const float w = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
+        const uint8_t* t = texels + size_t(ty) * pitch + size_t(tx) * 4;  // RGBA32: r, g, b, a
+        const float wa = w * float(t[3]);
+        pr += wa * t[0], pg += wa * t[1], pb += wa * t[2], pa += wa;
+      }
+      const float alpha = pa * ta * (1.f / 255);  // 0..1
+      if (alpha <= 0) continue;
+      const float k = ta * (1.f / 255);  // premultiplied sums back to 0..255, tinted
+      Uint32& out = row[x];
+      const float keep = 1 - alpha;
+      auto mix = [&](float premul, float tintC, Uint32 shift) {
+        float d = float((out >> shift) & 0xff);
+        return Uint32(std::clamp(premul * k * tintC + d * keep, 0.f, 255.f) + 0.5f) << shift;
+      };
+      Uint32 px = mix(pr, tr, f.Rshift) | mix(pg, tg, f.Gshift) | mix(pb, tb, f.Bshift);
+      if (f.Amask) {
+        float da = float((out & f.Amask) >> f.Ashift);
+        px |= Uint32(std::clamp(alpha * 255 + da * keep, 0.f, 255.f) + 0.5f) << f.Ashift;
+      }
+      out = px;
+    }
+  }
+  if (SDL_MUSTLOCK(from)) SDL_UnlockSurface(from);
+  if (locked) SDL_UnlockSurface(target);
+  return true;
+}
+
+}  // namespace
+
 void Graphics::DrawSprite(const Sprite& s, Rect dst, Color tint, float rotationDeg, Vector2 pivot, bool flipX,
                           bool flipY) {
   if (!Drawable() || !s.texture || dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
@@ -419,6 +530,7 @@ void Graphics::DrawSprite(const Sprite& s, Rect dst, Color tint, float rotationD
     if (Hidden(dst)) return;
     return Copy(t, src, d);
   }
+  if (g.software && DrawTurned(*s.texture, src, dst, tint, rotationDeg, pivot, flipX, flipY)) return;
   SDL_RenderCopyExF(g.renderer, t, &src, &d, -double(rotationDeg), &centre, SDL_RendererFlip(flip));
 }
 

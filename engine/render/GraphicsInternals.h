@@ -23,6 +23,8 @@ void Blit(SDL_Texture* t, const SDL_Rect& src, const Rect& dst);
 // Uploads a surface to the current renderer in the pixel format it blends fastest (its first
 // 32-bit format with alpha; the software renderer's blitters are several times slower on others).
 SDL_Texture* Upload(SDL_Surface* s);
+// How many stretched copies have been kept so far.
+uint64_t StretchesMade();
 // Forgets what was kept of `t` (its stretched copies) before it is destroyed.
 void Forget(SDL_Texture* t);
 // Drops every cached text texture; called before the renderer they belong to goes away.

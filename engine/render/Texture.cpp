@@ -17,6 +17,7 @@ namespace {
 std::atomic<size_t> g_memoryBytes{0}, g_uploadedBytes{0};
 std::atomic<int> g_live{0};
 std::atomic<uint64_t> g_made{0};
+uint64_t g_uploads = 0;
 uint64_t g_uploadedGeneration = 0;  // the renderer the uploaded count belongs to
 size_t Bytes(int w, int h) {
   return size_t(w) * size_t(h) * 4;
@@ -41,6 +42,10 @@ int TextureMemory::liveCount() {
 }
 uint64_t TextureMemory::madeCount() {
   return g_made;
+}
+
+uint64_t TextureMemory::rendererCopiesMade() {
+  return g_uploads + gfx::StretchesMade();
 }
 
 Texture::~Texture() {
@@ -132,6 +137,7 @@ SDL_Texture* Texture::Get() {
   if (!r || !_surface) return nullptr;
   if (_tex && _generation == Graphics::generation()) return _tex;
   _tex = gfx::Upload(_surface);
+  ++g_uploads;
   _generation = Graphics::generation();
   FollowRenderer();
   if (_tex) g_uploadedBytes += Bytes(_w, _h);

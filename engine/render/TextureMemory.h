@@ -16,6 +16,9 @@ size_t stretchedBytes();
 int liveCount();
 // How many textures have been made so far (decoded or generated).
 uint64_t madeCount();
+// How many renderer-side copies have been made so far: uploads (a picture's first showing with
+// this renderer) and kept stretches (its first showing at a size).
+uint64_t rendererCopiesMade();
 // Drops the cached sprites nothing else holds (the last scene's art after a scene load), so their
 // textures are freed. Returns how many were dropped.
 int ReleaseUnusedSprites();

@@ -70,6 +70,67 @@ INSTANTIATE_TEST_SUITE_P(
                       FlipCase{false, false, 90, kRed, kWhite}, FlipCase{false, false, -90, kWhite, kRed},
                       FlipCase{false, false, 180, kGreen, kBlue}));
 
+// The software renderer's turned and mirrored copies are drawn by the engine itself: they match
+// SDL's own turned copy of the same region, tint and clip but where filtering differs.
+TEST_F(RenderTest, TurnedCopiesMatchSdlsOwn) {
+  // A 32x16 atlas whose right half is the sprite: quadrants with a transparent corner.
+  Png("Art/Atlas", 32, 16, [](int x, int y) {
+    if (x < 16) return kWhite;
+    Px p = Quadrants(16, 16)(x - 16, y);
+    if (x >= 28 && y >= 12) p.a = 0;
+    return p;
+  });
+  auto whole = Load("Art/Atlas");
+  ASSERT_NE(whole, nullptr);
+  Sprite s = *whole;
+  s.x = 16, s.w = 16;
+  struct Case {
+    float rotation;
+    bool flipX, flipY;
+    Color tint;
+    std::optional<Rect> clip;
+  } cases[] = {{33, false, false, Color::White(), std::nullopt},
+               {-120, true, false, Color{1, 0.5f, 0.5f, 0.7f}, std::nullopt},
+               {0, false, true, Color::White(), std::nullopt},
+               {200, false, false, Color::White(), Rect{20, 10, 30, 30}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    const Rect dst{18, 20, 30, 21};
+    Graphics::BeginFrame(Color{0.2f, 0.3f, 0.4f, 1});
+    Graphics::SetClip(c.clip);
+    Graphics::DrawSprite(s, dst, c.tint, c.rotation, {0.3f, 0.6f}, c.flipX, c.flipY);
+    Graphics::SetClip(std::nullopt);
+    PixelBuffer ours = Graphics::ReadPixels();
+
+    Graphics::BeginFrame(Color{0.2f, 0.3f, 0.4f, 1});
+    Graphics::SetClip(c.clip);
+    SDL_Texture* t = s.texture->Get();
+    SDL_SetTextureColorMod(t, Uint8(c.tint.r * 255 + 0.5f), Uint8(c.tint.g * 255 + 0.5f),
+                           Uint8(c.tint.b * 255 + 0.5f));
+    SDL_SetTextureAlphaMod(t, Uint8(c.tint.a * 255 + 0.5f));
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Rect src{s.x, s.y, s.w, s.h};
+    SDL_FRect d{dst.x, 64 - (dst.y + dst.height), dst.width, dst.height};
+    SDL_FPoint centre{0.3f * dst.width, 0.4f * dst.height};
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(Graphics::renderer(), t, &src, &d, -double(c.rotation), &centre,
+                      SDL_RendererFlip(flip));
+    Graphics::SetClip(std::nullopt);
+    PixelBuffer sdl = Graphics::ReadPixels();
+
+    const Px bg = sdl.At(0, 0);  // far from the copy
+    int differ = 0, covered = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        covered += !(sdl.At(x, y) == bg);
+        differ += !Near(ours.At(x, y), sdl.At(x, y), 40);
+      }
+    EXPECT_GT(covered, 200);
+    // The rim and the hard edges between the quarters, filtered a little differently.
+    EXPECT_LT(differ, covered / 4);
+  }
+}
+
 TEST_F(RenderTest, RotationTurnsAboutTheGivenPivot) {
   Png("Art/Dot", 8, 8, Solid(kWhite));
   auto s = Load("Art/Dot");

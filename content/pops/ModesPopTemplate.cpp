@@ -22,7 +22,7 @@ using engine::Text;
 using engine::Transform;
 
 constexpr Vector2 kCard{380, 470};
-constexpr int kRecordLines = 5;
+constexpr int kRecordLines = 7;
 
 struct Card {
   Transform* body;
@@ -65,16 +65,24 @@ engine::PrefabRegistration modesPop("Prefabs/Pop/ModesPop", [](GameObject& root)
   Button& rushNormal = CardButton("Normal", *rush.body, "Mode_Normal", ButtonColor::Green, -88, 160);
   Button& rushHard = CardButton("Hard", *rush.body, "Mode_Hard", ButtonColor::Orange, 88, 160);
   Card daily = ModeCard("Daily", modes.transform, 410, "Mode_Daily", "Mode_DailyDes");
-  Button& dailyStart = CardButton("Start", *daily.body, "Btn_Start", ButtonColor::Gray, 0, 260);
+  Button& dailyStart = CardButton("Start", *daily.body, "Btn_Start", ButtonColor::Green, 0, 260);
+  // Where the day's modifier will stand: the notice while the network time is asked for, or the
+  // word that it cannot be had.
+  Text& fetching = Label("Fetching", *daily.body, Tr("Mode_DailyWaiting"), kCenter, {0, -40}, {340, 60},
+                         TextStyle::Fixed(30, engine::Color::Hex(0x5a4632)));
+  Text& noNet = Label("NoNet", *daily.body, Tr("Mode_DailyNoNet"), kCenter, {0, -40}, {340, 60},
+                      TextStyle::Fixed(32, engine::Color::Hex(0xb3261e)));
+  noNet.bold = true;
+  noNet.gameObject().SetActive(false);
 
   GameObject& records = StretchNode("RecordsPage", p);
   Image& well =
       SlicedPicture("Well", records.transform, "Art/UI/Kit/panel_dark", kCenter, {0, -60}, {1180, 470});
   well.color = engine::Color::Hex(0xffffff, 0.25f);
   for (int i = 0; i < kRecordLines; ++i) {
-    TextStyle line = TextStyle::Fixed(36);
+    TextStyle line = TextStyle::Fixed(34);
     line.align = engine::TextAnchor::MiddleLeft;
-    Text& t = Label("Line" + std::to_string(i), well.transform(), "", kTop, {0, -50.f - 80.f * i}, {1100, 64},
+    Text& t = Label("Line" + std::to_string(i), well.transform(), "", kTop, {0, -36.f - 64.f * i}, {1100, 58},
                     line);
     pop.recordLines.push_back(Ref<Text>(t));
   }
@@ -91,6 +99,8 @@ engine::PrefabRegistration modesPop("Prefabs/Pop/ModesPop", [](GameObject& root)
   pop.endlessBest = *endless.best;
   pop.rushBest = *rush.best;
   pop.dailyInfo = *daily.best;
+  pop.fetching = Ref<GameObject>(fetching.gameObject());
+  pop.dailyNoNet = Ref<GameObject>(noNet.gameObject());
   pop.startClip = engine::Resources::Load<engine::AudioClip>("Music/Unlock");
 });
 

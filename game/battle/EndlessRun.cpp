@@ -87,7 +87,7 @@ std::vector<EndlessRun::Spawn> EndlessRun::PlanWave(int wave) {
   std::vector<Spawn> plan;
   if (kinds.empty() || points.empty()) return plan;
   const int open = std::min(static_cast<int>(kinds.size()), KindsOpen(wave));
-  const int size = WaveSize(wave);
+  const int size = Size(wave);
   for (int i = 0; i < size; ++i) {
     // Every enemy its own point while there are points left, so none lands on another.
     if (points.empty()) points = SpawnPoints();
@@ -111,7 +111,7 @@ void EndlessRun::StartLevel() {
   }
   ++_wave;
   gsm.lvChangeEvent.Invoke();
-  gsm.diffRate = HealthRate(_wave) * ExtraHealthRate();
+  gsm.diffRate = HealthRate(_wave);
   if (IsBossWave(_wave)) {
     BattleServices::LoadPop("WarningPop");
     BattleServices::PlayEffect(gsm._warningClip);

@@ -55,8 +55,8 @@ class EndlessRun : public ModeRun {
 
  protected:
   void Settle(Outcome& outcome) override;
-  // The health rate on top of the wave's (the daily challenge's modifiers go here).
-  virtual float ExtraHealthRate() const { return 1; }
+  // The enemies of a regular wave (the daily challenge's crowded day adds to them).
+  virtual int Size(int wave) const { return WaveSize(wave); }
 
   uint64_t Next();
   int Below(int n);

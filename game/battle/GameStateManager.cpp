@@ -11,6 +11,7 @@
 #include "engine/time/Timers.h"
 #include "game/battle/BattleServices.h"
 #include "game/battle/BossRushRun.h"
+#include "game/battle/DailyRun.h"
 #include "game/battle/EndlessRun.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MonsterCreateManager.h"
@@ -55,8 +56,10 @@ void GameStateManager::GameStartState() {
       mode = Ref<ModeRun>(gameObject().AddComponent<BossRushRun>());
       break;
     case RunKind::Endless:
-    case RunKind::Daily:
       mode = Ref<ModeRun>(gameObject().AddComponent<EndlessRun>());
+      break;
+    case RunKind::Daily:
+      mode = Ref<ModeRun>(gameObject().AddComponent<DailyRun>());
       break;
     case RunKind::Levels:
       break;

@@ -13,6 +13,11 @@ const ModeRun::Outcome& ModeRun::Conclude() {
   return _outcome;
 }
 
+float ModeRun::CurrentEnemySpeedRate() {
+  ModeRun* mode = Current();
+  return mode ? mode->EnemySpeedRate() : 1.f;
+}
+
 ModeRun* ModeRun::Current() {
   return engine::FindObjectOfType<ModeRun>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,14 @@ class ModeRun : public engine::Component {
   virtual void LevelEnded() = 0;
   // The HUD's caption ("第3波") and the pause window's line.
   virtual std::string Caption() const = 0;
+
+  // The seed of the card choice's next draw (the daily challenge's hands match every player's);
+  // nothing for a draw of the common randomness.
+  virtual std::optional<uint64_t> NextCardSeed() { return std::nullopt; }
+  // The enemies' speed against their template's.
+  virtual float EnemySpeedRate() const { return 1; }
+  // That of the mode running in this battle; 1 without one.
+  static float CurrentEnemySpeedRate();
 
   // The run's result, paid and recorded the first time it is asked for.
   const Outcome& Conclude();

@@ -33,7 +33,8 @@ void ChooseCardPop::CardLoad() {
   for (const auto& taken : CardContainer::Instance().DataSavesDic) pool.Remove(taken.first);
   engine::Debug::Log(fmt::format("可选择的卡牌数量{}", pool.size()));
   _cardDataList.clear();
-  for (const auto& e : RandomValues(pool, kOffered))
+  ModeRun* mode = GameStateManager::HasInstance() ? GameStateManager::Instance().mode.get() : nullptr;
+  for (const auto& e : RandomValues(pool, kOffered, mode ? mode->NextCardSeed() : std::nullopt))
     _cardDataList.push_back({e.first, e.second.Icon, e.second.Name, e.second.Des});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,16 +44,26 @@ class ChooseCardPop : public engine::Component {
   // tap (two fingers on two cards in one frame take one card, not two).
   bool ClaimChoice();
 
-  // At most `count` entries of `map` drawn at random without repeats, in the order drawn.
+  // At most `count` entries of `map` drawn at random without repeats, in the order drawn; with a
+  // seed, the draw is that seed's on every device (the daily challenge).
   template <class K, class V>
-  static OrderedMap<K, V> RandomValues(const OrderedMap<K, V>& map, int count) {
+  static OrderedMap<K, V> RandomValues(const OrderedMap<K, V>& map, int count,
+                                       std::optional<uint64_t> seed = std::nullopt) {
+    uint64_t state = seed.value_or(0);
+    auto below = [&](int n) {
+      if (!seed) return engine::Random::Range(0, n);
+      uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+      return static_cast<int>((z ^ (z >> 31)) % static_cast<uint64_t>(n));
+    };
     OrderedMap<K, V> result;
     std::vector<K> keys;
     for (const auto& e : map) keys.push_back(e.first);
     size_t n = keys.size();
     size_t want = std::min(n, static_cast<size_t>(std::max(0, count)));
     while (result.size() < want) {
-      const K& k = keys[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(n)))];
+      const K& k = keys[static_cast<size_t>(below(static_cast<int>(n)))];
       if (!result.ContainsKey(k)) result.Add(k, *map.Find(k));
     }
     return result;

@@ -44,8 +44,16 @@ void ModeResultPop::Start() {
                           : Local("Mode_NoBest", "尚无纪录"));
       break;
     }
-    case RunKind::Endless:
-    case RunKind::Daily: {
+    case RunKind::Daily:
+      set(title, Local("Mode_Daily", "每日挑战"));
+      set(figure, o.cleared ? LocalFormat("Daily_Cleared", "全部 {0} 波通过", o.waves)
+                            : LocalFormat("Mode_WavesCleared", "坚持了 {0} 波", o.waves));
+      set(best, o.counted ? Local("Daily_Counted", "今日成绩已记录")
+                          : Local("Daily_NotCounted", "今日已挑战过，本次不计"));
+      // One run a day: no second try from here.
+      if (_again) _again->gameObject().SetActive(false);
+      break;
+    case RunKind::Endless: {
       set(title, Local("Mode_EndlessOver", "无尽竞技场结束"));
       set(figure, LocalFormat("Mode_WavesCleared", "坚持了 {0} 波", o.waves));
       const ModeRecords::Endless& b = records.bestEndless();

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleServices.h"
+#include "game/battle/ModeRun.h"
 #include "game/battle/RunStats.h"
 #include "game/player/Angles.h"
 
@@ -28,6 +29,7 @@ void EnemyManager::Start() {
   Player = engine::GameObject::Find("Player");
   EnemyArea = engine::GameObject::Find("Field/EnemyArea");
   _backTime = 0;
+  speed *= ModeRun::CurrentEnemySpeedRate();  // the daily challenge's fast day
   currentSpeed = speed;
   _rb = GetComponent<engine::Rigidbody2D>();
 }

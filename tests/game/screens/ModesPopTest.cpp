@@ -7,13 +7,16 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/DailyRun.h"
 #include "game/battle/ModeRun.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ModeRecords.h"
 #include "game/screens/LvSlot.h"
 #include "game/screens/ModesPop.h"
 #include "game/screens/SceneFadeInOut.h"
 #include "tests/game/foundation/boot/BootTestSupport.h"
+#include "tests/game/screens/RewardWindowTestSupport.h"
 
 namespace {
 
@@ -85,6 +88,54 @@ TEST_F(ModesHome, ALevelSlotPlaysTheLevelTableAgain) {
   OpenHome(1);
   for (game::LvSlot* s : engine::FindObjectsOfType<game::LvSlot>())
     if (s->difficulty == 0) s->GameStart();
+  EXPECT_EQ(game::RunModeChoice::Instance().kind, RunKind::Levels);
+}
+
+// The daily challenge against the local time server.
+class ModesDaily : public progresstest::HomePopTest {
+ protected:
+  static constexpr int64_t kNet = 1799006400;  // 2027-01-03 20:00 UTC: 04:00 on the 4th in Beijing
+
+  ModesPop& Open() {
+    server.SetDateText(testnet::LocalTimeServer::HttpDate(kNet));
+    OpenHome();
+    game::GameBaseModel::Instance().SetDiffMax(1);
+    game::UIManager::Instance().LoadPopOnCanvas0("ModesPop");
+    Frame();
+    ModesPop* pop = Find<ModesPop>();
+    if (!pop) throw std::runtime_error("no ModesPop");
+    return *pop;
+  }
+};
+
+TEST_F(ModesDaily, TheNetworkDayOpensTheChallengeOnceAndItsModifierShows) {
+  ModesPop& pop = Open();
+  EXPECT_FALSE(pop.dailyStart->interactable);  // until the day is known
+  ASSERT_TRUE(RunUntil([&] { return pop.answered(); }));
+  EXPECT_EQ(pop.day(), "2027-01-04");
+  EXPECT_TRUE(pop.dailyStart->interactable);
+  EXPECT_EQ(pop.dailyInfo->text,
+            "今日：" + game::DailyRun::ModifierText(game::DailyRun::ModifierOf("2027-01-04")));
+  pop.dailyStart->onClick.Invoke();
+  EXPECT_EQ(game::RunModeChoice::Instance().kind, RunKind::Daily);
+  EXPECT_EQ(game::RunModeChoice::Instance().dailyDate, "2027-01-04");
+}
+
+TEST_F(ModesDaily, ADayAlreadyPlayedShowsItsResultInstead) {
+  game::ModeRecords::Instance().OfferDaily({"2027-01-04", 7, 200, 30, false, 42});
+  ModesPop& pop = Open();
+  ASSERT_TRUE(RunUntil([&] { return pop.answered(); }));
+  EXPECT_FALSE(pop.dailyStart->interactable);
+  EXPECT_EQ(pop.dailyInfo->text, "今日已完成：7 波");
+}
+
+TEST_F(ModesDaily, NoNetworkTimeNoChallenge) {
+  server.SetMode(testnet::LocalTimeServer::Mode::Error500);
+  ModesPop& pop = Open();
+  ASSERT_TRUE(RunUntil([&] { return pop.dailyNoNet->activeSelf(); }));
+  EXPECT_FALSE(pop.dailyStart->interactable);
+  EXPECT_TRUE(pop.day().empty());
+  pop.dailyStart->onClick.Invoke();  // even a tap that reached it starts nothing
   EXPECT_EQ(game::RunModeChoice::Instance().kind, RunKind::Levels);
 }
 

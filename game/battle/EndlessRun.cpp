@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -31,29 +32,41 @@ using engine::Vector2;
 
 namespace {
 
-// The monster groups of the normal and hard fights (type 1 levels).
-std::set<std::string> FightGroups() {
-  std::set<std::string> groups;
+// The monster groups of the normal and hard fights (type 1 levels), in the order a player meets
+// them: by difficulty, layer and level.
+std::vector<std::string> FightGroupsInOrder() {
+  std::vector<const GameLvDataModel*> rows;
   for (const auto& e : GameLvDataManager::Instance().GameLvDataDic)
     if (e.second.Difficult >= 1 && e.second.Type == 1 && !e.second.MonsterGroup.empty())
-      groups.insert(e.second.MonsterGroup);
+      rows.push_back(&e.second);
+  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
+    return std::tie(a->Difficult, a->Layer, a->Lv) < std::tie(b->Difficult, b->Layer, b->Lv);
+  });
+  std::vector<std::string> groups;
+  for (auto* r : rows)
+    if (std::find(groups.begin(), groups.end(), r->MonsterGroup) == groups.end())
+      groups.push_back(r->MonsterGroup);
   return groups;
+}
+
+std::set<std::string> FightGroups() {
+  std::vector<std::string> v = FightGroupsInOrder();
+  return {v.begin(), v.end()};
 }
 
 }  // namespace
 
 std::vector<std::string> EndlessRun::RegularKinds() {
-  const std::set<std::string> groups = FightGroups();
-  std::set<std::string> used;
-  for (const auto& e : MonsterGroupDataManager::Instance().MonsterGroupDataDic)
-    if (groups.count(e.second.MonsterGroup)) used.insert(e.second.MonsterId);
-  std::vector<const MonsterDataModel*> rows;
-  for (const auto& e : MonsterDataManager::Instance().MonsterDataDic)
-    if (used.count(e.second.Id) && !e.second.Prefab.empty() && e.second.Prefab.rfind("Boss", 0) != 0)
-      rows.push_back(&e.second);
-  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Hp < b->Hp; });
+  const auto& table = MonsterDataManager::Instance().MonsterDataDic;
+  const auto& members = MonsterGroupDataManager::Instance().MonsterGroupDataDic;
   std::vector<std::string> ids;
-  for (auto* r : rows) ids.push_back(r->Id);
+  for (const std::string& group : FightGroupsInOrder())
+    for (const auto& e : members) {
+      if (e.second.MonsterGroup != group) continue;
+      const MonsterDataModel* row = table.Find(e.second.MonsterId);
+      if (!row || row->Prefab.empty() || row->Prefab.rfind("Boss", 0) == 0) continue;
+      if (std::find(ids.begin(), ids.end(), row->Id) == ids.end()) ids.push_back(row->Id);
+    }
   return ids;
 }
 

@@ -10,9 +10,9 @@
 namespace game {
 
 // The endless arena: waves of the regular kinds in growing numbers and health, drawn from the
-// monster table's rows (those the normal and hard fights use) at the spawn points of those
-// fights; a card choice after every third wave; every tenth wave a boss, the three in turn. It goes
-// on until the player dies (a revive as in a run). Coins by the waves cleared.
+// monster table's rows (those the normal and hard fights use, in the order they bring them in)
+// at the spawn points of those fights; a card choice after every third wave; every tenth wave a boss, the
+// three in turn. It goes on until the player dies (a revive as in a run). Coins by the waves cleared.
 class EndlessRun : public ModeRun {
  public:
   static constexpr int kCardEvery = 3;
@@ -35,7 +35,8 @@ class EndlessRun : public ModeRun {
   void LevelEnded() override;
   std::string Caption() const override;
 
-  // The regular kinds, weakest first (by the table's health, then table order).
+  // The regular kinds in the order the normal and hard levels bring them in, so the arena opens
+  // with the kinds a player met first.
   static std::vector<std::string> RegularKinds();
   // The distinct spawn points of the normal and hard fights.
   static std::vector<engine::Vector2> SpawnPoints();

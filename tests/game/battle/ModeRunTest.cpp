@@ -215,15 +215,18 @@ class EndlessShippedTables : public datatest::DataTest {
   }
 };
 
-TEST_F(EndlessShippedTables, RegularKindsWeakestFirstAndSeededPlansOnTheirOwnSpots) {
+TEST_F(EndlessShippedTables, RegularKindsInTheOrderTheLevelsBringThemAndSeededPlansOnTheirOwnSpots) {
   std::vector<std::string> kinds = EndlessRun::RegularKinds();
   ASSERT_GE(kinds.size(), 8u);
   for (const std::string& k : kinds) {
     EXPECT_EQ(k.rfind("Boss", 0), std::string::npos) << k;
     EXPECT_NE(k, "EnemyTest");  // the tutorial's dummy
   }
-  const auto& rows = game::MonsterDataManager::Instance().MonsterDataDic;
-  for (size_t i = 1; i < kinds.size(); ++i) EXPECT_LE(rows.Find(kinds[i - 1])->Hp, rows.Find(kinds[i])->Hp);
+  // The normal difficulty's first fight brings the common enemy, its second the chain enemy.
+  ASSERT_GE(kinds.size(), 2u);
+  EXPECT_EQ(kinds[0], "EnemyNormal");
+  EXPECT_EQ(kinds[1], "EnemyChain");
+  EXPECT_EQ(std::set<std::string>(kinds.begin(), kinds.end()).size(), kinds.size());
   EXPECT_EQ(BossRushRun::BossGroups(), (std::vector<std::string>{"N1_Boss", "N2_Boss", "N3_Boss"}));
 
   // A seed gives its waves; a wave no larger than the spawn points puts every enemy on its own.

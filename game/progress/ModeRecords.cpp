@@ -1,6 +1,8 @@
 #include "game/progress/ModeRecords.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
@@ -14,15 +16,70 @@ using engine::Debug;
 namespace {
 
 // A field of the wrong type throws, which keeps the whole file aside: records are few, and a
-// half-read file would be written back without what could not be read.
-template <class T>
-T Field(const JsonData& j, const char* key, T fallback) {
+// half-read file would be written back without what could not be read. Numbers out of their range
+// are brought into it (a count never negative, a time never endless).
+const JsonData* Member(const JsonData& j, const char* key) {
+  if (!j.is_object()) return nullptr;
   auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  return it->template get<T>();
+  return it == j.end() ? nullptr : &*it;
+}
+
+double Number(const JsonData& v, double hi) {
+  if (!v.is_number()) throw JsonData::type_error::create(302, "a record must be a number", &v);
+  const double x = v.get<double>();
+  return std::isfinite(x) ? std::clamp(x, 0.0, hi) : 0.0;
+}
+
+int Count(const JsonData& j, const char* key) {
+  const JsonData* v = Member(j, key);
+  return v ? static_cast<int>(Number(*v, 2147483647.0)) : 0;
+}
+
+float Seconds(const JsonData& j, const char* key) {
+  const JsonData* v = Member(j, key);
+  return v ? static_cast<float>(Number(*v, 1e8)) : 0.f;
 }
 
 }  // namespace
+
+ModeRecords::Store ModeRecords::Parse(const std::string& text) {
+  JsonData j = JsonData::parse(text);
+  if (!j.is_object()) throw JsonData::type_error::create(302, "the records must be one object", &j);
+  Store s;
+  s.runs = Count(j, "Runs");
+  s.kills = Count(j, "Kills");
+  s.bestStreak = Count(j, "BestStreak");
+  if (const JsonData* e = Member(j, "Endless")) {
+    s.endless.waves = Count(*e, "Waves");
+    s.endless.seconds = Seconds(*e, "Seconds");
+    s.endless.kills = Count(*e, "Kills");
+  }
+  if (const JsonData* b = Member(j, "BossRush")) {
+    if (!b->is_object())
+      throw JsonData::type_error::create(302, "the boss rush's times must be one object", b);
+    for (auto it = b->begin(); it != b->end(); ++it) {
+      const float t = static_cast<float>(Number(it.value(), 1e8));
+      size_t used = 0;
+      const int diff = std::stoi(it.key(), &used);  // throws on a key that is no number
+      if (used != it.key().size()) throw std::invalid_argument("a boss rush difficulty that is no number");
+      if (t > 0) s.bossRush[diff] = t;
+    }
+  }
+  if (const JsonData* d = Member(j, "Daily")) {
+    if (!d->is_array()) throw JsonData::type_error::create(302, "the daily days must be a list", d);
+    for (const JsonData& day : *d) {
+      Daily x;
+      if (const JsonData* date = Member(day, "Date")) x.date = date->get<std::string>();
+      x.waves = Count(day, "Waves");
+      x.seconds = Seconds(day, "Seconds");
+      x.kills = Count(day, "Kills");
+      if (const JsonData* f = Member(day, "Finished")) x.finished = f->get<bool>();
+      x.coins = Count(day, "Coins");
+      if (!x.date.empty() && s.daily.size() < kDailyDays) s.daily.push_back(x);
+    }
+  }
+  return s;
+}
 
 std::filesystem::path ModeRecords::Path() const {
   return engine::DataFolder::Path() / kFileName;
@@ -48,37 +105,7 @@ void ModeRecords::Load() {
   if (read.status == engine::Files::ReadStatus::Ok) {
     if (read.text.empty()) return;
     try {
-      JsonData j = JsonData::parse(read.text);
-      if (!j.is_object()) throw JsonData::type_error::create(302, "the records must be one object", &j);
-      Store s;
-      s.runs = std::max(0, Field(j, "Runs", 0));
-      s.kills = std::max(0, Field(j, "Kills", 0));
-      s.bestStreak = std::max(0, Field(j, "BestStreak", 0));
-      if (auto e = j.find("Endless"); e != j.end()) {
-        s.endless.waves = std::max(0, Field(*e, "Waves", 0));
-        s.endless.seconds = std::max(0.f, Field(*e, "Seconds", 0.f));
-        s.endless.kills = std::max(0, Field(*e, "Kills", 0));
-      }
-      if (auto b = j.find("BossRush"); b != j.end()) {
-        for (auto it = b->begin(); it != b->end(); ++it) {
-          float t = it.value().get<float>();
-          int diff = std::stoi(it.key());
-          if (t > 0) s.bossRush[diff] = t;
-        }
-      }
-      if (auto d = j.find("Daily"); d != j.end()) {
-        for (const JsonData& day : *d) {
-          Daily x;
-          x.date = Field<std::string>(day, "Date", "");
-          x.waves = std::max(0, Field(day, "Waves", 0));
-          x.seconds = std::max(0.f, Field(day, "Seconds", 0.f));
-          x.kills = std::max(0, Field(day, "Kills", 0));
-          x.finished = Field(day, "Finished", false);
-          x.coins = std::max(0, Field(day, "Coins", 0));
-          if (!x.date.empty() && s.daily.size() < kDailyDays) s.daily.push_back(x);
-        }
-      }
-      _store = std::move(s);
+      _store = Parse(read.text);
       return;
     } catch (const std::exception& e) {
       reason = e.what();
@@ -96,9 +123,8 @@ void ModeRecords::Load() {
                   aside->filename().string() + ", playing on with empty records");
 }
 
-void ModeRecords::Save() {
-  if (_writeBlocked || _readOnly) return;
-  const Store& s = _store;
+std::string ModeRecords::Serialize(const Store& store) {
+  const Store& s = store;
   JsonData j = JsonData::object();
   j["Runs"] = s.runs;
   j["Kills"] = s.kills;
@@ -116,12 +142,18 @@ void ModeRecords::Save() {
                     {"Finished", d.finished},
                     {"Coins", d.coins}});
   j["Daily"] = days;
+  return j.dump() + "\n";
+}
+
+void ModeRecords::Save() {
+  if (_writeBlocked || _readOnly) return;
+  const std::string text = Serialize(_store);
   std::string err;
   const std::string name = Path().string();
   auto failed = [name](const std::string& why) {
     Debug::LogError("Records: cannot write " + name + ": " + why);
   };
-  if (!engine::Files::Save(Path(), j.dump() + "\n", &err, failed)) failed(err);
+  if (!engine::Files::Save(Path(), text, &err, failed)) failed(err);
 }
 
 void ModeRecords::AddRun(int kills, int bestStreak) {

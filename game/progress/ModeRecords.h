@@ -56,7 +56,7 @@ class ModeRecords : public Singleton<ModeRecords> {
   // Nothing more is written in this process (a replay plays against the records it found).
   void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
 
- private:
+  // The whole file's content.
   struct Store {
     int runs = 0;
     int kills = 0;
@@ -65,6 +65,12 @@ class ModeRecords : public Singleton<ModeRecords> {
     std::map<int, float> bossRush;
     std::vector<Daily> daily;
   };
+  // The file's text to records; throws (the JSON reader's exception, or std::invalid_argument or
+  // std::out_of_range for a difficulty that is no number) on anything that is not a records file.
+  static Store Parse(const std::string& text);
+  static std::string Serialize(const Store& store);
+
+ private:
   Store& Data();
   void Load();
   void Save();

@@ -160,8 +160,8 @@ PrefabRegistration endPop("Prefabs/Pop/EndPop", [](GameObject& root) {
   Transform& w = WindowPop(root, 0.65f, {980, 840}, Tr("Pop_Lose"));
   Text& lvInfo = Label("LvInfoText", w, "", kTop, {0, -125}, {860, 70}, TextStyle::Fixed(42));
   lvInfo.bold = true;
-  content::RunStatsBlock(w, {0, 140});
-  RewardBlock r = Rewards(w, -20);  // between the figures and the buttons
+  content::RunStatsBlock(w, {0, 120});
+  RewardBlock r = Rewards(w, -45);  // between the figures and the buttons
   Button& next = WindowButton("Next", w, {-300, -310}, {270, 120}, ButtonColor::Blue, Tr("Btn_Home"), 40);
   Button& restart =
       WindowButton("Restart", w, {0, -310}, {270, 120}, ButtonColor::Green, Tr("Btn_Restart"), 40);

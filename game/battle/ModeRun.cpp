@@ -1,6 +1,6 @@
 #include "game/battle/ModeRun.h"
 
-#include "engine/core/GameObject.h"
+#include "game/battle/GameStateManager.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ float ModeRun::CurrentEnemySpeedRate() {
 }
 
 ModeRun* ModeRun::Current() {
-  return engine::FindObjectOfType<ModeRun>();
+  return GameStateManager::HasInstance() ? GameStateManager::Instance().mode.get() : nullptr;
 }
 
 }  // namespace game

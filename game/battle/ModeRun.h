@@ -58,7 +58,7 @@ class ModeRun : public engine::Component {
   const Outcome& Conclude();
   bool concluded() const { return _concluded; }
 
-  // The mode running in this battle, or null.
+  // The mode running in this battle (the battle manager's), or null.
   static ModeRun* Current();
 
  protected:

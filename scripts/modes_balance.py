@@ -70,7 +70,7 @@ def play(exe, mode, seed):
             with open(os.path.join(data, "services.json"), "w") as f:
                 f.write('{"TimeServerUrl": "%s"}' % TIME_SERVER[0])
         start, end = os.path.join(data, "start.json"), os.path.join(data, "end.json")
-        script = (f"wait 4\ntapxy 960 540\nwait 3\ntap Canvas/OpenDlg/Modes\nwait 2\ntap {MODES[mode]}\n"
+        script = (f"wait 4\ntapxy 960 540\nwait 3\ntap Canvas/OpenDlg/Modes\nwait 5\ntap {MODES[mode]}\n"
                   f"wait-for Canvas/Hud/Hud(Clone) 10\ndump {start}\n"
                   f"wait-for {RESULT} 3600\nwait 0.5\ndump {end}\nquit\n")
         status = balance.run(exe, data, script, seed)

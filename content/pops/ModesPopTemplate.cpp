@@ -80,9 +80,9 @@ engine::PrefabRegistration modesPop("Prefabs/Pop/ModesPop", [](GameObject& root)
       SlicedPicture("Well", records.transform, "Art/UI/Kit/panel_dark", kCenter, {0, -60}, {1180, 470});
   well.color = engine::Color::Hex(0xffffff, 0.25f);
   for (int i = 0; i < kRecordLines; ++i) {
-    TextStyle line = TextStyle::Fixed(34);
+    TextStyle line = TextStyle::Fixed(32);
     line.align = engine::TextAnchor::MiddleLeft;
-    Text& t = Label("Line" + std::to_string(i), well.transform(), "", kTop, {0, -36.f - 64.f * i}, {1100, 58},
+    Text& t = Label("Line" + std::to_string(i), well.transform(), "", kTop, {0, -34.f - 58.f * i}, {1100, 52},
                     line);
     pop.recordLines.push_back(Ref<Text>(t));
   }

@@ -30,6 +30,12 @@ class GameObject : public Object {
   void SetActive(bool active);
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const;
+  // Destroyed at the end of this frame, itself or with a parent: a window on its way out.
+  bool leaving() const {
+    for (const Transform* t = &transform; t; t = t->parent())
+      if (t->gameObject()._destroyRequested) return true;
+    return false;
+  }
   bool CompareTag(std::string_view t) const { return tag == t; }
   Scene* scene() const { return _scene; }
 

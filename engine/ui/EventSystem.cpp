@@ -107,6 +107,7 @@ void EventSystem::Click(GameObject& go) {
   if (auto center = UISystem::CanvasCenterOf(go)) d.position = d.pressPosition = *center;
   d.pointerPress = &go;
   d.pointerCurrentRaycast = d.pointerPressRaycast = {Ref<GameObject>(go), 0, 0};
+  if (go.leaving()) return;
   Execute<IPointerClickHandler>(&go, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
 }
 
@@ -207,7 +208,10 @@ void EventSystem::PointerUp(int id, Vector2 pos) {
   d.delta = {};
   d.pointerCurrentRaycast = Topmost(pos);
   GameObject* press = d.pointerPress.get();
-  bool click = d.eligibleForClick && press && OverPressed(d, pos, d.pointerCurrentRaycast);
+  // A click on a window that an earlier click of this frame closed is not a second action of it
+  // (two fingers lifting in one frame on "use" and "give up").
+  bool click =
+      d.eligibleForClick && press && !press->leaving() && OverPressed(d, pos, d.pointerCurrentRaycast);
   Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
   if (click)
     Execute<IPointerClickHandler>(d.pointerPress.get(),

@@ -19,8 +19,10 @@ namespace engine {
 // dragged object is not the pressed one, the press is released without a click.
 // Up: IPointerUpHandler on the pressed object, then a click if the pointer lifts over it (its
 // click handler is the one under the pointer, or the pointer is within clickSlop of its rect),
-// then the end of a drag. Handlers run only on active, enabled components; what a handler throws
-// is logged. Positions are canvas units.
+// then the end of a drag. No click goes to an object queued for destruction, itself or with a
+// parent (`GameObject::leaving`): a window closed by one click of a frame takes no second action
+// from another finger lifting in the same frame. Handlers run only on active, enabled components;
+// what a handler throws is logged. Positions are canvas units.
 // Hand-over: a pointer whose pressed object has gone (destroyed, deactivated or no longer a raycast
 // target, e.g. a modal layer or a scene fader that was under the thumb) is pressed anew on whatever is under
 // it at its next move, so a press held through a banner takes effect when the banner goes. Such a press drags

@@ -438,6 +438,46 @@ TEST_F(HudPlayerTest, OneThumbSteersWhileTheOtherFires) {
   EXPECT_NEAR(player->transform().position().x, stopped.x, 0.05f);  // lifting stops the walk
 }
 
+// Two fingers lifting in one frame on the revive window: one action runs, once.
+TEST_F(HudPlayerTest, TwoTapsInOneFrameOnTheReviveOfferRunOneAction) {
+  struct Taps {
+    const char* first;
+    const char* second;
+    bool revived;
+  };
+  for (const Taps& taps :
+       {Taps{"UseBtn", "UseBtn", true}, Taps{"UseBtn", "EndBtn", true}, Taps{"EndBtn", "UseBtn", false}}) {
+    SCOPED_TRACE(std::string(taps.first) + " then " + taps.second);
+    TearDown();
+    SetUp();
+    GiveItem("Resurrection", 3);
+    Begin();
+    Die();
+    ASSERT_EQ(OpenCount("ItemUsePop"), 1);
+    GameObject* pop = OpenPop("ItemUsePop");
+    ASSERT_NE(pop, nullptr);
+    engine::UISystem::Layout();
+    const std::string base = "Canvas/Pop/ItemUsePop(Clone)/Panel/";
+    auto a = engine::UISystem::CanvasCenterOf(*GameObject::Find(base + taps.first));
+    auto b = engine::UISystem::CanvasCenterOf(*GameObject::Find(base + taps.second));
+    ASSERT_TRUE(a && b);
+    engine::EventSystem::PointerDown(1, *a);
+    engine::EventSystem::PointerDown(2, *b);
+    engine::EventSystem::PointerUp(1, *a);
+    engine::EventSystem::PointerUp(2, *b);
+    Frame();
+    EXPECT_EQ(player->isAlive, taps.revived);
+    EXPECT_EQ(ItemCount("Resurrection"), taps.revived ? 2 : 3);
+    if (taps.revived) {
+      EXPECT_FLOAT_EQ(player->roleModel->Health, 2) << "one revive's health, not two";
+      EXPECT_EQ(OpenCount("EndPop"), 0) << "no defeat window under a revived player";
+      EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    } else {
+      EXPECT_EQ(OpenCount("EndPop"), 1);
+    }
+  }
+}
+
 TEST_F(HudPlayerTest, DeathReviveAndSecondDeathWithTheRealCharacter) {
   GiveItem("Resurrection", 2);
   Begin();

@@ -42,6 +42,14 @@ void GameManager::PlayerDead() {
   EndGamePopShow();
 }
 
+void GameManager::EndRunAsDefeat() {
+  if (state == kStopped) return;
+  TimeScale::Stop();
+  state = kStopped;
+  isUsedItem = true;
+  BattleServices::LoadPop("EndPop");
+}
+
 void GameManager::EndGamePopShow() {
   const ItemDataSave* item = ItemDataContainer::Instance().dataSavesDic.Find("Resurrection");
   if (item && item->Num > 0 && !isUsedItem) {

@@ -16,6 +16,9 @@ class GameManager : public SelfRegistered<GameManager> {
   void Start() override;
 
   void PlayerDead();
+  // The run cannot go on (a level the table lacks): it ends as a defeat, with the defeat window and
+  // no revive offer, unless a result is already on screen.
+  void EndRunAsDefeat();
   void EndGamePopShow();
   void Restart();
   void FindEnemy();

@@ -100,7 +100,8 @@ void GameStateManager::CheckType() {
   const GameLvDataModel* row = _dic.Find(std::to_string(id));
   if (!row) {
     Debug::LogError("Level " + std::to_string(id) +
-                    " has no row in the level table; the battle cannot go on");
+                    " has no row in the level table; the run ends as a defeat");
+    if (GameManager::HasInstance()) GameManager::Instance().EndRunAsDefeat();
     return;
   }
   switch (row->Type) {

@@ -20,6 +20,7 @@ void EquipDataManager::LoadText(std::string_view json) {
 void EquipDataManager::LoadData() {
   tables::ForEachRow(_data, "Equip", [this](size_t index, const JsonData& row) {
     if (!AssistMethods::ReadString(row, "Id")) return tables::MissingId("Equip", index);
+    if (!tables::AmountInRange(row, "Cost", "Equip", *AssistMethods::ReadString(row, "Id"))) return true;
     EquipData m;
     m.Id = AssistMethods::ReadString(row, "Id").value_or("");
     m.Icon = AssistMethods::ReadString(row, "Icon").value_or("");

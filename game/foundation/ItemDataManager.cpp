@@ -20,6 +20,7 @@ void ItemDataManager::LoadText(std::string_view json) {
 void ItemDataManager::LoadData() {
   tables::ForEachRow(_data, "Item", [this](size_t index, const JsonData& row) {
     if (!AssistMethods::ReadString(row, "Id")) return tables::MissingId("Item", index);
+    if (!tables::AmountInRange(row, "Sale", "Item", *AssistMethods::ReadString(row, "Id"))) return true;
     ItemData m;
     m.Id = AssistMethods::ReadString(row, "Id").value_or("");
     m.Icon = AssistMethods::ReadString(row, "Icon").value_or("");

@@ -1,5 +1,6 @@
 #include "game/foundation/TableCheck.h"
 
+#include <map>
 #include <set>
 
 #include "engine/core/Prefabs.h"
@@ -57,6 +58,32 @@ std::vector<std::string> TableCheck::Run() {
              "\", which no row of MonsterGroup has");
     }
   }
+  // The walk goes from level 1 of layer 1 up through each layer's levels and the layers: every
+  // difficulty's layers are numbered 1 to m and each layer's levels 1 to n, with no gap, or the walk
+  // stops at the gap.
+  std::map<int, std::map<int, std::set<int>>> levels;  // difficulty -> layer -> levels
+  // By the identifier, which is what the walk looks up (a row whose fields disagree is reported above).
+  for (const auto& [key, lv] : GameLvDataManager::Instance().GameLvDataDic)
+    if (lv.Id % 1000 / 100 >= 1 && lv.Id % 100 >= 1)
+      levels[lv.Id / 1000][lv.Id % 1000 / 100].insert(lv.Id % 100);
+  for (const auto& [difficulty, layers] : levels) {
+    const std::string diff = "Table GameLv: difficulty " + std::to_string(difficulty);
+    int expectLayer = 1;
+    for (const auto& [layer, lvs] : layers) {
+      for (; expectLayer < layer; ++expectLayer)
+        broken(diff + " has no layer " + std::to_string(expectLayer) + " below layer " +
+               std::to_string(layer));
+      ++expectLayer;
+      int expectLv = 1;
+      for (int lv : lvs) {
+        for (; expectLv < lv; ++expectLv)
+          broken(diff + ", layer " + std::to_string(layer) + " has no level " + std::to_string(expectLv) +
+                 " below level " + std::to_string(lv));
+        ++expectLv;
+      }
+    }
+  }
+
   for (const auto& [key, g] : MonsterGroupDataManager::Instance().MonsterGroupDataDic)
     if (!monsters.ContainsKey(g.MonsterId))
       broken(row("MonsterGroup", key) + "names monster \"" + g.MonsterId +

@@ -30,6 +30,13 @@ bool AddRow(OrderedMap<std::string, V>& map, const std::string& key, V value, st
   return false;
 }
 
+// A row's price, cost or reward (`field`): a whole number from 0 to the 32-bit limit, or absent (0).
+// A negative one would pay the player for buying, and one past the range wraps round, so such a row
+// is set aside: false, with an error line naming the table, the row and the value; the loading goes
+// on with the next row.
+bool AmountInRange(const JsonData& row, std::string_view field, std::string_view table,
+                   const std::string& rowKey);
+
 // A row without its string key cannot be filed: a data error that stops the table.
 bool MissingId(std::string_view table, size_t index);
 

@@ -173,7 +173,7 @@ void ItemSlot::BuyByCoin() {
     if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip2);
     return;
   }
-  model.SetCion(model.Cion() - _data.Sale);
+  model.SetCion(SaturatingAdd(model.Cion(), -static_cast<int64_t>(_data.Sale)));
   ToastManager::Instance().Show(Local("Toast_Bought", "购买成功"));
   GetReward();
   ShowState();

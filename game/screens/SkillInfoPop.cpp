@@ -104,7 +104,7 @@ void SkillInfoPop::Learn() {
   // keeps the effect and the coins, and the rung can be learned again.
   UpdateSkill(_data);
   PlayerPrefs::SetInt(PrefKeys::SkillLv, _data.Id);
-  model.SetCion(model.Cion() - _data.Cost);  // saves the preferences
+  model.SetCion(SaturatingAdd(model.Cion(), -static_cast<int64_t>(_data.Cost)));  // saves the preferences
   ToastManager::Instance().Show(Local("Toast_Learned", "提升成功"));
   UpdateShow();
   PlayOnce(clip1);

@@ -163,16 +163,22 @@ TEST_F(BattleFlowTest, TimersStandStillWhileTheGameIsPaused) {
   EXPECT_EQ(Spawner().monsterNum, 3);
 }
 
-TEST_F(BattleFlowTest, MissingLevelRowStopsTheWalkWithALogLine) {
-  StartBattle(0);
-  Frame();
-  State().lvModel->SetLv(9);
+// A level the table lacks cannot be played: the run ends as a defeat (its window, no revive
+// offer, never the victory) instead of leaving the player in an empty arena for good.
+TEST_F(BattleFlowTest, AGapInTheLevelNumberingEndsTheRunAsADefeatWithALogLine) {
+  GiveItem("Resurrection", 1);
+  game::GameLvDataManager::Instance().GameLvDataDic.Remove("1102");
   engine::Debug::Capture cap;
-  State().CheckType();
-  Run(4);
-  EXPECT_TRUE(cap.Contains("[E] Level 109 has no row in the level table"));
-  EXPECT_EQ(Spawner().monsterNum, 0);
-  EXPECT_EQ(OpenCount("WarningPop") + OpenCount("ChooseCardPop"), 0);
+  StartBattle(1);
+  Frame();
+  Run(1.05);
+  ClearFight();
+  Run(2.5);
+  EXPECT_TRUE(cap.Contains("[E] Level 1102 has no row in the level table; the run ends as a defeat"));
+  EXPECT_EQ(OpenCount("EndPop"), 1);
+  EXPECT_EQ(OpenCount("ItemUsePop") + OpenCount("WinPop"), 0);
+  EXPECT_FLOAT_EQ(Time::timeScale, 0);
+  EXPECT_EQ(game::GameManager::Instance().state, game::GameManager::kStopped);
 }
 
 TEST_F(BattleFlowTest, LevelOfAnUnknownTypeEndsWithALogLineInsteadOfWaiting) {

@@ -110,6 +110,11 @@ TEST(TableCheck, EveryBrokenRowIsLoggedOnceWithWhatItPointsAt) {
        "Table Item: row \"Skin12\" sells a skin"},
       {"a starting skin is missing", [] { SkinDataManager::Instance().SkinDataDic.Remove("21"); },
        "Table Skin: has no row \"21\""},
+      {"a layer lacks a level", [] { GameLvDataManager::Instance().GameLvDataDic.Remove("1102"); },
+       "Table GameLv: difficulty 1, layer 1 has no level 2 below level 3"},
+      {"a difficulty lacks a layer",
+       [] { GameLvDataManager::Instance().LoadText(R"([{"Id":1301,"Difficult":1,"Layer":3,"Lv":1,"Type":2}])"); },
+       "Table GameLv: difficulty 1 has no layer 2 below layer 3"},
       {"a skill grants a missing skin", [] { SkinDataManager::Instance().SkinDataDic.Remove("13"); },
        "grants skin \"13\""},
   };

@@ -7,6 +7,7 @@
 #include "game/foundation/CardDataManager.h"
 #include "game/foundation/EquipDataManager.h"
 #include "game/foundation/GameLvDataManager.h"
+#include "game/foundation/ItemDataManager.h"
 #include "game/foundation/LanguageDataManager.h"
 #include "game/foundation/MonsterDataManager.h"
 #include "game/foundation/MonsterGroupDataManager.h"
@@ -23,6 +24,7 @@ class TableManagers : public datatest::DataTest {
     CardDataManager::Instance().Clear();
     EquipDataManager::Instance().Clear();
     GameLvDataManager::Instance().Clear();
+    ItemDataManager::Instance().Clear();
     LanguageDataManager::Instance().Clear();
     MonsterDataManager::Instance().Clear();
     MonsterGroupDataManager::Instance().Clear();
@@ -141,4 +143,42 @@ TEST_F(TableManagers, EquipmentRowKeepsEveryField) {
   EXPECT_EQ(e.Des, "d");
   EXPECT_EQ(e.Cost, 4);
   EXPECT_DOUBLE_EQ(e.Value, 0.2);
+}
+
+// A price, cost or reward below 0 or past the 32-bit range sets its row aside, named in one error
+// line, and the rows after it still load.
+TEST_F(TableManagers, ARowWithANegativeOrHugeAmountIsSetAsideAndTheTableGoesOn) {
+  for (const char* value : {"-5000", "-2147483648", "2147483648", "1e12", "-0.5"}) {
+    SCOPED_TRACE(value);
+    for (auto* clear :
+         {+[] { ItemDataManager::Instance().Clear(); }, +[] { SkillDataManager::Instance().Clear(); },
+          +[] { EquipDataManager::Instance().Clear(); }, +[] { GameLvDataManager::Instance().Clear(); }})
+      clear();
+    engine::Debug::Capture cap;
+    const std::string v(value);
+    auto& items = ItemDataManager::Instance();
+    items.LoadText(R"([{"Id": "Skin11", "Sale": 10}, {"Id": "Skin12", "Sale": )" + v +
+                   R"(}, {"Id": "Coin1000", "Sale": 0}])");
+    EXPECT_EQ(items.ItemDataDic.Keys(), (std::vector<std::string>{"Skin11", "Coin1000"}));
+    EXPECT_TRUE(cap.Contains("Table Item: row \"Skin12\" has Sale "));
+
+    auto& skills = SkillDataManager::Instance();
+    skills.LoadText(R"([{"Id": 1, "Cost": )" + v + R"(}, {"Id": 2, "Cost": 300}])");
+    EXPECT_EQ(skills.SkillDataDic.Keys(), (std::vector<std::string>{"2"}));
+    EXPECT_TRUE(cap.Contains("Table Skill: row \"1\" has Cost"));
+
+    auto& equip = EquipDataManager::Instance();
+    equip.LoadText(R"([{"Id": "Armor1", "Cost": )" + v + R"(}, {"Id": "Armor2", "Cost": 4}])");
+    EXPECT_EQ(equip.EquipDataDic.Keys(), (std::vector<std::string>{"Armor2"}));
+
+    auto& lv = GameLvDataManager::Instance();
+    lv.LoadText(R"([{"Id": 101, "RewardGold": )" + v + R"(}, {"Id": 102, "RewardGold": 60}])");
+    EXPECT_EQ(lv.GameLvDataDic.Keys(), (std::vector<std::string>{"102"}));
+    EXPECT_TRUE(cap.Contains("Table GameLv: row \"101\" has RewardGold"));
+    EXPECT_EQ(cap.Lines().size(), 4u);
+  }
+  // The largest amount that fits is a price like any other.
+  ItemDataManager::Instance().Clear();
+  ItemDataManager::Instance().LoadText(R"([{"Id": "Skin12", "Sale": 2147483647}])");
+  EXPECT_EQ(ItemDataManager::Instance().ItemDataDic.at("Skin12").Sale, 2147483647);
 }

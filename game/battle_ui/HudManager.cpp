@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/Input.h"
@@ -239,23 +240,31 @@ void HudManager::BossStrongHpShow(EnemyManager& m1, EnemyManager& m2, EnemyManag
   _enemyManager2 = &m2;
   _enemyManager3 = &m3;
   auto health = [](EnemyManager& m) { return m.enemyModel ? m.enemyModel->Health : 0.f; };
-  _bossMaxHp = health(m1) + health(m2) + health(m3);
+  _partHp[0] = health(m1);
+  _partHp[1] = health(m2);
+  _partHp[2] = health(m3);
+  _bossMaxHp = _partHp[0] + _partHp[1] + _partHp[2];
   if (auto* s = BossSlider()) {
     s->maxValue = _bossMaxHp;
     s->SetValue(_bossMaxHp);
   }
   _bossCurrentHp = _bossMaxHp;
   Ref<HudManager> self(this);
-  auto listener = [self](float d) {
-    if (self) self->BossStrongHpChange(d);
+  auto listener = [self](int part) {
+    return [self, part](float d) {
+      if (self) self->BossStrongHpChange(part, d);
+    };
   };
-  _bossListener1 = m1.BossHpEvent.AddListener(listener);
-  _bossListener2 = m2.BossHpEvent.AddListener(listener);
-  _bossListener3 = m3.BossHpEvent.AddListener(listener);
+  _bossListener1 = m1.BossHpEvent.AddListener(listener(0));
+  _bossListener2 = m2.BossHpEvent.AddListener(listener(1));
+  _bossListener3 = m3.BossHpEvent.AddListener(listener(2));
 }
 
-void HudManager::BossStrongHpChange(float damage) {
-  _bossCurrentHp -= damage;
+void HudManager::BossStrongHpChange(int part, float damage) {
+  float& left = _partHp[part];
+  const float counted = std::clamp(damage, 0.f, std::max(left, 0.f));
+  left -= counted;
+  _bossCurrentHp -= counted;
   if (auto* s = BossSlider()) s->SetValue(_bossCurrentHp);
   if (_bossCurrentHp <= 0.05f) {
     if (bossHp) bossHp->SetActive(false);

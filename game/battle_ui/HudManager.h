@@ -59,7 +59,9 @@ class HudManager : public engine::Component, public BossBar {
   void BossHpShow(EnemyManager& manager) override;
   void BossHpChange(float damage);
   void BossStrongHpShow(EnemyManager& m1, EnemyManager& m2, EnemyManager& m3) override;
-  void BossStrongHpChange(float damage);
+  // `part`: 0 the boss, 1 the upper gun, 2 the lower gun. A part's damage counts at most the health
+  // it has left, so an overkill on a gun takes no bar away from the boss.
+  void BossStrongHpChange(int part, float damage);
 
   const std::vector<engine::Ref<engine::GameObject>>& hpList() const { return _hpList; }
   float bossMaxHp() const { return _bossMaxHp; }
@@ -76,6 +78,7 @@ class HudManager : public engine::Component, public BossBar {
   std::vector<engine::Ref<engine::GameObject>> _hpList;
   float _bossMaxHp = 0;
   float _bossCurrentHp = 0;
+  float _partHp[3] = {0, 0, 0};  // what each of the three-part bar's parts has left
   engine::Ref<EnemyManager> _enemyManager;
   engine::Ref<EnemyManager> _enemyManager1, _enemyManager2, _enemyManager3;
 

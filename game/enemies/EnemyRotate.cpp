@@ -56,7 +56,16 @@ engine::Routine EnemyRotate::Roll() {
 }
 
 void EnemyRotate::RollStep() {
-  if (!StepToward(_targetPos, kRollSpeed)) return;
+  const bool arrived = StepToward(_targetPos, kRollSpeed);
+  // A roll aimed past the arena's edge ends at the edge, as on arrival, where the ball can still
+  // reach the roller.
+  const engine::Bounds arena = ArenaBounds();
+  const engine::Vector2 at = transform().position();
+  const bool atEdge = !arena.Contains(at);
+  if (atEdge)
+    transform().SetPosition({engine::Mathf::Clamp(at.x, arena.min().x, arena.max().x),
+                             engine::Mathf::Clamp(at.y, arena.min().y, arena.max().y)});
+  if (!arrived && !atEdge) return;
   ShowSprite(_defaultSprite);
   if (auto* anim = GetComponentInChildren<engine::Animator>()) anim->SetBool(IsAttack, false);
   _isAttack = false;

@@ -319,6 +319,22 @@ TEST_F(BackgroundTest, StoppedOrWonBattlesStayAsTheyAre) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
 }
 
+// Ball damage 1.5 on a gun with 0.5 left: the gun's part of the bar loses 0.5, not 1.5, so the bar
+// empties with the boss's own health and not before.
+TEST_F(HudTest, ThreePartBossBarCountsEachPartAtMostItsOwnHealth) {
+  Begin(1);
+  game::EnemyManager &boss = Boss(10), &upper = Boss(4), &lower = Boss(4);
+  hud->BossStrongHpShow(boss, upper, lower);
+  upper.BossHpEvent.Invoke(3.5f);
+  upper.BossHpEvent.Invoke(1.5f);  // overkill: 0.5 was left
+  lower.BossHpEvent.Invoke(6);     // one blow past its 4
+  EXPECT_FLOAT_EQ(hud->bossCurrentHp(), 10);
+  boss.BossHpEvent.Invoke(9.9f);
+  EXPECT_TRUE(hud->bossHp->activeSelf()) << "the boss still stands with 0.1";
+  boss.BossHpEvent.Invoke(1.5f);
+  EXPECT_FALSE(hud->bossHp->activeSelf());
+}
+
 }  // namespace
 
 // The HUD and the death windows with the real character and its chain-ball sets.

@@ -212,6 +212,21 @@ TEST_F(EnemyKindsTest, RollerWindsUpThenRollsEightPastItsStartTowardWhereThePlay
   EXPECT_FALSE(anim->GetBool("Attack"));
 }
 
+// A roll aimed past the arena's wall (bounds x +-10) ends at the wall, as on arrival.
+TEST_F(EnemyKindsTest, ARollAimedPastTheArenaEndsAtItsEdge) {
+  Arena();
+  Target({9, 0});
+  auto& e = dynamic_cast<game::EnemyRotate&>(Enemy("EnemyRotate", {6, 0}, 50));
+  Frame();
+  e.speed = e.currentSpeed = 0;
+  FramesUntil([&] { return e.isAttack(); });
+  FramesUntil([&] { return !e.isAttack(); }, 60 * 8);
+  EXPECT_FALSE(e.isAttack()) << "the roll never ended";
+  EXPECT_GT(e.targetPos().x, 10) << "the roll was aimed past the wall";
+  EXPECT_NEAR(e.transform().position().x, 10, 1e-4f);
+  EXPECT_FALSE(e.GetComponentInChildren<engine::Animator>()->GetBool("Attack"));
+}
+
 // The swing goes round the point fixed at start-up, 400 degrees a second counter-clockwise.
 TEST_F(EnemyKindsTest, AutoMoveSwingsRoundAFixedPointAndTurnsWithIt) {
   engine::GameObject& go = engine::GameObject::Create("Spark");

@@ -15,6 +15,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -94,7 +95,7 @@ nlohmann::ordered_json StateDump::Build() {
 
 bool StateDump::Write(const std::string& file) {
   std::string err;
-  bool ok = Files::WriteAtomic(file, Build().dump(2), &err);
+  bool ok = Files::WriteAtomic(file, JsonText(Build(), 2), &err);
   if (!ok) Debug::LogError("State dump failed: " + file + ": " + err);
   return ok;
 }

@@ -11,6 +11,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace engine {
 namespace {
@@ -82,7 +83,7 @@ std::string Serialize(const std::map<std::string, Value>& values) {
     }
     root[key] = std::move(entry);
   }
-  return root.dump(1) + "\n";
+  return JsonText(root, 1) + "\n";
 }
 
 // Fills `out` with the good entries, lists the keys of the bad ones in `bad`, or returns a short
@@ -240,7 +241,7 @@ std::string PlayerPrefs::Snapshot() {
     else
       root[key] = std::get<std::string>(value);
   }
-  return root.dump();
+  return JsonText(root);
 }
 
 void PlayerPrefs::Save() {

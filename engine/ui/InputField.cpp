@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Debug.h"
+#include "engine/io/Utf8.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextInput.h"
 
@@ -70,8 +72,14 @@ void InputField::OnDestroy() {
 
 bool InputField::Append(std::string_view typed) {
   bool changed = false;
+  size_t refused = 0;
   for (size_t i = 0; i < typed.size();) {
-    size_t len = CharLen(static_cast<unsigned char>(typed[i]));
+    size_t len = Utf8::SequenceLength(typed, i);
+    if (len == 0) {  // not UTF-8: never into the text, whatever reads it later (a save, a dump)
+      ++refused;
+      ++i;
+      continue;
+    }
     std::string_view ch = typed.substr(i, len);
     i += len;
     if (characterLimit && CountChars(_text) >= characterLimit) break;
@@ -87,6 +95,9 @@ bool InputField::Append(std::string_view typed) {
     }
     changed = true;
   }
+  if (refused)
+    Debug::LogWarning("Text field " + gameObject().name + ": left out " + std::to_string(refused) +
+                      " byte(s) of typed text that are not valid UTF-8");
   return changed;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 
 namespace game {
 
@@ -145,7 +146,7 @@ template <class Derived, class Record>
 std::string SaveManagerBase<Derived, Record>::Serialize(const Map& map) {
   JsonData j = JsonData::object();
   for (const auto& e : map) j[e.first] = e.second;
-  return j.dump();
+  return engine::JsonText(j);
 }
 
 template <class Derived, class Record>

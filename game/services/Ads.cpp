@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -20,13 +21,12 @@ namespace game {
 using engine::Debug;
 
 std::string AdCallbackInfo::ToJson() const {
-  return nlohmann::json{
-      {"placementId", placementId}, {"scenarioId", scenarioId}, {"adId", adId}, {"duration", duration}}
-      .dump();
+  return engine::JsonText(nlohmann::json{
+      {"placementId", placementId}, {"scenarioId", scenarioId}, {"adId", adId}, {"duration", duration}});
 }
 
 std::string AdError::ToJson() const {
-  return nlohmann::json{{"code", code}, {"message", message}}.dump();
+  return engine::JsonText(nlohmann::json{{"code", code}, {"message", message}});
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "game/services/IdentityNumber.h"
 #include "game/services/NetworkClock.h"
 #include "game/services/PlayTimeRules.h"
+#include "engine/io/JsonText.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ bool LocalAccountSdk::Save(const Record& r) {
   j["birth"] = fmt::format("{:04}-{:02}-{:02}", r.birth.year, r.birth.month, r.birth.day);
   j["idNumber"] = r.maskedId;
   std::string error;
-  if (engine::Files::WriteAtomic(StorePath(), j.dump(2) + "\n", &error)) return true;
+  if (engine::Files::WriteAtomic(StorePath(), engine::JsonText(j, 2) + "\n", &error)) return true;
   engine::Debug::LogError("Account: the sign-in could not be stored: " + error);
   return false;
 }

@@ -3,6 +3,7 @@
 #include "engine/app/Gamepad.h"
 #include "engine/app/Input.h"
 #include "engine/app/MenuKeys.h"
+#include "engine/io/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"
@@ -152,4 +153,21 @@ TEST_F(MenuKeysTest, ReturnTypesIntoAFieldAndWalkingOnLetsItGo) {
   key(KeyCode::DownArrow);
   EXPECT_NE(Focused(), "Field");
   EXPECT_FALSE(field.isFocused());
+}
+
+// What reaches a field that is not UTF-8 (a lone byte, an emoji as CESU-8 halves from a platform
+// bridge) is left out with a line in the log; the rest is typed as usual.
+TEST_F(MenuKeysTest, AFieldKeepsOnlyValidUtf8OfWhatIsTyped) {
+  auto& field = MakeImage(canvas(), "Field", 800, 700, 400, 100).gameObject().AddComponent<InputField>();
+  World::Get().RunStarts();
+  field.ActivateInputField();
+  engine::Debug::Capture cap;
+  Input::BeginFrame();
+  TextInput::BeginFrame();
+  TextInput::Add("ab\xFF流\xED\xA0\xBD\xED\xB8\x80");
+  World::Get().RunUpdate();
+  EXPECT_EQ(field.text(), "ab流");
+  EXPECT_TRUE(cap.Contains("Text field Field: left out 7 byte(s)"));
+  field.SetText("\xC0\x80ok");
+  EXPECT_EQ(field.text(), "ok");
 }

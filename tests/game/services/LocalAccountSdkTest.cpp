@@ -7,11 +7,11 @@
 #include "engine/io/HttpDate.h"
 #include "engine/io/OpenUrl.h"
 #include "engine/io/Settings.h"
-#include "tests/game/foundation/boot/BootTestSupport.h"
 #include "game/services/IdentityNumber.h"
 #include "game/services/LocalAccountSdk.h"
 #include "game/services/NetworkClock.h"
 #include "game/services/PlayTimeRules.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 
 using namespace game;
 
@@ -155,6 +155,16 @@ TEST_F(LocalAccount, ASignInIsStoredWithoutTheNumberAndFoundAgain) {
   EXPECT_EQ(codes, std::vector<int>{500});
   sdk.Logout();
   EXPECT_FALSE(Current());
+}
+
+// A nickname that is not UTF-8 (bytes a platform bridge handed over) still signs in: the account
+// file is written, with U+FFFD for what it cannot hold, instead of the confirm failing unseen.
+TEST_F(LocalAccount, ANicknameThatIsNotUtf8StillSignsInAndIsStored) {
+  FixClock({2026, 12, 22, 10, 0, 0});
+  EXPECT_EQ(sdk.Submit("Ann\xFF", kAdult), "");
+  std::optional<AccountUser> user = Current();
+  ASSERT_TRUE(user);
+  EXPECT_EQ(sdk.GetUserField(*user, "nickname"), "Ann\xEF\xBF\xBD");
 }
 
 TEST_F(LocalAccount, AMinorOnATuesdayHearsTenThirtyAndIsNotHeldSignedIn) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/app/OutputFile.h"
+
 namespace engine {
 
 namespace {
@@ -73,25 +75,38 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.windowSizeGiven = true;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
-    } else if (a == "--dump-state") {
-      if (!value(o.dumpState)) return std::nullopt;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--dump-state" || a == "--screenshot") {
+      std::string& target = a == "--dump-state" ? o.dumpState : o.screenshot;
+      if (!value(target)) return std::nullopt;
+      if (std::string why = UnfitOutputFile(target); !why.empty()) {
+        error = a + ": " + why;
+        return std::nullopt;
+      }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return std::nullopt;
     } else if (a == "--seed" || a == "--scene" || a == "--frames" || a == "--screenshot-frames") {
       if (!value(v)) return std::nullopt;
-      long long n = 0;
-      if (!ToNumber(v, n) || n < 0) {
-        error = a + " wants a whole number, got '" + v + "'";
+      if (a == "--seed") {
+        uint64_t n = 0;
+        if (v.starts_with('-') || !ToNumber(v, n)) {
+          error = a + " wants a whole number from 0 to 18446744073709551615, got '" + v + "'";
+          return std::nullopt;
+        }
+        o.seed = n;
+        continue;
+      }
+      // Frame counts and build indices are ints: a larger value would wrap round.
+      const int least = a == "--screenshot-frames" ? 1 : 0;
+      int n = 0;
+      if (!ToNumber(v, n) || n < least) {
+        error = a + " wants a whole number from " + std::to_string(least) + " to 2147483647, got '" + v + "'";
         return std::nullopt;
       }
-      if (a == "--seed") o.seed = static_cast<uint64_t>(n);
-      if (a == "--scene") o.startScene = static_cast<int>(n);
-      if (a == "--frames") o.maxFrames = static_cast<int>(n);
-      if (a == "--screenshot-frames") o.screenshotFrames = static_cast<int>(n);
+      if (a == "--scene") o.startScene = n;
+      if (a == "--frames") o.maxFrames = n;
+      if (a == "--screenshot-frames") o.screenshotFrames = n;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -14,6 +14,7 @@
 #include "engine/app/Gamepad.h"
 #include "engine/app/Input.h"
 #include "engine/app/MenuKeys.h"
+#include "engine/app/OutputFile.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/Audio.h"
@@ -466,6 +467,10 @@ void Application::Quit(int status) {
 }
 
 bool Application::SaveScreenshot(const std::string& file) {
+  if (std::string why = UnfitOutputFile(file); !why.empty()) {
+    Debug::LogError("Screenshot failed: " + why);
+    return false;
+  }
   if (!_renderedThisFrame) Render();
   bool ok = Graphics::SaveScreenshot(file);
   if (ok)

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
+#include "engine/app/OutputFile.h"
 #include "engine/app/StateDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
@@ -80,6 +82,9 @@ bool AnyFound(const std::string& paths) {
 // Longest wait a script may ask for, and the widest coordinate: beyond either lies a typo.
 constexpr float kMaxWaitSeconds = 24 * 3600;
 constexpr float kMaxCoordinate = 100000;
+constexpr float kMaxScrollNotches = 1000;
+// A script is a page of commands; anything much larger (a device such as /dev/zero) is not one.
+constexpr size_t kMaxScriptBytes = 1 << 20;
 
 // Why the numbers of a line cannot be run, or nothing: every number is refused before the run starts.
 template <class L>
@@ -100,6 +105,15 @@ std::string CheckNumbers(const L& l) {
     return "frames wants a whole number of frames, got '" + a[0] + "'";
   if (l.cmd == "tapxy" && !(coordinate(a[0]) && coordinate(a[1])))
     return "tapxy wants a finite position in canvas units, got '" + a[0] + " " + a[1] + "'";
+  if (l.cmd == "wait-log" && !(Num(a[0], f) && std::isfinite(f) && f >= 0 && f <= kMaxWaitSeconds))
+    return "wait-log wants a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxWaitSeconds)) + ", got '" + a[0] + "'";
+  if (l.cmd == "scroll" && !(coordinate(a[0]) && coordinate(a[1]) && Num(a[2], f) && std::isfinite(f) &&
+                             std::fabs(f) <= kMaxScrollNotches))
+    return "scroll wants a finite position and at most " +
+           std::to_string(static_cast<int>(kMaxScrollNotches)) + " notches, got '" + l.rest + "'";
+  if (l.cmd == "dump" || l.cmd == "screenshot")
+    if (std::string why = UnfitOutputFile(a[0]); !why.empty()) return why;
   if ((l.cmd == "down" || l.cmd == "move" || l.cmd == "up") &&
       !(Int(a[0], n) && coordinate(a[1]) && coordinate(a[2])))
     return l.cmd + " wants a pointer id and a finite position in canvas units, got '" + l.rest + "'";
@@ -122,12 +136,23 @@ size_t ScriptRunner::LogLinesKept() const {
 }
 
 bool ScriptRunner::Load(const std::string& file, std::string& error) {
-  auto text = Files::ReadAll(file);
-  if (!text) {
-    error = "cannot read script " + file;
+  // Only a regular file: opening a FIFO would wait for a writer for good.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = "cannot read script " + file + ": " +
+            (std::filesystem::exists(file, ec) ? "not a regular file" : "no such file");
     return false;
   }
-  return Parse(*text, file, error);
+  Files::ReadResult r = Files::Read(file, kMaxScriptBytes);
+  if (r.status != Files::ReadStatus::Ok) {
+    error = "cannot read script " + file +
+            (r.status == Files::ReadStatus::TooLarge
+                 ? ": larger than " + std::to_string(kMaxScriptBytes) + " bytes"
+             : r.error.empty() ? std::string()
+                               : ": " + r.error);
+    return false;
+  }
+  return Parse(r.text, file, error);
 }
 
 bool ScriptRunner::Parse(const std::string& text, const std::string& name, std::string& error) {

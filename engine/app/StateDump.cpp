@@ -8,6 +8,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/app/OutputFile.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -94,6 +95,10 @@ nlohmann::ordered_json StateDump::Build() {
 }
 
 bool StateDump::Write(const std::string& file) {
+  if (std::string why = UnfitOutputFile(file); !why.empty()) {
+    Debug::LogError("State dump failed: " + why);
+    return false;
+  }
   std::string err;
   bool ok = Files::WriteAtomic(file, JsonText(Build(), 2), &err);
   if (!ok) Debug::LogError("State dump failed: " + file + ": " + err);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/app/AppOptions.h"
@@ -35,13 +38,62 @@ TEST(AppOptions, ParsesEveryFlag) {
 
 TEST(AppOptions, RefusesBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--window", "big"}, {"--window", "10x10"}, {"--seed", "-3"},    {"--seed"}, {"--frames", "1e3"},
-      {"--nope"},          {"--data-dir", ""},    {"--dump-state", ""}};
+      {"--window", "big"},
+      {"--window", "10x10"},
+      {"--seed", "-3"},
+      {"--seed"},
+      {"--frames", "1e3"},
+      {"--nope"},
+      {"--data-dir", ""},
+      {"--dump-state", ""},
+      // Counts and build indices are ints: a larger one would wrap round, not stop or start anything.
+      {"--frames", "2147483648"},
+      {"--scene", "2147483648"},
+      {"--screenshot-frames", "0"},
+      {"--screenshot-frames", "-1"},
+      {"--seed", "18446744073709551616"},
+      // A device or a folder is never replaced by a dump or a picture.
+      {"--dump-state", "/dev/full"},
+      {"--screenshot", "/dev/null"},
+      {"--dump-state", "/tmp"}};
   for (const auto& args : bad) {
     std::string err;
-    EXPECT_FALSE(AppOptions::Parse(args, err)) << args[0];
+    EXPECT_FALSE(AppOptions::Parse(args, err)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
     EXPECT_FALSE(err.empty());
   }
+  std::string err;
+  auto top = AppOptions::Parse({"--frames", "2147483647", "--seed", "18446744073709551615"}, err);
+  ASSERT_TRUE(top) << err;
+  EXPECT_EQ(top->maxFrames, 2147483647);
+  EXPECT_EQ(top->seed.value_or(0), 18446744073709551615u);
+}
+
+// Every number and target of a script is checked when it loads, before anything runs, and only a
+// regular file of a sane size is read as a script.
+TEST(ScriptRunner, RefusesBadNumbersTargetsAndFilesAtLoad) {
+  AppOptions o;
+  o.headless = true;
+  Application app(o);
+  Debug::SetQuiet(true);
+  for (const char* line : {"wait-log nan some text", "wait-log 1e30 some text", "scroll 10 10 nan",
+                           "scroll 1e30 10 1", "scroll 10 10 1e30", "dump /dev/full", "screenshot /tmp"}) {
+    ScriptRunner runner(app);
+    std::string err;
+    EXPECT_FALSE(runner.Parse(std::string(line) + "\n", "s", err)) << line;
+    EXPECT_FALSE(err.empty()) << line;
+  }
+  for (const char* file : {"/dev/zero", "/dev/null", "/tmp"}) {
+    ScriptRunner runner(app);
+    std::string err;
+    EXPECT_FALSE(runner.Load(file, err)) << file;
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  }
+  const auto fifo = std::filesystem::temp_directory_path() / ("script-fifo-" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ScriptRunner runner(app);
+  std::string err;
+  EXPECT_FALSE(runner.Load(fifo.string(), err)) << "a FIFO is never opened";
+  std::filesystem::remove(fifo);
 }
 
 // wait-log holds the script until a line is logged, from any thread, on the machine's own clock.

@@ -86,8 +86,7 @@ engine::PrefabRegistration hangPop("Prefabs/Pop/HangPop", [](GameObject& root) {
   engine::Button& doubled = TextButton("AdsReward", w, Tr("Btn_DoubleGet"), ButtonColor::Orange, kCenter,
                                        {kCol + 170, -310}, {320, 120});
   Picture("Play", doubled.transform(), "Art/UI/Kit/ad_play", kLeft, {18, 6}, {48, 48});
-  if (Text* label = ButtonLabel(doubled))
-    label->transform().localPosition.x += 22;  // clear of the play mark
+  if (Text* label = ButtonLabel(doubled)) label->transform().localPosition.x += 22;  // clear of the play mark
 
   pop.reward = collect;
   pop.adsReward = doubled;
@@ -121,7 +120,7 @@ game::SevenDaysPop::Day DayCard(engine::Transform& parent, int day, Vector2 pos,
   card.raycastTarget = true;
   auto& button = card.gameObject().AddComponent<engine::Button>();
   button.pressedScale = 0.97f;
-  button.disabledColor = engine::Color(0.72f, 0.72f, 0.76f, 1);  // greyed, not see-through
+  button.disabledColor = engine::Color{0.72f, 0.72f, 0.76f, 1};  // greyed, not see-through
   AddClickSound(button);
   engine::Transform& c = card.transform();
 

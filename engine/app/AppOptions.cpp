@@ -4,6 +4,10 @@
 
 #include "engine/app/OutputFile.h"
 
+#ifndef FLAIL_ASSETS_HELP
+#define FLAIL_ASSETS_HELP "../share/flail-arena/assets beside the executable's folder"
+#endif
+
 namespace engine {
 
 namespace {
@@ -14,22 +18,62 @@ bool ToNumber(const std::string& s, T& out) {
 }
 }  // namespace
 
+#ifndef FLAIL_VERSION
+#define FLAIL_VERSION "unknown"
+#endif
+
+const char* AppOptions::Version() {
+  return "flail (Flail Arena) " FLAIL_VERSION
+         "\n"
+         "Copyright (c) 2026-2027 The Flail Arena developers.\n"
+         "Free software under the MIT licence; the credits list every library and font it uses.\n";
+}
+
 const char* AppOptions::Usage() {
-  return "usage: flail [options]\n"
-         "  --headless            no window and no audio device; a virtual 1/60 s clock\n"
-         "  --window WxH          window or headless screen size (default 1920x1080, or the last window)\n"
-         "  --fullscreen          start full screen (F11 switches)\n"
-         "  --script FILE         scripted input, one command a line\n"
-         "  --dump-state FILE     write the game state as JSON when the run ends\n"
-         "  --screenshot FILE     save a PNG of the screen after --screenshot-frames N frames (default 30)\n"
-         "  --data-dir DIR        the persistent data folder (preferences, saves, log)\n"
-         "  --assets DIR          the assets folder (default: beside the executable)\n"
-         "  --seed N              make randomness repeatable\n"
-         "  --autoplay            a bot plays the battles\n"
-         "  --scene N             start in the scene with this build index\n"
-         "  --frames N            stop after N frames\n"
-         "  --mute                no sound\n"
-         "  --verbose             print every log line, not only warnings and errors\n";
+  return "Usage: flail [OPTION]...\n"
+         "Flail Arena: steer a character that drags a heavy ball on a chain, throw it and call it back,\n"
+         "and smash the enemies of a walled arena, level by level.\n"
+         "\n"
+         "Options:\n"
+         "  --window WxH           window (or headless screen) size; default 1920x1080, or the last\n"
+         "                         window's size\n"
+         "  --fullscreen           start full screen (F11 switches)\n"
+         "  --mute                 no sound\n"
+         "  --data-dir DIR         the data folder: preferences, saves, the sign-in and the log\n"
+         "  --assets DIR           the assets folder: tables, settings, art and sound\n"
+         "  --verbose              print every log line, not only warnings and errors\n"
+         "  --headless             no window and no audio device; a virtual clock of 1/60 s a frame\n"
+         "  --script FILE          scripted input, one command a line\n"
+         "  --dump-state FILE      write the game state as JSON when the run ends\n"
+         "  --screenshot FILE      save a PNG of the screen after --screenshot-frames frames\n"
+         "  --screenshot-frames N  the frame of --screenshot (default 30)\n"
+         "  --seed N               make randomness repeatable\n"
+         "  --autoplay             a bot plays the battles\n"
+         "  --scene N              start in the scene with this build index\n"
+         "  --frames N             stop after N frames\n"
+         "  -h, --help             print this help and exit\n"
+         "  --version              print the version and exit\n"
+         "\n"
+         "Files:\n"
+#if defined(__ANDROID__)
+         "  The data folder is the app's internal storage.\n"
+#elif defined(_WIN32)
+         "  The data folder is %APPDATA%\\FlailArena\\FlailArena.\n"
+#elif defined(__APPLE__)
+         "  The data folder is ~/Library/Application Support/FlailArena/FlailArena.\n"
+#else
+         "  The data folder is $XDG_DATA_HOME/FlailArena/FlailArena (by default\n"
+         "  ~/.local/share/FlailArena/FlailArena), unless --data-dir names another. It holds the\n"
+         "  preferences (prefs.json), the save files, the sign-in (Account/account.json), the\n"
+         "  window's place (window.json), the log (log.txt, which rotates into log.1.txt at 1 MiB)\n"
+         "  and services.json, which overrides the shipped service settings.\n"
+#endif
+         "  The assets are read from the folder assets beside the executable, else from the\n"
+         "  installed " FLAIL_ASSETS_HELP
+         ".\n"
+         "\n"
+         "Exit status: 0 when the run ends normally, 1 when it cannot start or a --screenshot or\n"
+         "--dump-state fails, 2 on a bad option, 3 when a scripted expectation fails.\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -61,6 +105,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       size_t x = v.find('x');

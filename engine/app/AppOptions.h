@@ -23,11 +23,13 @@ struct AppOptions {
   bool mute = false;             // --mute
   bool fullscreen = false;       // --fullscreen (F11 switches in a window)
   bool verbose = false;          // --verbose
-  bool help = false;
+  bool help = false;             // --help, -h
+  bool version = false;          // --version
 
   // Parses argv; on a bad argument returns nullopt and fills `error`.
   static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+  static const char* Version();
 };
 
 }  // namespace engine

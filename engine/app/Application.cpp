@@ -1,6 +1,11 @@
 #include "engine/app/Application.h"
 
+#ifndef FLAIL_APP_ID
+#define FLAIL_APP_ID "flail"
+#endif
+
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -135,8 +140,8 @@ int Application::Main(int argc, char** argv) {
     std::fprintf(stderr, "flail: %s\n%s", error.c_str(), AppOptions::Usage());
     return 2;
   }
-  if (opts->help) {
-    std::fputs(AppOptions::Usage(), stdout);
+  if (opts->help || opts->version) {
+    std::fputs(opts->help ? AppOptions::Usage() : AppOptions::Version(), stdout);
     return 0;
   }
   Application app(*opts);
@@ -158,6 +163,10 @@ bool Application::Init() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  // The desktop matches a window to its launcher entry and icon by the window's class (X11) or
+  // app id (Wayland): the name of the installed desktop entry. The environment can still set it.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", FLAIL_APP_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", FLAIL_APP_ID, 0);
   // SDL turns TERM and INT into a quit event; HUP gets the same treatment here.
   g_hangup = 0;
   std::signal(SIGHUP, OnHangup);
@@ -199,6 +208,7 @@ bool Application::Init() {
       if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
     }
     if (last && last->Reachable(displays)) SDL_SetWindowPosition(Graphics::window(), last->x, last->y);
+    SetWindowIcon();
     RememberPlacement();
     if (_options.fullscreen) SetFullscreen(true);
     Gamepad::Init();
@@ -459,6 +469,18 @@ int Application::Run() {
   if (_placement && !_placement->Save(DataFolder::Path() / WindowPlacement::kFileName))
     Debug::LogWarning("The window's place could not be saved");
   return _exit;
+}
+
+// The launcher's icon on the window too, so a task bar or dock without the desktop entry shows it.
+void Application::SetWindowIcon() {
+  auto file = Resources::Find("Art/Icon/app", {".png"});
+  SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+  if (!icon) {
+    Debug::LogWarning("No window icon: " + std::string(file ? IMG_GetError() : "Art/Icon/app is missing"));
+    return;
+  }
+  SDL_SetWindowIcon(Graphics::window(), icon);
+  SDL_FreeSurface(icon);
 }
 
 void Application::Quit(int status) {

@@ -65,6 +65,7 @@ class Application {
   void Render();
   void Shutdown();
   void RememberPlacement();
+  void SetWindowIcon();
 
   static inline Application* _current = nullptr;
   AppOptions _options;
@@ -79,7 +80,7 @@ class Application {
   bool _firstFrameShown = false;
   // Temporary files written before this instant belong to earlier processes.
   std::filesystem::file_time_type _started = std::filesystem::file_time_type::clock::now();
-  std::optional<WindowPlacement> _windowed;  // the window's place before it went full screen
+  std::optional<WindowPlacement> _windowed;   // the window's place before it went full screen
   std::optional<WindowPlacement> _placement;  // the window's last windowed place, saved at the end
 };
 

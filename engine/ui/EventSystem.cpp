@@ -235,8 +235,9 @@ void EventSystem::Scroll(Vector2 pos, Vector2 notches) {
 }
 
 void EventSystem::CancelAll() {
-  std::map<int, Pressed> held;
-  held.swap(gPressed);
+  // Released from a moved-out copy: a release handler may press or cancel again.
+  std::map<int, Pressed> held(std::move(gPressed));
+  gPressed.clear();
   for (auto& [id, p] : held) {
     Release(p.data);
     if (id > 0) gHover.erase(id);

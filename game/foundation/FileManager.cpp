@@ -36,7 +36,9 @@ bool FileManager::SaveTextToFile(const fs::path& path, std::string_view text) co
   data += '\n';
   std::string err;
   const std::string name = path.string();
-  auto failed = [name](const std::string& why) { engine::Debug::LogError("FileManager: cannot write " + name + ": " + why); };
+  auto failed = [name](const std::string& why) {
+    engine::Debug::LogError("FileManager: cannot write " + name + ": " + why);
+  };
   if (!engine::Files::Save(path, std::move(data), &err, failed)) {
     failed(err);
     return false;
@@ -70,7 +72,8 @@ void FileManager::RemoveDirector(const fs::path& path) const {
 std::optional<std::vector<std::string>> FileManager::CheckFilesInDirector(const fs::path& folder,
                                                                           std::string_view extension) const {
   if (!IsDirectorExists(folder)) return std::nullopt;
-  const std::string suffix = "." + std::string(extension);
+  std::string suffix(1, '.');
+  suffix += extension;
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

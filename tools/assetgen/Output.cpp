@@ -1,10 +1,15 @@
 #include "Output.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+extern char** environ;
 
 namespace art {
 
@@ -59,8 +64,7 @@ static void put32(std::ofstream& f, uint32_t v) {
   for (int i = 0; i < 4; ++i) f.put(char((v >> (8 * i)) & 255));
 }
 
-void Output::wav(const std::string& rel, const std::vector<float>& s, int rate) {
-  auto p = prepare(rel + ".wav");
+bool Output::writeWav(const std::filesystem::path& p, const std::vector<float>& s, int rate) {
   std::ofstream f(p, std::ios::binary);
   uint32_t bytes = uint32_t(s.size() * 2);
   f.write("RIFF", 4);
@@ -79,13 +83,41 @@ void Output::wav(const std::string& rel, const std::vector<float>& s, int rate) 
     float c = std::clamp(v, -1.f, 1.f);
     put16(f, uint16_t(int16_t(std::lround(c * 32767.f))));
   }
-  if (!f) {
-    std::fprintf(stderr, "assetgen: cannot write %s\n", p.string().c_str());
-    std::lock_guard<std::mutex> lk(m_);
-    ++failures_;
-    return;
-  }
+  f.close();
+  return written(bool(f), p);
+}
+
+void Output::wav(const std::string& rel, const std::vector<float>& s, int rate) {
+  auto p = prepare(rel + ".wav");
+  if (!writeWav(p, s, rate)) return;
+  std::error_code ec;
+  std::filesystem::remove(root_ / (rel + ".ogg"), ec);  // an earlier build's encoding of it
   record(rel + ".wav");
+}
+
+void Output::sound(const std::string& rel, const std::vector<float>& s, int rate) {
+  if (oggenc_.empty() || s.size() <= size_t(kLongSound * rate)) return wav(rel, s, rate);
+  auto p = prepare(rel + ".ogg");
+  auto pcm = p;
+  pcm += ".pcm.wav";
+  if (!writeWav(pcm, s, rate)) return;
+  // The stream's serial number comes from its name, so the same sound encodes to the same bytes.
+  std::string serial = std::to_string(hashStr(rel) & 0x7fffffff);
+  std::string out = p.string(), in = pcm.string();
+  std::vector<std::string> args = {oggenc_, "-Q", "-q", "3", "--serial", serial, "-o", out, in};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int status = 0;
+  bool ok = posix_spawnp(&pid, oggenc_.c_str(), nullptr, nullptr, argv.data(), environ) == 0 &&
+            waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::error_code ec;
+  std::filesystem::remove(pcm, ec);
+  if (!ok) std::fprintf(stderr, "assetgen: %s could not encode %s\n", oggenc_.c_str(), rel.c_str());
+  if (!written(ok, p)) return;
+  std::filesystem::remove(root_ / (rel + ".wav"), ec);  // it would be found before the Ogg file
+  record(rel + ".ogg");
 }
 
 void Output::writeManifest() {

@@ -25,7 +25,8 @@ struct SpriteMeta {
 
 class Output {
  public:
-  explicit Output(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit Output(std::filesystem::path root, std::string oggenc = {})
+      : root_(std::move(root)), oggenc_(std::move(oggenc)) {}
   const std::filesystem::path& root() const { return root_; }
 
   // `rel` has no extension: "Art/UI/Kit/panel" -> Art/UI/Kit/panel.png
@@ -39,6 +40,11 @@ class Output {
   // A full-screen picture: Art/... .qoi, which loads faster than a PNG of the same pixels.
   void picture(const std::string& rel, const Canvas& c);
   void wav(const std::string& rel, const std::vector<float>& samples, int rate);
+  // A sound: Ogg Vorbis through the oggenc program when it is given and the sound lasts longer than
+  // kLongSound seconds (music, jingles), else WAV, which a short effect decodes from faster. The game
+  // finds either by the path without extension.
+  void sound(const std::string& rel, const std::vector<float>& samples, int rate);
+  static constexpr float kLongSound = 1.5f;
   void writeManifest();
   int failures() const { return failures_; }
 
@@ -47,7 +53,9 @@ class Output {
   std::filesystem::path prepare(const std::string& rel);
   // False, with the failure counted and told, when the file could not be written.
   bool written(bool ok, const std::filesystem::path& p);
+  bool writeWav(const std::filesystem::path& p, const std::vector<float>& s, int rate);
   std::filesystem::path root_;
+  std::string oggenc_;
   std::mutex m_;
   std::vector<std::string> files_;
   int failures_ = 0;

@@ -290,10 +290,12 @@ void advertBg(Output& out) {
 
 }  // namespace
 
-// The desktop and launcher icon: the hero swinging his ball on a rounded tile. Installed as
-// the application icon, never loaded by the game itself.
-void appIcon(Output& o) {
-  const int S = 256;
+// The desktop and launcher icon: the hero swinging his ball on a rounded tile, drawn at each size
+// the desktop's icon theme takes (Desktop/<N>x<N>/, installed, not loaded by the game), and once
+// for the game's own window (Art/Icon/app).
+constexpr int kIconSizes[] = {48, 64, 128, 256, 512};
+
+Canvas appIcon(int S) {
   Canvas c(S, S);
   Shape tile = rrect(c.centre(), {S * 0.46f, S * 0.46f}, S * 0.18f);
   c.fill(tile, radial({S * 0.5f, S * 0.4f}, S * 0.7f, hex(0x3d7bd9), hex(0x1b2f6b)));
@@ -301,11 +303,19 @@ void appIcon(Output& o) {
   c.fill(capsule({S * 0.42f, S * 0.6f}, {S * 0.66f, S * 0.34f}, S * 0.018f), hex(0xc9ced8));
   c.draw(playerFrame(21, Pose::Idle, 0, int(S * 0.55f)), S * 0.12f, S * 0.3f);
   c.draw(ballSprite(11, int(S * 0.36f)), S * 0.52f, S * 0.16f);
-  o.png("Desktop/flail-arena", c);
+  return c;
+}
+
+void appIcons(Output& o) {
+  for (int s : kIconSizes) {
+    std::string n = std::to_string(s);
+    o.png("Desktop/" + n + "x" + n + "/flail-arena", appIcon(s));
+  }
+  o.png("Art/Icon/app", appIcon(128));
 }
 
 void addScreenJobs(std::vector<Job>& jobs) {
-  jobs.push_back(appIcon);
+  jobs.push_back(appIcons);
   jobs.push_back(loadingBg);
   jobs.push_back(homeBg);
   jobs.push_back(homeDecorations);

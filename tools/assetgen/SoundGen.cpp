@@ -538,7 +538,7 @@ Buf adJingle() {
 void sfx(Output& out, const std::string& name, Buf b) {
   fadeEdges(b, 0.0005f, 0.01f);
   normalizePeak(b, -3.f);
-  out.wav("Music/" + name, b, kRate);
+  out.sound("Music/" + name, b, kRate);
 }
 
 }  // namespace
@@ -570,9 +570,9 @@ void addSoundJobs(std::vector<Job>& jobs) {
     sfx(o, "WindUp", windUp());
     sfx(o, "Dash", dash());
   });
-  jobs.push_back([](Output& o) { o.wav("Music/HomeBgm", homeBgm(), kRate); });
-  jobs.push_back([](Output& o) { o.wav("Music/BattleBgm", battleBgm(), kRate); });
-  jobs.push_back([](Output& o) { o.wav("Music/AdJingle", adJingle(), kRate); });
+  jobs.push_back([](Output& o) { o.sound("Music/HomeBgm", homeBgm(), kRate); });
+  jobs.push_back([](Output& o) { o.sound("Music/BattleBgm", battleBgm(), kRate); });
+  jobs.push_back([](Output& o) { o.sound("Music/AdJingle", adJingle(), kRate); });
 }
 
 }  // namespace art

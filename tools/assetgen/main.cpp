@@ -1,4 +1,5 @@
-// assetgen <out>: draws every sprite and synthesizes every sound of the game into <out>.
+// assetgen <out> [--oggenc oggenc]: draws every sprite and synthesizes every sound of the game into
+// <out>, the music and long sounds encoded as Ogg Vorbis by the given encoder.
 // Re-running with an unchanged generator and unchanged tables does nothing.
 #include <atomic>
 #include <chrono>
@@ -47,21 +48,25 @@ bool upToDate(const fs::path& root, const std::string& stamp) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: assetgen <output-folder> [--force] [--only <family>]\n");
+    std::fprintf(stderr,
+                 "usage: assetgen <output-folder> [--force] [--only <family>] [--oggenc <program>]\n");
     return 2;
   }
   fs::path root = argv[1];
   bool force = false;
-  std::string only;
+  std::string only, oggenc;
   for (int i = 2; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--force"))
       force = true;
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
       only = argv[++i];
+    else if (!std::strcmp(argv[i], "--oggenc") && i + 1 < argc)
+      oggenc = argv[++i];
   }
   std::error_code ec;
   fs::create_directories(root, ec);
-  std::string stamp = fingerprint(root, argv[0]);
+  // Music and long sounds become Ogg Vorbis when an encoder is given; a change of encoder regenerates.
+  std::string stamp = fingerprint(root, argv[0]) + ":" + oggenc;
   if (!force && only.empty() && upToDate(root, stamp)) {
     std::printf("assetgen: assets are up to date\n");
     return 0;
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
   if (want("icons")) art::addIconJobs(jobs, root);
   if (want("sounds")) art::addSoundJobs(jobs);
 
-  art::Output out(root);
+  art::Output out(root, oggenc);
   std::atomic<size_t> next{0};
   unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;

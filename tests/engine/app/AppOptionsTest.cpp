@@ -36,6 +36,25 @@ TEST(AppOptions, ParsesEveryFlag) {
   EXPECT_TRUE(o->fullscreen);
 }
 
+// help2man builds the manual page from --help and --version: every option the parser takes is
+// described, and so are the data folder and the log.
+TEST(AppOptions, HelpDescribesEveryOptionAndTheFiles) {
+  const std::string usage = AppOptions::Usage();
+  for (const char* flag :
+       {"--headless", "--window", "--fullscreen", "--script", "--dump-state", "--screenshot",
+        "--screenshot-frames", "--data-dir", "--assets", "--seed", "--autoplay", "--scene", "--frames",
+        "--mute", "--verbose", "--help", "-h,", "--version"})
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  EXPECT_NE(usage.find("log.txt"), std::string::npos);
+  EXPECT_NE(usage.find("prefs.json"), std::string::npos);
+  std::string err;
+  auto v = AppOptions::Parse({"--version"}, err);
+  ASSERT_TRUE(v) << err;
+  EXPECT_TRUE(v->version);
+  EXPECT_FALSE(v->help);
+  EXPECT_EQ(std::string(AppOptions::Version()).rfind("flail (Flail Arena) ", 0), 0u);
+}
+
 TEST(AppOptions, RefusesBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--window", "big"},

@@ -10,6 +10,7 @@ if [ "${1:-}" = --configure-only ]; then configure_only=1; shift; fi
 assets=$(cd "$1" && pwd)
 work=${2:-}
 if [ -z "$work" ]; then work=$(mktemp -d); trap 'rm -rf "$work"' EXIT; fi
+mkdir -p "$work"
 fail() { echo "superbuild: $*" >&2; exit 1; }
 cmake -S "$repo/tests/superbuild" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DFLAIL_REPO="$repo" -DFLAIL_ASSETS_DIR="$assets" >"$work/configure.log" 2>&1 ||

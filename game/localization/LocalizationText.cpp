@@ -16,4 +16,11 @@ void LocalizationText::OnModifiedProperties() {
   Text->text = (value && !value->empty()) ? *value : kNotFound;
 }
 
+void LocalizationText::Relabel(engine::GameObject& root, const std::string& id) {
+  auto* words = root.GetComponentInChildren<LocalizationText>(true);
+  if (!words || words->LanguageID == id) return;
+  words->LanguageID = id;
+  words->OnModifiedProperties();
+}
+
 }  // namespace game

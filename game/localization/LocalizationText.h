@@ -18,6 +18,9 @@ class LocalizationText : public engine::Component {
 
   void Start() override;
   void OnModifiedProperties();
+
+  // The first localized label under `root` (itself included, inactive ones too) says the row `id`.
+  static void Relabel(engine::GameObject& root, const std::string& id);
 };
 
 }  // namespace game

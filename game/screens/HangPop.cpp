@@ -13,6 +13,7 @@
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/Saturating.h"
 #include "game/localization/LocalText.h"
+#include "game/localization/LocalizationText.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/screens/OpenDlg.h"
 #include "game/services/Ads.h"
@@ -156,6 +157,10 @@ void HangPop::GetReward() {
 
 void HangPop::Close() {
   engine::Destroy(gameObject());
+}
+
+void HangPop::NoNetworkWords(bool networkTimeOff) {
+  if (noNet) LocalizationText::Relabel(*noNet, networkTimeOff ? "Hang_NetTimeOff" : "Hang_NoNet");
 }
 
 }  // namespace game

@@ -60,6 +60,9 @@ class HangPop : public WebTimePop {
   // Pays `coins` and restarts the idle clock at `countedTo`, the network time they were counted to.
   static void Collect(int coins, const DateTime& countedTo);
 
+ protected:
+  void NoNetworkWords(bool networkTimeOff) override;
+
  private:
   void ShowFrom(const DateTime& networkNow);
   void Pay(int coins);

@@ -7,6 +7,7 @@
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/Saturating.h"
 #include "game/localization/LocalText.h"
+#include "game/localization/LocalizationText.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/ItemDataSaveManager.h"
@@ -200,6 +201,10 @@ void SevenDaysPop::Chest() {
 
 void SevenDaysPop::Close() {
   engine::Destroy(gameObject());
+}
+
+void SevenDaysPop::NoNetworkWords(bool networkTimeOff) {
+  if (noNetObj) LocalizationText::Relabel(*noNetObj, networkTimeOff ? "Day_NetTimeOff" : "Day_NoNet");
 }
 
 }  // namespace game

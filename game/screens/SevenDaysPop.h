@@ -46,6 +46,9 @@ class SevenDaysPop : public WebTimePop {
   int numDay() const { return _numDay; }
   static constexpr int kDays = 7;
 
+ protected:
+  void NoNetworkWords(bool networkTimeOff) override;
+
  private:
   bool Taken(int day) const;
   void ShowTaken(int day);

@@ -123,11 +123,14 @@ void LocalAccountSdk::GetCurrentUser(UserCallback done) {
   if (std::optional<Record> r = Load()) {
     DateTime now = NetworkClock::BeijingNow();
     int age = IdentityNumber::AgeOn(r->birth, now);
-    // A minor's sign-in holds only inside an allowed hour; outside one the player signs in again
-    // and hears why not.
+    // A minor's sign-in holds only inside an allowed hour, and only on the network's clock; outside
+    // one, or with network time off, the player signs in again and hears why not.
+    std::optional<DateTime> until;
+    if (age < PlayTimeRules::kAdultAge && NetworkClock::Enabled())
+      until = PlayTimeRules::AllowedUntil(age, now);
     if (age >= PlayTimeRules::kAdultAge) {
       user = UserOf(*r);
-    } else if (std::optional<DateTime> until = PlayTimeRules::AllowedUntil(age, now)) {
+    } else if (until) {
       user = UserOf(*r);
       Watch(*until);
     }
@@ -193,6 +196,12 @@ void LocalAccountSdk::StartPlayTime(const std::string& userId) {
   }
   DateTime now = NetworkClock::BeijingNow();
   int age = IdentityNumber::AgeOn(r->birth, now);
+  if (age < PlayTimeRules::kAdultAge && !NetworkClock::Enabled()) {
+    // The device's clock is the player's to set: no allowed hour can be told without the network's.
+    Report(PlayTimeCode::kTimeLimited,
+           Local("Sdk_MinorNoNetTime", "网络时间已关闭，未成年人无法进入游戏，请在设置中开启网络时间"));
+    return;
+  }
   int code = PlayTimeRules::CodeFor(age, now);
   if (code == PlayTimeCode::kLoginSuccess) {
     if (std::optional<DateTime> until = PlayTimeRules::AllowedUntil(age, now)) Watch(*until);

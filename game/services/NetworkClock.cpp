@@ -25,9 +25,34 @@ int64_t DeviceUtc() {
 constexpr int64_t kBeijingOffset = 8 * 3600;
 }  // namespace
 
+#ifndef FLAIL_NETWORK_TIME_BUILD
+#define FLAIL_NETWORK_TIME_BUILD 1
+#endif
+
+bool NetworkClock::BuildAllows() {
+  return FLAIL_NETWORK_TIME_BUILD;
+}
+
+bool NetworkClock::Enabled() {
+  return BuildAllows() && SettingAllows();
+}
+
+bool& NetworkClock::SettingAllows() {
+  static bool on = true;  // the player's "network time" setting, on until the settings say otherwise
+  return on;
+}
+
+void NetworkClock::SetNetworkTimeSetting(bool on) {
+  SettingAllows() = on;
+}
+
 void NetworkClock::Request() {
   State& s = S();
   if (s.asked) return;
+  if (!Enabled()) {
+    engine::Debug::Log("Play time: network time is off; no time server is asked");
+    return;  // asked later, should the setting come on
+  }
   s.asked = true;
   std::string url = engine::Settings::Get(engine::ServiceKeys::kTimeServerUrl);
   if (url.empty()) return;
@@ -50,13 +75,13 @@ void NetworkClock::Poll() {
 DateTime NetworkClock::BeijingNow() {
   Poll();
   State& s = S();
-  if (!s.offset) return DateTime::Now();
+  if (!s.offset || !Enabled()) return DateTime::Now();
   return DateTime::FromSeconds(DeviceUtc() + *s.offset + kBeijingOffset);
 }
 
 bool NetworkClock::HasNetworkTime() {
   Poll();
-  return S().offset.has_value();
+  return Enabled() && S().offset.has_value();
 }
 
 void NetworkClock::SetServerTime(int64_t utcSeconds) {

@@ -16,7 +16,17 @@ class NetworkClock {
  public:
   static constexpr int kTimeoutMs = 4000;
 
-  // Starts the request if none was made yet (no-op without a time server setting).
+  // Whether the game may ask a time server at all: the build allows it (the FLAIL_NETWORK_TIME
+  // option, which a distribution may turn off) and the player's "network time" setting is on.
+  // Without it nothing is asked: the idle reward pays nothing, no sign-in day opens and a player
+  // under 18 cannot be let in, since the device's clock is the player's to set.
+  static bool Enabled();
+  static bool BuildAllows();
+  // The player's setting, as the settings hand it over (on until they say otherwise).
+  static void SetNetworkTimeSetting(bool on);
+
+  // Starts the request if none was made yet (no-op without a time server setting, or with
+  // network time off).
   static void Request();
   // Takes a finished answer in; called by BeijingNow, so polling is free.
   static void Poll();
@@ -28,6 +38,9 @@ class NetworkClock {
   static void SetServerTime(int64_t utcSeconds);
   // Forgets the answer; `offline` keeps the clock from asking the server (tests).
   static void Reset(bool offline = false);
+
+ private:
+  static bool& SettingAllows();
 };
 
 }  // namespace game

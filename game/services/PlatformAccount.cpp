@@ -202,7 +202,8 @@ void PlatformAccount::OpenPrivacy() {
   } else if (engine::OpenUrl::Open(url)) {
     return;
   } else {
-    engine::Debug::LogWarning("Account: the privacy policy page could not be opened; showing the shipped one");
+    engine::Debug::LogWarning(
+        "Account: the privacy policy page could not be opened; showing the shipped one");
   }
   ShowPolicy();
 }
@@ -224,7 +225,8 @@ void PlatformAccount::FitPolicyText() {
   if (!words || words->text == _fittedPolicy) return;
   float h = words->WrappedHeight();
   if (h <= 0) return;  // no renderer: nothing to scroll
-  words->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h + kPolicyTextSlack);
+  words->rectTransform().SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                                   h + kPolicyTextSlack);
   _fittedPolicy = words->text;
 }
 

@@ -68,7 +68,7 @@ class PlatformAccount : public engine::Component {
   std::string _clientId;
   std::string _clientToken;
   std::string _serverURL;
-  bool _blocking = false;  // a panel put up by BlockPlay: time stands still while it stays
+  bool _blocking = false;      // a panel put up by BlockPlay: time stands still while it stays
   int _policyShownFrame = -1;  // the back key of that frame does not also close it
   std::string _fittedPolicy;   // the policy text its label was last sized to
 };

@@ -10,6 +10,7 @@
 #include "engine/io/Debug.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
+#include "game/services/NetworkClock.h"
 
 namespace game {
 
@@ -187,11 +188,19 @@ std::optional<DateTime> WebTime::FormattingGMT(std::string gmt) {
 }
 
 void WebTimePop::Failed(const engine::Ref<engine::GameObject>& noNetObject) {
+  NoNetworkWords(false);
   if (noNetObject) noNetObject->SetActive(true);
 }
 
 engine::Routine WebTimePop::FetchWebTime(engine::Ref<engine::GameObject> noNetObject,
                                          std::function<void()> callback, bool logCompletion) {
+  if (!NetworkClock::Enabled()) {
+    Debug::Log("network time is off: the time server is not asked");
+    if (fetching) fetching->SetActive(false);
+    NoNetworkWords(true);
+    if (noNetObject) noNetObject->SetActive(true);
+    co_return;
+  }
   const std::string url = WebTime::ServerUrl();
   Debug::Log("开始获取服务器时间... 获取地址是: " + WebTime::LoggableAddress(url));
   _today = DateTime::Now();

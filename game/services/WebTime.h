@@ -50,8 +50,14 @@ class WebTimePop : public engine::Component {
 
  protected:
   // The fetch routine; start it with StartCoroutine. `logCompletion` adds the sign-in's log line.
+  // With network time off nothing is asked: the no-network object shows at once (its words set
+  // by NoNetworkWords) and the callback is never called.
   engine::Routine FetchWebTime(engine::Ref<engine::GameObject> noNetObject, std::function<void()> callback,
                                bool logCompletion);
+
+  // The no-network object's words: no answer (`networkTimeOff` false) or network time turned off
+  // in the settings or the build, when nothing is asked at all. The windows set their own rows.
+  virtual void NoNetworkWords(bool networkTimeOff) { (void)networkTimeOff; }
 
   DateTime _today;
   bool _answered = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
@@ -8,6 +10,7 @@
 #include "game/screens/HangPop.h"
 #include "game/screens/OpenDlg.h"
 #include "tests/game/screens/RewardWindowTestSupport.h"
+#include "tests/game/services/NetworkTimeOff.h"
 
 using engine::PlayerPrefs;
 using game::DateTime;
@@ -132,6 +135,30 @@ TEST_F(HangPopTest, WithoutANetworkAnswerNothingCanBeCollected) {
   pop.GetReward();
   EXPECT_EQ(Coins(), 1000);
   EXPECT_EQ(GameBaseModel::Instance().HungTime(), stamped) << "the hours waited are kept";
+}
+
+TEST_F(HangPopTest, WithNetworkTimeOffNothingIsAskedNothingPaysAndTheNoticeSaysWhy) {
+  std::optional<servicestest::NetworkTimeOff> off(std::in_place);
+  HangPop& pop = Open(5 * 3600);
+  Frames(3 * 60);  // three seconds: the window would have asked three times
+  EXPECT_EQ(server.requests(), 0);
+  EXPECT_TRUE(Active(pop.noNet));
+  EXPECT_FALSE(Active(pop.fetching));
+  EXPECT_EQ(Words(*pop.noNet), "网络时间已关闭，挂机无收益");
+  EXPECT_FALSE(pop.reward->interactable);
+  EXPECT_FALSE(pop.adsReward->interactable);
+  pop.Reward();
+  pop.GetReward();
+  EXPECT_EQ(Coins(), 1000);
+
+  off.reset();  // the player turns it back on: the next fetch asks and the notice goes
+  ASSERT_TRUE(Answered(pop));
+  EXPECT_FALSE(Active(pop.noNet));
+  EXPECT_GT(server.requests(), 0);
+  EXPECT_TRUE(pop.reward->interactable);
+  server.SetMode(testnet::LocalTimeServer::Mode::Error500);  // and a failure says no connection again
+  ASSERT_TRUE(RunUntil([&] { return Active(pop.noNet); }));
+  EXPECT_EQ(Words(*pop.noNet), "网络连接失败，请稍后再试");
 }
 
 TEST_F(HangPopTest, TheNoticeGoesWhenTheNetworkComesBack) {

@@ -56,6 +56,12 @@ class HomePopTest : public screenstest::ProgressWindowTest {
     return false;
   }
 
+  // What a notice (the no-network strip, the waiting strip) says.
+  static std::string Words(engine::GameObject& notice) {
+    auto* t = notice.GetComponentInChildren<engine::Text>(true);
+    return t ? t->text : std::string();
+  }
+
   template <class Pop>
   Pop* Find() {
     return engine::FindObjectOfType<Pop>();

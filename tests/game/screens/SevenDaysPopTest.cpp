@@ -9,6 +9,7 @@
 #include "game/progress/SkinDataContainer.h"
 #include "game/screens/SevenDaysPop.h"
 #include "tests/game/screens/RewardWindowTestSupport.h"
+#include "tests/game/services/NetworkTimeOff.h"
 
 using engine::PlayerPrefs;
 using game::DateTime;
@@ -183,6 +184,21 @@ TEST_F(SevenDays, WithoutTheNetworkTimeNoDayOpens) {
   ASSERT_TRUE(RunUntil([&] { return Active(pop.noNetObj); }));
   EXPECT_FALSE(Active(pop.fetching));
   EXPECT_EQ(States(pop), "LLLLLLL");
+  pop.RewardCheck(0);
+  EXPECT_EQ(RepairTools(), -1);
+}
+
+TEST_F(SevenDays, WithNetworkTimeOffNothingIsAskedNoDayOpensAndTheNoticeSaysWhy) {
+  FirstOpenedOnDayZero();
+  servicestest::NetworkTimeOff off;
+  SevenDaysPop& pop = Open(false);
+  Frames(3 * 60);
+  EXPECT_EQ(server.requests(), 0);
+  EXPECT_TRUE(Active(pop.noNetObj));
+  EXPECT_FALSE(Active(pop.fetching));
+  EXPECT_FALSE(pop.answered());
+  EXPECT_EQ(States(pop), "LLLLLLL");
+  EXPECT_EQ(Words(*pop.noNetObj), "网络时间已关闭，无法签到");
   pop.RewardCheck(0);
   EXPECT_EQ(RepairTools(), -1);
 }

@@ -12,6 +12,7 @@
 #include "game/services/NetworkClock.h"
 #include "game/services/PlayTimeRules.h"
 #include "tests/game/foundation/boot/BootTestSupport.h"
+#include "tests/game/services/NetworkTimeOff.h"
 
 using namespace game;
 
@@ -204,6 +205,32 @@ TEST_F(LocalAccount, NetworkTimeWinsOverTheDevicesClock) {
   sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
   Frame();
   EXPECT_EQ(codes, std::vector<int>{1030});
+}
+
+TEST_F(LocalAccount, WithNetworkTimeOffAMinorIsNotLetInEvenInTheirHourAndHearsWhy) {
+  std::vector<std::string> messages;
+  sdk.InitPlayTime({}, [&](int code, std::string message) {
+    codes.push_back(code);
+    messages.push_back(message);
+  });
+  servicestest::NetworkTimeOff off;
+  FixClock({2026, 12, 25, 20, 30, 0});  // Friday 20:30 on the device: a minor's hour
+  NetworkClock::SetServerTime(*engine::ParseHttpDate("Fri, 25 Dec 2026 12:30:00 GMT"));  // and the server's
+  EXPECT_FALSE(NetworkClock::HasNetworkTime());
+  ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frame();
+  EXPECT_EQ(codes, std::vector<int>{1030});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "网络时间已关闭，未成年人无法进入游戏，请在设置中开启网络时间");
+  EXPECT_FALSE(Current()) << "a stored minor's sign-in does not hold either";
+
+  sdk.Logout();  // an adult plays on the device's clock
+  ASSERT_EQ(sdk.Submit("Ann", kAdult), "");
+  ASSERT_TRUE(Current());
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frame();
+  EXPECT_EQ(codes, (std::vector<int>{1030, 500}));
 }
 
 TEST_F(LocalAccount, TheReviewPageOpensTheStoreAddressForASixDigitAppId) {

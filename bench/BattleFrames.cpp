@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A measuring program, run by hand: the real game headless, played by the bot (the menu bot taps
 // through the screens, the battle bot fights) as a returning player, through level after level.
 // It prints the worst frames (first frames, scene loads and level ends included), the allocations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pieces the physics and enemy benchmarks share: a player circling the arena's middle at a
 // fixed pace, with the chain and its ball swinging behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Per-frame costs of the object model: Update dispatch, steady routines, and the churn of
 // instantiating and destroying objects. Figures are per item (items = components, routines, objects).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One fixed step of a crowded battle on the game's own enemy kinds: 300 enemies from their
 // templates (every regular kind and the bosses, in turn), about 100 enemy missiles in flight
 // (their own shots, bombs and lane bullets, topped up with aimed missiles), a ball on a rope
@@ -200,7 +201,7 @@ struct Bare {
       Vector2 p = rb->position();
       float a = rb->rotation() * Mathf::Deg2Rad;
       Mirror& m = Get(rb->GetInstanceID(), p, a,
-                      rb->isKinematic() ? b2_kinematicBody
+                      rb->isKinematic()                         ? b2_kinematicBody
                       : rb->bodyType == RigidbodyType2D::Static ? b2_staticBody
                                                                 : b2_dynamicBody);
       Vector2 v = (p - m.last) / kDt;

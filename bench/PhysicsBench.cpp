@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of one fixed step of a crowded battle: a mixed crowd of chasing enemies (circles and boxes
 // of several sizes) on the "Enemy" layer, missiles crossing the arena, a ball swinging on a rope
 // through them, arena walls. The engine's step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UI raycast cost: one pointer down routed through a canvas of many raycast targets.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle scene (build index 2): the shell that every battle needs around the fight, and the
 // parts that other files register (see BattleSceneParts.h).
 #include <algorithm>

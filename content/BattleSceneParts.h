@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The battle scene (build index 2) is built from parts. BattleScene.cpp builds the shell first:
 // the camera, the audio manager, the root "Canvas" with "Hud", "Dlg" and "Pop" (in that sibling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's three scenes by build index: 0 "loading", 1 "OpenScene" (home), 2 the battle. Each
 // registers itself at start-up; these builders are also reachable directly, so a test that put a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The home scene (build index 1, "OpenScene"): the main panel OpenDlg with the coin bar, the seven
 // round buttons of the progression pop-ups, the three level slots, and the scene fader.
 #include "content/GameScenes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loading scene (build index 0, where the game starts): the boot's objects (GameBaseModel,
 // GameStart, TimeManager, the audio manager) and the loading screen with its timed bar and the
 // full-screen "Bg" that becomes the tap-to-start button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures the home and battle scenes take in their build and their first frame (and, for the
 // battle, what a fight shows soon after), decoded ahead while the scene before them still plays and
 // held while they are active (engine/app/SceneArt.h). A test loads each scene after its list was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Without libFuzzer: feeds every file of the folders (or files) named on the command line to the
 // target once, so a test run checks the target on its seed corpus.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The date-time texts of the preferences: any text parses or gives nothing, and a parsed date
 // written in either of the game's forms reads back as the same date.
 #include <cstdint>

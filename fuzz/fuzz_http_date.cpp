@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Date header of a time server, through both of the game's readers: the network clock's (the
 // three forms HTTP allows) and the pop-ups' (the fixed form and the numeric-zone form). Any text
 // parses or gives nothing; an instant either accepts, written back in each form a server could
@@ -18,7 +19,8 @@ namespace {
 using game::DateTime;
 using game::WebTime;
 
-constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                 "Thursday", "Friday", "Saturday"};
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -29,7 +31,8 @@ struct Civil {
 
 Civil CivilOf(int64_t unixSeconds) {
   int64_t days = unixSeconds / 86400 - (unixSeconds % 86400 < 0);
-  return {DateTime::FromSeconds(unixSeconds), static_cast<int>(((days % 7) + 7 + 4) % 7)};  // 1970-01-01: Thursday
+  return {DateTime::FromSeconds(unixSeconds),
+          static_cast<int>(((days % 7) + 7 + 4) % 7)};  // 1970-01-01: Thursday
 }
 
 std::string ShortDay(const Civil& c) {
@@ -55,8 +58,8 @@ std::string Rfc850(const Civil& c) {
 // "Sun Nov  6 08:49:37 1994"
 std::string Asctime(const Civil& c) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%s %s %2d %02d:%02d:%02d %04d", ShortDay(c).c_str(), kMonths[c.at.month - 1],
-                c.at.day, c.at.hour, c.at.minute, c.at.second, c.at.year);
+  std::snprintf(buf, sizeof buf, "%s %s %2d %02d:%02d:%02d %04d", ShortDay(c).c_str(),
+                kMonths[c.at.month - 1], c.at.day, c.at.hour, c.at.minute, c.at.second, c.at.year);
   return buf;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The records file's reader: any text either reads or throws (and is then kept aside whole); what
 // reads writes back to text that reads to the same records.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preference reader, through the real file: any prefs.json loads (good entries kept, a damaged
 // file kept aside), and what loaded saves and loads back to the same values.
 #include <unistd.h>

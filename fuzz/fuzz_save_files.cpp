@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six save-file readers: any text either reads (every good record kept, the bad ones listed) or
 // throws the JSON reader's exception; what reads writes back to text that reads to the same records.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script parser: any text is taken or refused with a message naming the line.
 #include <cstdint>
 #include <string>

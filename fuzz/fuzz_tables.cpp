@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ten table loaders: any text loads some rows or none, with a logged line for what is broken;
 // loading the same text twice gives the same rows.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Plays whole battles with the --autoplay bot from fresh installs and prints the play balance.
 
 For each difficulty (tutorial, normal, hard) and each seed it starts the real game headless,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages of a build tree and checks them, then that they install and run on a
 # clean Debian 12.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks that every #include between the game's subsystem folders points down.
 
 The layers, lowest first, are the ones game/README.md describes. A file may include files of its

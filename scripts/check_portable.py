@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks that only the platform folders use POSIX- or Linux-only headers and calls.
 
 The game, its content and the engine outside engine/app and engine/io must build unchanged for

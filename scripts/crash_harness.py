@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Crash-consistency harness: plays a profile with the real executable (the `--autoplay` bot, battle
 after battle) and SIGKILLs it again and again, at random instants and at every fsync and rename it
 makes, then checks that every file of the profile still parses and that no value went backwards.

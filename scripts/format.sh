@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks (default) or fixes (--fix) the C++ formatting of every tracked source file against
 # .clang-format, and the SPDX licence line of every source file (scripts/spdx.py).
 # Re-runnable: after a conflicting merge, `scripts/format.sh --fix` brings the tree back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang, the fuzz preset) and runs each one, starting from its seed
 # corpus in fuzz/corpus/<target>/, JOBS targets at a time (default 4). New inputs go to
 # build/fuzz/corpus/<target>/, each target's output to build/fuzz/<target>.log; a finding is left

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Plays the modes beside the level runs with the --autoplay bot and prints what it reaches.
 
 The daily challenge is played against a local time server (the day is the machine's day, so its

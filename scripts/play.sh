@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the release game and starts it in a window. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."

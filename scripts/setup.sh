@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages a command needs, with sudo when not root, and only those.
 #   scripts/setup.sh [play]   build and play: compiler, CMake, the libraries and the font
 #   scripts/setup.sh test     also the test tools (GoogleTest, Xvfb, Python, clang-format)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Soak: autoplay battles on the real executable, many in one process and several processes side by
 side. Each process gets a fresh profile of a returning player (consent given, a sign-in stored), so
 `--autoplay` with no script taps through the loading screen, starts the hardest unlocked difficulty

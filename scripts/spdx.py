@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks (default) or adds (--fix) the SPDX licence line at the top of every tracked source file:
 the first line of C++ and CMake files, the line after the #! line of scripts. Re-runnable."""
 import subprocess

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up time in a window: the real executable started again and again on a fresh returning
 player's profile under a virtual X server, with SDL's software renderer, pinned to one core. Prints,
 for each run and as min/median, when the first frame was shown and when the loading bar took its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the game as a subdirectory of another project (tests/superbuild) with a prebuilt assets
 # folder, then plays the result headless for a few frames. With --configure-only it stops after
 # CMake's configure step (ctest runs that).

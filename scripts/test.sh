@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the sanitizer build and runs every test (window tests under Xvfb when there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The account templates: the sign-in panel before play "Prefabs/Dlg/SignInPanel" (PlatformAccount:
 // consent, privacy policy, sign-in, status line, the shipped policy's scrolling window) and the
 // local account service's form "Prefabs/Dlg/AccountForm" (nickname and identity number).
@@ -51,8 +52,8 @@ engine::PrefabRegistration signIn(game::PlatformAccount::kTemplate, [](engine::G
   PopOptions options;
   options.maskCloses = false;
   PopFrame frame = BuildPopFrame(policy, {1200, 800}, Tr("Btn_Privacy"), options);
-  ScrollList list = MakeScrollList("Scroll", *frame.body, kCenter, {0, -20}, {1100, 620}, ListDirection::Vertical,
-                                   0, 10);
+  ScrollList list =
+      MakeScrollList("Scroll", *frame.body, kCenter, {0, -20}, {1100, 620}, ListDirection::Vertical, 0, 10);
   TextStyle words = TextStyle::Fixed(32);
   words.align = engine::TextAnchor::UpperLeft;
   account.policyText = Label("Text", *list.content, Tr("Privacy_Text"), kTop, {0, 0}, {1060, 600}, words);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The house advert's full-screen player ("Prefabs/Ads/HouseAdvert"): a showcase of the game's own
 // characters, balls, enemies and cards on a stage, the seconds left, a progress bar, the close
 // button with its "lose the reward?" question, and the advert's jingle.
@@ -72,8 +73,8 @@ PrefabRegistration houseAdvert(game::HouseAdSdk::kTemplate, [](GameObject& root)
         {kHeaderWidth, 96}, TextStyle::Banner(64, palette::kTitleOutline));
   TextStyle tag = TextStyle::Banner(34);
   tag.bestFit = true;
-  Label("Tag", root.transform, Tr("Ad_Tag"), kTopLeft, {kSafeMargin + 16, -kSafeMargin - 104}, {kHeaderWidth, 56},
-        tag);
+  Label("Tag", root.transform, Tr("Ad_Tag"), kTopLeft, {kSafeMargin + 16, -kSafeMargin - 104},
+        {kHeaderWidth, 56}, tag);
   view.caption = Ref<Text>(Label("Caption", root.transform, "", kBottom, {0, 60}, {1500, 100},
                                  TextStyle::Banner(62, palette::kBannerOutline)));
 

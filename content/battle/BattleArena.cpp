@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle's world: the walled arena "Field" with its floor, its bounds "Field/EnemyArea", the
 // "BulletLimit" frame that ends stray bullets, the cameras and the battle managers, as parts of
 // the battle scene.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The battle's world, built into the battle scene after its canvases and the player.
 #include "engine/core/GameObject.h"

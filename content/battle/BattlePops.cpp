@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle's pop-up templates under "Prefabs/Pop/": the banners (start, next layer, boss
 // warning), the pause window with its countdown and leave confirmation, the two result windows,
 // the revive offer and the repair-tool offer, and the chip icon they show.

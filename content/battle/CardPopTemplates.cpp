@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/ChooseCardPop" and its slot "Prefabs/Pop/CardSlot": three big cards in a row (each
 // card is one button: its picture and what it does), and under them the orange advert button that
 // deals a fresh set.

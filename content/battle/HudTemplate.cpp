@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle HUD "Prefabs/Hud/Hud": hearts and level caption along the top, the boss bar under
 // them, the between-levels banner, the tutorial hints, the pause button, and the joystick panel
 // and fire button along the bottom (swapped by "BtnPos").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result window of a mode's run, under "Prefabs/Pop/ModeResultPop".
 #include "content/battle/StatsBlock.h"
 #include "content/ui/UiKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "content/battle/StatsBlock.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every enemy kind under "Prefabs/Role/", as the monster table's "Prefab" column names them, and
 // the boss guns the three-part boss makes for itself.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Enemy missiles under "Prefabs/Missile/" and the effects the enemies and bosses make: sprint
 // trails, lane warnings, bomb circles and the explosion that hurts the player.
 #include <string>

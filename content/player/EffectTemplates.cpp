@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Short frame-animated effects: hits, blood, deaths, spawn marks, fire patches and ball explosions.
 // Each removes itself when its clip has played (the clip calls "Damage" at its end).
 #include <string>

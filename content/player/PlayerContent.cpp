@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "content/player/PlayerContent.h"
 
 #include "engine/app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's side of the battle scene: the character, its weapon templates, the joystick that the
 // HUD's input panel carries, and the keyboard/bot inputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle scene's player part: the character at the arena centre, before the cameras that follow it.
 #include "content/BattleSceneParts.h"
 #include "content/player/PlayerContent.h"

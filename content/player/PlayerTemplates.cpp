@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character's animations, the chain-and-ball set and the seven ball skins' glows.
 #include <string>
 

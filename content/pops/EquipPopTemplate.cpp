@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/EquipPop": the equipment window. At the left a list of the equipment kinds (one
 // EquipSlot card each, scrolling when there are more than fit); at the right the chosen piece:
 // its picture, name and effect, the chips towards the next level, and the level-up and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/ItemGetPop": the prompt of a level slot when the player lacks an item. Two choices
 // (get it in the shop, or start anyway) and the close button; a tap outside closes it too.
 #include "content/ui/UiKit.h"

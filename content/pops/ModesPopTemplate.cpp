@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/ModesPop": the modes window. Two tabs under the title: the modes (three cards side by
 // side: the endless arena, the boss rush with its two difficulties, the daily challenge) and the
 // player's records, one line each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two windows that count on the network clock: "Prefabs/Pop/HangPop" (the idle reward: a clock
 // and a coin pile, the rate, the cap, the time and coins so far, collect and collect doubled) and
 // "Prefabs/Pop/SevenDayPop" (seven day cards with their gifts and markers). Both show a waiting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/QuitPop": the home screen's "quit the game?" question (the back key's answer).
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"

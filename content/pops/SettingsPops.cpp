@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The home screen's small windows: the settings "Prefabs/Pop/SetPop" (music, sound, the side of the
 // battle controls) and the rating prompt "Prefabs/Pop/EvaluatePop".
 #include "content/ui/UiKit.h"
 #include "engine/core/Prefabs.h"
-#include "game/screens/EvaluatePop.h"
 #include "game/screens/BackKeyClose.h"
+#include "game/screens/EvaluatePop.h"
 #include "game/screens/SetPop.h"
 
 namespace content {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/ShopPop" and its slot "Prefabs/Pop/ItemSlot": a wide window with the coin balance and
 // a sideways-scrolling row of item cards (title, icon, description, and the obtain button with its
 // advert or coin price).

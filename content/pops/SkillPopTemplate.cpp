@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/SkillPop": the skill window. The coin balance at the top and the ladder across the
 // window, one SkillSlot per rung on a rail, scrolling sideways (the next rung is brought into view
 // when the window opens). A press on a rung opens "Prefabs/Pop/SkillInfoPop" above it: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/SkinPop": the skin window. At the left the stage with the two skins in use (the
 // character and its ball); at the right the two tabs (ball skins "Head", character skins "Body")
 // over the list of the open tab's skins, one SkinSlot card each, scrolling when they do not fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Prefabs/Pop/Toast": a dark rounded strip across the middle of the screen with a white label
 // "Text". It never takes taps, so play goes on under it. In battle it stands in the band between
 // the tutorial's hints (above the joystick and the fire button) and the next-level banner, so it

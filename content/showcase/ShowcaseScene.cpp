@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine showcase: the UI kit, Chinese and English text, an animated sprite and a moving
 // object, with a button whose press changes a label. Reachable with --scene 100; the tests use it
 // to check the engine end to end without the game's data.

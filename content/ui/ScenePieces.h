@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pieces every game scene has: the camera behind the canvases, the audio manager, the pop-up
 // canvas ("Canvas" with its "Dlg" and "Pop" layers, optionally "Hud") and the scene fader.

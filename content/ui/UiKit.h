@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's UI kit: the building blocks every screen and pop-up template is made of, so they all
 // share one look (rounded panels, chunky buttons with a pressed state and a click sound, outlined

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/Application.h"
 
 #ifndef FLAIL_APP_ID

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/FrameLoop.h"
 
 #include <fmt/format.h>
@@ -87,10 +88,12 @@ void FrameLoop::EndFrame() {
 void FrameLoop::ReleaseLastSceneArt() {
   World::Get().FlushDestroyed();
   const int dropped = TextureMemory::ReleaseUnusedSprites();
-  Debug::Log(fmt::format(
-      "Scene {}: {} textures, {:.1f} MB in memory, {:.1f} MB uploaded ({} released; the most so far {:.1f} MB)",
-      SceneManager::GetActiveScene().name, TextureMemory::liveCount(), TextureMemory::memoryBytes() / 1048576.0,
-      TextureMemory::uploadedBytes() / 1048576.0, dropped, gTexturePeak / 1048576.0));
+  Debug::Log(
+      fmt::format("Scene {}: {} textures, {:.1f} MB in memory, {:.1f} MB uploaded ({} released; the most so "
+                  "far {:.1f} MB)",
+                  SceneManager::GetActiveScene().name, TextureMemory::liveCount(),
+                  TextureMemory::memoryBytes() / 1048576.0, TextureMemory::uploadedBytes() / 1048576.0,
+                  dropped, gTexturePeak / 1048576.0));
 }
 
 }  // namespace engine

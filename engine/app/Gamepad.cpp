@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/Gamepad.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/MenuKeys.h"
 
 #include "engine/app/Input.h"

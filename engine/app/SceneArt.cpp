@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/SceneArt.h"
 
 #include <deque>
@@ -13,8 +14,8 @@ namespace {
 
 struct State {
   std::map<int, List> lists;
-  int target = -1;        // the scene whose pictures are queued and held
-  bool loaded = false;    // whether it is the active scene now
+  int target = -1;      // the scene whose pictures are queued and held
+  bool loaded = false;  // whether it is the active scene now
   std::deque<std::string> queue;
   std::vector<std::shared_ptr<Sprite>> held;
 };
@@ -47,7 +48,8 @@ void SceneLoaded() {
     Cancel();
 }
 
-void Step(std::chrono::steady_clock::time_point frameStart, std::chrono::duration<double, std::milli> budget) {
+void Step(std::chrono::steady_clock::time_point frameStart,
+          std::chrono::duration<double, std::milli> budget) {
   State& s = S();
   if (int background = SceneManager::BackgroundLoadIndex(); background >= 0 && background != s.target)
     Prepare(background);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/ScriptRunner.h"
 
 #include <charconv>
@@ -99,8 +100,8 @@ std::string CheckNumbers(const L& l) {
     return "wait wants a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
            ", got '" + a[0] + "'";
   if (l.cmd == "wait-for" && !(Num(a[1], f) && std::isfinite(f) && f >= 0 && f <= kMaxWaitSeconds))
-    return "wait-for wants a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
-           ", got '" + a[1] + "'";
+    return "wait-for wants a number of seconds from 0 to " +
+           std::to_string(static_cast<int>(kMaxWaitSeconds)) + ", got '" + a[1] + "'";
   if (l.cmd == "frames" && !(Int(a[0], n) && n >= 0))
     return "frames wants a whole number of frames, got '" + a[0] + "'";
   if (l.cmd == "tapxy" && !(coordinate(a[0]) && coordinate(a[1])))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <algorithm>
 #include <vector>
@@ -5,9 +6,9 @@
 namespace engine {
 
 // The live instances of a kind that the engine or the game looks up often (cameras, renderers,
-// canvases, the battle's counters). Each instance joins in its constructor and leaves in its destructor, so finding
-// them walks this short list instead of casting every component of the world. The list is in
-// no particular order and holds inactive and disabled instances too: callers filter.
+// canvases, the battle's counters). Each instance joins in its constructor and leaves in its destructor, so
+// finding them walks this short list instead of casting every component of the world. The list is in no
+// particular order and holds inactive and disabled instances too: callers filter.
 template <class T>
 class Registry {
  public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/core/World.h"
 
 #include <algorithm>

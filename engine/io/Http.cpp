@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/io/Http.h"
 
 #include <curl/curl.h>

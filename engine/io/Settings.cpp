@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/io/Settings.h"
 
 #include <map>
@@ -37,7 +38,8 @@ void MergeFile(const std::filesystem::path& file, const char* shownName,
                     std::to_string(e.byte) + "); ignored");
     return;
   } catch (const nlohmann::json::exception&) {  // a number past the range of a double
-    Debug::LogError(std::string("Settings: ") + shownName + " is not valid JSON (a number out of range); ignored");
+    Debug::LogError(std::string("Settings: ") + shownName +
+                    " is not valid JSON (a number out of range); ignored");
     return;
   }
   if (!root.is_object()) {

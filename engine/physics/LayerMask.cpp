@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/physics/LayerMask.h"
 
 #include "engine/physics/PhysicsInternals.h"

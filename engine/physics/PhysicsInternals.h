@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared by the physics sources only; game code uses Physics2D, Rigidbody2D and the colliders.
 #include <box2d/box2d.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/core/GameObject.h"

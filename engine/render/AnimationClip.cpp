@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/AnimationClip.h"
 
 #include "engine/io/Debug.h"

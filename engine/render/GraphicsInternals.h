@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared by the render sources only: the drawing primitives under Graphics, which the text half
 // (TextRenderer.cpp) draws with too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/LineBreak.h"
 
 #include <cstdint>
@@ -42,7 +43,8 @@ bool IsDigit(char32_t c) {
   return c >= '0' && c <= '9';
 }
 bool IsLetter(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xc0 && c < 0x2000 && c != 0xd7 && c != 0xf7);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= 0xc0 && c < 0x2000 && c != 0xd7 && c != 0xf7);
 }
 // Ideographs, kana, hangul, CJK punctuation and full-width forms: text that breaks between its
 // characters.
@@ -53,11 +55,40 @@ bool IsCjk(char32_t c) {
 // Never at the start of a line.
 bool IsCloser(char32_t c) {
   switch (c) {
-    case ',': case '.': case '!': case '?': case ';': case ':': case ')': case ']': case '}': case '%':
-    case 0x3001: case 0x3002: case 0xff0c: case 0xff0e: case 0xff01: case 0xff1f: case 0xff1b:
-    case 0xff1a: case 0xff09: case 0xff3d: case 0xff5d: case 0x300d: case 0x300f: case 0x3011:
-    case 0x300b: case 0x3009: case 0x3015: case 0x3017: case 0xff05: case 0x2019: case 0x201d:
-    case 0x2026: case 0x30fc: case 0x3005:
+    case ',':
+    case '.':
+    case '!':
+    case '?':
+    case ';':
+    case ':':
+    case ')':
+    case ']':
+    case '}':
+    case '%':
+    case 0x3001:
+    case 0x3002:
+    case 0xff0c:
+    case 0xff0e:
+    case 0xff01:
+    case 0xff1f:
+    case 0xff1b:
+    case 0xff1a:
+    case 0xff09:
+    case 0xff3d:
+    case 0xff5d:
+    case 0x300d:
+    case 0x300f:
+    case 0x3011:
+    case 0x300b:
+    case 0x3009:
+    case 0x3015:
+    case 0x3017:
+    case 0xff05:
+    case 0x2019:
+    case 0x201d:
+    case 0x2026:
+    case 0x30fc:
+    case 0x3005:
       return true;
     default:
       return false;
@@ -66,8 +97,21 @@ bool IsCloser(char32_t c) {
 // Never at the end of a line.
 bool IsOpener(char32_t c) {
   switch (c) {
-    case '(': case '[': case '{': case 0xff08: case 0xff3b: case 0xff5b: case 0x300c: case 0x300e:
-    case 0x3010: case 0x300a: case 0x3008: case 0x3014: case 0x3016: case 0x2018: case 0x201c:
+    case '(':
+    case '[':
+    case '{':
+    case 0xff08:
+    case 0xff3b:
+    case 0xff5b:
+    case 0x300c:
+    case 0x300e:
+    case 0x3010:
+    case 0x300a:
+    case 0x3008:
+    case 0x3014:
+    case 0x3016:
+    case 0x2018:
+    case 0x201c:
       return true;
     default:
       return false;
@@ -143,7 +187,13 @@ size_t Weight(const std::vector<Glyph>& g, size_t first, size_t last) {
 // Full-width punctuation that ends a clause: a line may well end after it.
 bool IsPause(char32_t c) {
   switch (c) {
-    case 0x3001: case 0x3002: case 0xff0c: case 0xff1a: case 0xff1b: case 0xff01: case 0xff1f:
+    case 0x3001:
+    case 0x3002:
+    case 0xff0c:
+    case 0xff1a:
+    case 0xff1b:
+    case 0xff01:
+    case 0xff1f:
       return true;
     default:
       return false;

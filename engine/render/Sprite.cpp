@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "engine/render/Sprite.h"
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/io/Debug.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text half of Graphics: finds the font, opens each face once and sets it to the size, outline
 // and boldness asked for, renders lines with SDL_ttf and keeps them as textures in a cache, because
 // SDL_ttf's own glyph cache is small.
@@ -50,7 +51,7 @@ struct TextRenderer {
   FontFace regular, bold;
   std::map<std::pair<std::string, int>, OpenFace> faces;  // (file, face index); null font: unreadable
   int opened = 0;
-  std::list<std::string> lru;                             // most recent first
+  std::list<std::string> lru;  // most recent first
   struct Slot {
     TextEntry entry;
     std::list<std::string>::iterator pos;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/rope/RopeAttachment.h"
 
 #include "engine/core/GameObject.h"

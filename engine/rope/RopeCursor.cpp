@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/rope/RopeCursor.h"
 
 #include <algorithm>

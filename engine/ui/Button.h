@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"

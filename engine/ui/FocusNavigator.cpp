@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/FocusNavigator.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ constexpr size_t kHistory = 16;
 // The control on `go` the focus can rest on: clickable, navigable, usable now.
 bool Focusable(GameObject& go) {
   for (Selectable* s : go.GetComponents<Selectable>())
-    if (s->navigable && s->isActiveAndEnabled() && s->IsInteractable() && dynamic_cast<IPointerClickHandler*>(s))
+    if (s->navigable && s->isActiveAndEnabled() && s->IsInteractable() &&
+        dynamic_cast<IPointerClickHandler*>(s))
       return true;
   return false;
 }
@@ -157,7 +159,8 @@ void FocusNavigator::Refresh() {
   for (GameObject* c : Candidates()) {
     const bool first = FocusFirst(*c);
     const float d = (RectOf(*c)->center() - middle).SqrMagnitude();
-    if ((first && !bestFirst) || (first == bestFirst && d < bestDistance)) best = c, bestDistance = d, bestFirst = first;
+    if ((first && !bestFirst) || (first == bestFirst && d < bestDistance))
+      best = c, bestDistance = d, bestFirst = first;
   }
   if (best) Focus(*best);
 }
@@ -217,7 +220,8 @@ void FocusNavigator::Draw() {
   auto r = RectOf(*f);
   if (!r) return;
   const float grow = 10;
-  const Rect px = Screen::CanvasToPixel(Rect{r->x - grow, r->y - grow, r->width + 2 * grow, r->height + 2 * grow});
+  const Rect px =
+      Screen::CanvasToPixel(Rect{r->x - grow, r->y - grow, r->width + 2 * grow, r->height + 2 * grow});
   const float line = std::max(3.f, 7 * Screen::canvasScale());
   auto frame = [&](Rect o, float t, Color c) {
     Graphics::FillRect({o.x, o.y, o.width, t}, c);

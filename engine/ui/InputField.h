@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <cstddef>
 #include <string>
@@ -46,7 +47,8 @@ class InputField : public Selectable, public IPointerClickHandler {
 
   std::string _text;
   double _focusTime = 0;
-  bool _keptSubmit = false;  // the Return that gave the focus (a key on the focused field) does not also end it
+  bool _keptSubmit =
+      false;  // the Return that gave the focus (a key on the focused field) does not also end it
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/Text.h"
 
 #include "engine/render/Graphics.h"

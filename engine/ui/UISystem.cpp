@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -49,8 +50,7 @@ std::optional<Rect> MaskOf(GameObject& go, const std::optional<Rect>& clip) {
 // destroys nothing before the end of the frame.
 template <class F>
 void ForEachChild(GameObject& go, F&& fn) {
-  for (size_t i = 0; i < go.transform.children().size(); ++i)
-    fn(go.transform.children()[i]->gameObject());
+  for (size_t i = 0; i < go.transform.children().size(); ++i) fn(go.transform.children()[i]->gameObject());
 }
 
 void Walk(GameObject& go, Canvas& canvas, int& depth, std::optional<Rect> clip, bool blocks,

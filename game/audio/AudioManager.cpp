@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/audio/AudioManager.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/audio/BtnAudioPlay.h"
 
 #include "engine/audio/AudioSource.h"

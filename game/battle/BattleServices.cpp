@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/BattleServices.h"
 
 #include "engine/audio/AudioClip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/CameraAdapter.h"
 
 #include <string>

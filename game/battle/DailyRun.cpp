@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/DailyRun.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/EndlessRun.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/FieldManager.h"
 
 #include "engine/io/Random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/GameLevelModel.h"
 
 #include "engine/io/PlayerPrefs.h"

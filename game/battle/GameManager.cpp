@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/GameManager.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/GameStateManager.h"
 
 #include <set>

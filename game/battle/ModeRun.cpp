@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/ModeRun.h"
 
 #include "game/battle/GameStateManager.h"

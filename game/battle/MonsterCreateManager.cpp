@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/MonsterCreateManager.h"
 
 #include "engine/audio/AudioClip.h"

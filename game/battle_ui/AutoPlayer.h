@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -122,7 +123,7 @@ class AutoPlayer : public engine::Component {
   float _whipEvery = 1.2f;
   engine::Ref<VirtualJoystick> _stick;
   engine::Vector2 _spinTarget;  // the still target it spins against
-  engine::Vector2 _spinFrom;  // the side of a still target it spins on (zero: none chosen yet)
+  engine::Vector2 _spinFrom;    // the side of a still target it spins on (zero: none chosen yet)
   // Where each missile was in the last frame, by object, to see how it moves.
   std::vector<std::pair<uint64_t, engine::Vector2>> _missilesSeen, _missilesSeenNow;
   // Kept from frame to frame for their capacity: a steady frame allocates nothing.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/BeginStartPop.h"
-#include "game/foundation/TimeScale.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/TimeScale.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/CardSlot.h"
 
 #include "engine/audio/AudioClip.h"

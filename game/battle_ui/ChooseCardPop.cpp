@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/ChooseCardPop.h"
 
 #include <fmt/format.h>

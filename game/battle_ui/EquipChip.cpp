@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/EquipChip.h"
 
 #include "engine/render/Sprite.h"

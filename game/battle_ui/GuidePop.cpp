@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/GuidePop.h"
 
 #include "engine/core/GameObject.h"

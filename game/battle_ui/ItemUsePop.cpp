@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/ItemUsePop.h"
 
 #include "engine/ui/Button.h"

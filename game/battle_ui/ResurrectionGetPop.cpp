@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/ResurrectionGetPop.h"
 
 #include "engine/audio/AudioClip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/WinPop.h"
 
 #include <string>

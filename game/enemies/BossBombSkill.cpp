@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/enemies/BossBombSkill.h"
 
 #include "engine/time/Time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/enemies/BossCommon.h"
 
 #include <fmt/format.h>

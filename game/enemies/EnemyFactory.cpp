@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/enemies/EnemyFactory.h"
 
 #include "engine/core/GameObject.h"

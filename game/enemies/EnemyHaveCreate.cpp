@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/enemies/EnemyHaveCreate.h"
 
 #include "engine/core/GameObject.h"

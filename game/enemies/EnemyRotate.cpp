@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/enemies/EnemyRotate.h"
 
 #include "engine/core/GameObject.h"

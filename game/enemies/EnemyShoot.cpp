@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/enemies/EnemyShoot.h"
 
 namespace game {

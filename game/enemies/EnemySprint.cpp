@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/enemies/EnemySprint.h"
 
 #include "engine/core/GameObject.h"

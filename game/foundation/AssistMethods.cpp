@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/AssistMethods.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/EquipDataManager.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/GameLvDataManager.h"
 
 #include <string>
@@ -19,7 +20,9 @@ void GameLvDataManager::LoadText(std::string_view json) {
 
 void GameLvDataManager::LoadData() {
   tables::ForEachRow(_data, "GameLv", [this](size_t index, const JsonData& row) {
-    if (!tables::AmountInRange(row, "RewardGold", "GameLv", std::to_string(AssistMethods::ReadInt(row, "Id")))) return true;
+    if (!tables::AmountInRange(row, "RewardGold", "GameLv",
+                               std::to_string(AssistMethods::ReadInt(row, "Id"))))
+      return true;
     GameLvDataModel m;
     m.Id = AssistMethods::ReadInt(row, "Id");
     m.Difficult = AssistMethods::ReadInt(row, "Difficult");

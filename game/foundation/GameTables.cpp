@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/GameTables.h"
 
 #include "game/foundation/CardDataManager.h"

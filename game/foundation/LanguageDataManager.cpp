@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/LanguageDataManager.h"
 
 #include "game/foundation/TableLoading.h"

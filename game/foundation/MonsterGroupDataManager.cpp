@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/MonsterGroupDataManager.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/SkillDataManager.h"
 
 #include <string>
@@ -19,7 +20,8 @@ void SkillDataManager::LoadText(std::string_view json) {
 
 void SkillDataManager::LoadData() {
   tables::ForEachRow(_data, "Skill", [this](size_t index, const JsonData& row) {
-    if (!tables::AmountInRange(row, "Cost", "Skill", std::to_string(AssistMethods::ReadInt(row, "Id")))) return true;
+    if (!tables::AmountInRange(row, "Cost", "Skill", std::to_string(AssistMethods::ReadInt(row, "Id"))))
+      return true;
     SkillData m;
     m.Id = AssistMethods::ReadInt(row, "Id");
     m.Icon = AssistMethods::ReadString(row, "Icon").value_or("");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/SkinDataManager.h"
 
 #include <string>

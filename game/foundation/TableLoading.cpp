@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/TableLoading.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localization/LocalText.h"
 
 #include "engine/io/PlayerPrefs.h"

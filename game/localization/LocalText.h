@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts that code builds (toasts, result lines, counts, captions with numbers). They are written in
 // Chinese where they are used; an English player gets the English text of a language row instead.

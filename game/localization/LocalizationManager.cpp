@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localization/LocalizationManager.h"
 
 #include "engine/core/GameObject.h"

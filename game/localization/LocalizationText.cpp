@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localization/LocalizationText.h"
 
 #include "game/localization/LocalizationManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/ActorController.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/CardEffects.h"
 
 #include <map>

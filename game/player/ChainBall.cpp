@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/ChainBall.h"
 
 #include <fmt/format.h>

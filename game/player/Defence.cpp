@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/Defence.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/EffectSound.h"
 
 #include "engine/audio/AudioClip.h"

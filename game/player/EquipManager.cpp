@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/EquipManager.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/MoveJoyStick.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/PlayerMovement.h"
 
 #include "engine/app/Input.h"

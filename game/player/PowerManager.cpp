@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/PowerManager.h"
 
 #include "engine/ui/Slider.h"

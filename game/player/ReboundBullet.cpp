@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/ReboundBullet.h"
 
 #include "engine/audio/AudioClip.h"

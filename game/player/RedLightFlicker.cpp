@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/RedLightFlicker.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/player/VirtualJoystickAppearance.h"
 
 #include "engine/core/GameObject.h"

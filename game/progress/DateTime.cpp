@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/progress/DateTime.h"
 
 #include <chrono>

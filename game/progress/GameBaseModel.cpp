@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/progress/GameBaseModel.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/progress/SaveFiles.h"
 
 #include "game/progress/CardSaveManager.h"

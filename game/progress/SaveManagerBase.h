@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <filesystem>
@@ -57,7 +58,7 @@ class SaveManagerBase : public MonoSingleton<Derived> {
   std::filesystem::path _localName;
 
  private:
-  bool _writeBlocked = false;  // the file could not be read at boot: this run never replaces it
+  bool _writeBlocked = false;          // the file could not be read at boot: this run never replaces it
   std::optional<std::string> _onDisk;  // the file's bytes as last read or written by this run
   void KeepAside(const std::string& reason);
   void SetAsideRecords(const std::string& text, const std::vector<std::string>& bad);

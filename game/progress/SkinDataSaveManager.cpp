@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/progress/SkinDataSaveManager.h"
 
 #include "engine/io/Debug.h"

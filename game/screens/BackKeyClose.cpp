@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/BackKeyClose.h"
 
 #include "engine/app/Input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/EquipChipChest.h"
 
 #include <algorithm>

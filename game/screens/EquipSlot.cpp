@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/EquipSlot.h"
 
 #include "engine/io/Debug.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/EvaluatePop.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/HangPop.h"
 
 #include <fmt/format.h>

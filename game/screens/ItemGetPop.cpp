@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/ItemGetPop.h"
 
 #include <optional>
@@ -19,7 +20,8 @@ struct Wording {
   std::string chinese;
 };
 std::optional<Wording> WordingFor(const std::string& itemName) {
-  if (itemName == "Resurrection") return Wording{"Pop_NoToolTip", std::string("修复工具") + "不足，是否前往获取？"};
+  if (itemName == "Resurrection")
+    return Wording{"Pop_NoToolTip", std::string("修复工具") + "不足，是否前往获取？"};
   if (itemName == "PowerBuff")
     return Wording{"Pop_NoPowerBuff", std::string("您没有") + "体力药水" + "，是否直接开始？"};
   return std::nullopt;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/ItemSlot.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/QuitPop.h"
 
 #include "engine/app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/SkillPop.h"
 
 #include "engine/core/Prefabs.h"

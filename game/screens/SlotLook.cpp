@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/SlotLook.h"
 
 #include "engine/io/Resources.h"

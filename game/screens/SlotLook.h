@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the progression windows' slots and buttons share: the text on a button (the label its
 // builder handed over) and the picture behind it.

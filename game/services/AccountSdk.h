@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The store platform's account SDK as the game uses it: sign-in, the minors' play-time service and
 // the store's review page. PlatformAccount (the sign-in panel) and EvaluatePop talk only to this

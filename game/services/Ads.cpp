@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/Ads.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/HouseAdSdk.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The national 18-character identity number of mainland China, as real-name verification reads it:
 // a 6-digit area code, the date of birth (YYYYMMDD), a 3-digit sequence and a check character

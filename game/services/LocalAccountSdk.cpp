@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/LocalAccountSdk.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 #include "engine/io/OpenUrl.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +22,6 @@
 #include "game/services/IdentityNumber.h"
 #include "game/services/NetworkClock.h"
 #include "game/services/PlayTimeRules.h"
-#include "engine/io/JsonText.h"
 
 namespace game {
 

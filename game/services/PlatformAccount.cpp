@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/PlatformAccount.h"
 
 #include <fmt/format.h>

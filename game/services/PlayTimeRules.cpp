@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/services/PlayTimeRules.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The published play-time rules for minors: a player under 18 may play only from 20:00 to 21:00
 // (Beijing time) on Fridays, Saturdays, Sundays and the statutory public holidays. The holidays are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,8 @@ class SceneArtLists : public boottest::SceneTest {
     EXPECT_EQ(ActiveBuildIndex(), index);
     Frame();
     std::vector<std::string> after = Sprites::CachedPaths(), decoded;
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(decoded));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(decoded));
     return decoded;
   }
   static std::string Join(const std::vector<std::string>& v) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole game from a fresh install: consent, an adult's sign-in, home, English, and every home
 // window in English.
 #include <gtest/gtest.h>

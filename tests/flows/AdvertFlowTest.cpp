@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card re-deal through the shipped house advert on the real executable: the bot wins the
 // tutorial's two fights, the script taps the advert button of the card choice, the advert plays
 // its 15 seconds to the end while the battle stands still (the bot waits it out), a new set of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bot playing the tutorial on the real executable from a fresh install: loading, a tap, home,
 // the tutorial slot, and then --autoplay alone at the controls through both fights, the card
 // choice and the boss to the victory window, which pays and leads home.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole tutorial battle on the real executable: home, the tutorial slot, a thumb on the joystick
 // walking the character into the training dummies until it falls, the defeat window paying out,
 // and that window's way home.

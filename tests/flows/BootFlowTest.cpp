@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh install played from the first screen to the first battle, through the real executable.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The normal difficulty on the real executable: unlocked through the preference the home screen
 // reads, started from its level slot, then the bot alone at the controls through the first layer's
 // fights and card until its boss stands in the arena with the boss bar on the HUD.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tutorial's first fight on the real executable, played by a thumb that does nothing but circle
 // the joystick: the character runs round and round, the ball swings behind it on its own, and the
 // two training dummies fall to it. A new player's first minute needs no more than that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same seed and the same script give the same game: two headless runs of the bot through the
 // tutorial's fights end in identical state dumps, save for the wall-clock readings the game stores.
 #include <regex>

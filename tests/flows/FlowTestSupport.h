@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the real game executable, as a player's scripted touches would drive it.
 #include <gtest/gtest.h>

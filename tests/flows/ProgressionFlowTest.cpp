@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progression windows on the real executable: a player with coins, chips and skins levels up a
 // piece of equipment and puts it on, switches both skins, learns the first skill, and the battle
 // that follows starts with all of it; the home screen shows the balance after the skill's price.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reward windows on the real executable against a local time server: a player with 3000 coins
 // loses the tutorial battle (the idle reward opens), comes back five hours later by the network's
 // clock, collects the idle coins, takes the first sign-in gift and buys a skin in the shop.

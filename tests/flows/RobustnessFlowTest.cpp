@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The executable refuses what it cannot do and says so with its exit status.
 #include <gtest/gtest.h>
 

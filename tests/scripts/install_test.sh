@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a built tree into a scratch prefix and plays the installed game headless from an
 # unrelated folder: the executable, the assets (generated art and sound), the desktop entry and
 # its icon must land in their places, and the game must find its assets through its own location.

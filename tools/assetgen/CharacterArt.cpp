@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's character skins, the heavy balls, the chain and the ball glows.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every enemy kind: a chunky cartoon creature with its own silhouette and colour.
 // Frames: walk_0..3, hit_0, and for the kinds that wind up an attack, ready_0 and attack_0.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Missiles, warnings, frame effects and the arena tiles.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Icons named by the tables: every row's "Icon" gets a picture, so new rows get art
 // without touching the generator. Missing or broken tables are skipped.
 #include <cctype>

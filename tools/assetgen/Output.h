@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where generated files go, and the list of everything written (the manifest).
 #pragma once
 

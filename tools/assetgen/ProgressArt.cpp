@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progression windows: slot cards, the in-use badge, the skill ladder's frames, the skin
 // tabs and stage, and the chip chest closed and open.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small software rasterizer for the generated art: shapes are signed distance
 // functions (negative inside, in pixels), which gives anti-aliasing for free and
 // makes union, subtraction and offsetting one-liners.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reward windows (shop, idle reward, seven-day sign-in): the shop's item cards and their glow, the
 // idle window's clock and coin pile, the sign-in's day cards and their markers, and the
 // no-network sign.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full-screen pictures: the loading screen, the home screen and its level slots.
 #include <string>
 

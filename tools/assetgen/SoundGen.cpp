@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every sound effect and the two music loops, synthesized from oscillators, noise and
 // envelopes. Effects peak near -3 dBFS; music sits lower so effects read over it.
 #include <cmath>

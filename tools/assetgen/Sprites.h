@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sprites that more than one family draws (the loading and home pictures reuse the
 // characters, balls and enemies).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The house style: palette, outline and shadow sizes, and the shared building blocks
 // (chunky buttons, glyph icons) every family draws with.
 #pragma once

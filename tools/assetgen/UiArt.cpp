@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interface kit, the loading screen and the home screen.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // assetgen <out> [--oggenc oggenc]: draws every sprite and synthesizes every sound of the game into
 // <out>, the music and long sounds encoded as Ogg Vorbis by the given encoder.
 // Re-running with an unchanged generator and unchanged tables does nothing.

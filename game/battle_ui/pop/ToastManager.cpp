@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/pop/ToastManager.h"
 
 #include "engine/core/Prefabs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/boot/GameStart.h"
 
 #include "game/battle_ui/pop/UIManager.h"

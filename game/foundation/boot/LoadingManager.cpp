@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/boot/LoadingManager.h"
 
 #include <fmt/format.h>

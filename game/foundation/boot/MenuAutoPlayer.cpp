@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/foundation/boot/MenuAutoPlayer.h"
 
 #include "engine/core/GameObject.h"

@@ -1,5 +1,4 @@
-#include "engine/app/SceneArt.h"
-
+// SPDX-License-Identifier: MIT
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/SceneArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -42,7 +42,8 @@ class SceneArtTest : public ::testing::Test {
     SceneArt::Reset();
     SceneManager::Register(kMenu, "menu", [] {});
     SceneManager::Register(kArena, "arena", [this] {
-      for (const char* name : {"a", "b"}) arenaArt.push_back(Resources::Load<Sprite>(std::string("Art/") + name));
+      for (const char* name : {"a", "b"})
+        arenaArt.push_back(Resources::Load<Sprite>(std::string("Art/") + name));
     });
     SceneArt::Declare(kArena, [] { return std::vector<std::string>{"Art/a", "Art/b", "Art/c"}; });
     SceneManager::LoadNow(kMenu);

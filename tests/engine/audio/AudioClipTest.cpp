@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/AudioClip.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 

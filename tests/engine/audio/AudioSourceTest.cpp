@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "tests/engine/audio/AudioTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,6 +70,7 @@ TEST(FastCast, AnswersAsDynamicCast) {
   ASSERT_NE(heard, nullptr);
   heard->heard = 7;
   EXPECT_EQ(static_cast<Both*>(objects[2].get())->heard, 7) << "the cast points into the object itself";
-  EXPECT_NE(static_cast<void*>(heard), static_cast<void*>(objects[2].get())) << "the fixture casts at an offset";
+  EXPECT_NE(static_cast<void*>(heard), static_cast<void*>(objects[2].get()))
+      << "the fixture casts at an offset";
   EXPECT_EQ(FastCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/core/Prefabs.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
@@ -244,5 +245,5 @@ TEST_F(CoreTest, FramePhasesCallTheHooksEachKindOverrides) {
   go.AddComponent<Updates>().who = "new";
   Frame(step);
   EXPECT_EQ(Ticks::log, (std::vector<std::string>{"both:FixedUpdate", "inherited:Update", "new:Update",
-                                                   "both:LateUpdate", "late:LateUpdate"}));
+                                                  "both:LateUpdate", "late:LateUpdate"}));
 }

@@ -1,5 +1,5 @@
+// SPDX-License-Identifier: MIT
 #include "engine/core/Registry.h"
-
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;

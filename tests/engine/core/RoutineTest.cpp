@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;

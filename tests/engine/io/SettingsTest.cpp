@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -34,7 +35,7 @@ TEST_F(SettingsTest, DataFolderFileOverridesShippedValuesKeyByKey) {
 
 TEST_F(SettingsTest, BrokenFileIsReportedWithoutItsContent) {
   const char* broken[] = {
-      R"({"AccountClientToken": "s3cr3tT0ken" oops})",              // a syntax error
+      R"({"AccountClientToken": "s3cr3tT0ken" oops})",                  // a syntax error
       R"({"AccountClientToken": "s3cr3tT0ken", "StoreAppId": 1e400})",  // a number no double holds
   };
   WriteFile(dir / "assets/config/services.json", R"({"AdsAppId": "shipped-app"})");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A crowd of every kind of collider moving about, checked against a comparison of every collider
 // with every other: the pairing rule and an exact shape test by Box2D itself.
 #include <box2d/box2d.h>

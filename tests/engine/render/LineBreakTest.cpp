@@ -1,9 +1,10 @@
-#include "engine/render/LineBreak.h"
-
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/render/LineBreak.h"
 
 using engine::BreakLines;
 
@@ -37,18 +38,28 @@ TEST(LineBreak, LinesBreakWhereTheLanguageAllowsAndNeverInsideANumber) {
   const LineCase cases[] = {
       {"fits: one line", "Ball damage +0.3", 40, {"Ball damage +0.3"}},
       {"English breaks at spaces, dropping them", "Get 1 repair tool now", 12, {"Get 1 repair", "tool now"}},
-      {"a number keeps its unit after a space", "The ball leaves a fire patch every 2 s that burns",
+      {"a number keeps its unit after a space",
+       "The ball leaves a fire patch every 2 s that burns",
        30,
        {"The ball leaves a fire patch", "every 2 s that burns"}},
       {"...which goes to the next line with it", "a fire patch every 2 s", 20, {"a fire patch every", "2 s"}},
-      {"a number keeps its coins", "Collect 3000 coins once a day", 14, {"Collect", "3000 coins", "once a day"}},
-      {"Chinese breaks between characters", "战斗中倒下时可以原地复活一次", 12,
+      {"a number keeps its coins",
+       "Collect 3000 coins once a day",
+       14,
+       {"Collect", "3000 coins", "once a day"}},
+      {"Chinese breaks between characters",
+       "战斗中倒下时可以原地复活一次",
+       12,
        {"战斗中倒下时", "可以原地复活", "一次"}},
-      {"a number is never split and keeps its two-character unit", "每天可以领取一次3000金币", 20,
+      {"a number is never split and keeps its two-character unit",
+       "每天可以领取一次3000金币",
+       20,
        {"每天可以领取一次", "3000金币"}},
       {"grouped digits stay whole", "每天可以领取一次3,000金币", 20, {"每天可以领取一次", "3,000金币"}},
       {"a decimal stays with its unit", "每2.5秒向附近的敌人发射", 12, {"每2.5秒向附", "近的敌人发射"}},
-      {"no line starts with closing punctuation", "角色体型缩小为0.8倍，更难被击中", 16,
+      {"no line starts with closing punctuation",
+       "角色体型缩小为0.8倍，更难被击中",
+       16,
        {"角色体型缩小为", "0.8倍，更难被", "击中"}},
       {"no line ends with opening punctuation", "领取奖励（每天一次）", 10, {"领取奖励", "（每天", "一次）"}},
       {"mixed Chinese and English", "获得1000金币 Get coins", 14, {"获得1000金币", "Get coins"}},
@@ -61,17 +72,26 @@ TEST(LineBreak, LinesBreakWhereTheLanguageAllowsAndNeverInsideANumber) {
 TEST(LineBreak, AParagraphsShortLastLineTakesWholeWordsFromTheLineBefore) {
   const LineCase cases[] = {
       {"the stray takes the character before it", "恢复体力即将开放", 14, {"恢复体力即将", "开放"}},
-      {"a short last line goes down from the clause end", "恢复体力，即将开放", 16, {"恢复体力，", "即将开放"}},
+      {"a short last line goes down from the clause end",
+       "恢复体力，即将开放",
+       16,
+       {"恢复体力，", "即将开放"}},
       {"...with a last line of two characters too", "流星锤皮肤：冰晶锤", 14, {"流星锤皮肤：", "冰晶锤"}},
-      {"...but no more than three characters go down", "角色体型缩小为0.8倍，更难被击中", 16,
+      {"...but no more than three characters go down",
+       "角色体型缩小为0.8倍，更难被击中",
+       16,
        {"角色体型缩小为", "0.8倍，更难被", "击中"}},
       {"closing punctuation does not count as a character", "按网络时间计算。", 14, {"按网络时间", "计算。"}},
-      {"two characters are a line of their own", "战斗中倒下时可以原地复活一次", 12,
+      {"two characters are a line of their own",
+       "战斗中倒下时可以原地复活一次",
+       12,
        {"战斗中倒下时", "可以原地复活", "一次"}},
       {"the line before keeps two characters", "一二三", 4, {"一二", "三"}},
       {"a word that would not fit with it stays", "abc defghijklmnopq r", 14, {"abc", "defghijklmnopq", "r"}},
       {"each paragraph on its own", "一二三四五\n六七八九十", 8, {"一二三", "四五", "六七八", "九十"}},
-      {"an English paragraph does not end on a lone letter", "Repair tools revive you: x", 24,
+      {"an English paragraph does not end on a lone letter",
+       "Repair tools revive you: x",
+       24,
        {"Repair tools revive", "you: x"}},
   };
   for (const LineCase& c : cases) EXPECT_EQ(Break(c.text, c.width), c.lines) << c.what;
@@ -79,8 +99,8 @@ TEST(LineBreak, AParagraphsShortLastLineTakesWholeWordsFromTheLineBefore) {
 
 TEST(LineBreak, NoLineIsWiderThanTheWidthWhereABreakWasPossible) {
   const std::string texts[] = {"The ball leaves a fire patch every 2 s that burns for 3 s",
-                               "流星锤每2秒留下一团火焰，持续3秒", "Adverts are cooling down, try again in 3 s",
-                               "挂机收益每小时+100金币"};
+                               "流星锤每2秒留下一团火焰，持续3秒",
+                               "Adverts are cooling down, try again in 3 s", "挂机收益每小时+100金币"};
   for (const std::string& t : texts)
     for (float w = 10; w <= 60; w += 1)
       for (const std::string& line : Break(t, w)) EXPECT_LE(Width(line), w) << t << " at " << w;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -126,7 +127,8 @@ TEST_F(RenderTextTest, EachFaceOpensOnceForEverySizeAndStyle) {
     bool bold;
     float outline;
   };
-  const Case cases[] = {{18, false, 0}, {40, false, 0}, {18, true, 0}, {40, true, 3}, {26, false, 2}, {18, false, 0}};
+  const Case cases[] = {{18, false, 0}, {40, false, 0}, {18, true, 0},
+                        {40, true, 3},  {26, false, 2}, {18, false, 0}};
   Graphics::TextStyle base;
   Graphics::MeasureText("Hi", base);
   const int opened = Graphics::fontFacesOpened();
@@ -144,5 +146,6 @@ TEST_F(RenderTextTest, EachFaceOpensOnceForEverySizeAndStyle) {
     lastHeight = m.y;
   }
   EXPECT_GT(lastHeight, 0.f);
-  EXPECT_LE(Graphics::fontFacesOpened(), std::max(opened, 2)) << "a face was opened again for a size or style";
+  EXPECT_LE(Graphics::fontFacesOpened(), std::max(opened, 2))
+      << "a face was opened again for a size or style";
 }

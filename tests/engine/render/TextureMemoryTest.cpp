@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RenderTestSupport.h"
 #include "engine/render/TextureMemory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/time/Time.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"

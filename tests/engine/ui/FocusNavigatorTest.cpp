@@ -1,5 +1,5 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/FocusNavigator.h"
-
 #include "engine/ui/ModalLayer.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -38,10 +38,18 @@ TEST_F(FocusNavigatorTest, MovesToTheNearestButtonThatWayAndWrapsAtTheEdges) {
     D way;
     const char* to;
   } cases[] = {
-      {"T0", D::Right, "T1"}, {"T1", D::Right, "T2"}, {"T2", D::Right, "T0"},  // wraps along its row
-      {"T0", D::Left, "T2"},  {"T1", D::Down, "B1"},  {"T0", D::Down, "B0"},
-      {"T2", D::Down, "B1"},  {"B1", D::Up, "T1"},    {"B0", D::Right, "B1"},
-      {"B1", D::Right, "T2"},  // nothing more in its row: the nearest button to the right, a row up
+      {"T0", D::Right, "T1"},
+      {"T1", D::Right, "T2"},
+      {"T2", D::Right, "T0"},  // wraps along its row
+      {"T0", D::Left, "T2"},
+      {"T1", D::Down, "B1"},
+      {"T0", D::Down, "B0"},
+      {"T2", D::Down, "B1"},
+      {"B1", D::Up, "T1"},
+      {"B0", D::Right, "B1"},
+      {"B1", D::Right, "T2"},  // nothing more in its row: the
+                               // nearest button to the right,
+                               // a row up
       {"B0", D::Left, "B1"},   // nothing to the left at all: wraps along its row
       {"B0", D::Down, "T0"},   // wraps to the top row, same column
   };
@@ -81,7 +89,8 @@ TEST_F(FocusNavigatorTest, SkipsButtonsThatCannotBeUsed) {
   auto row = Row(canvas->gameObject(), "B", 450, 4);
   row[1]->interactable = false;
   row[2]->navigable = false;
-  Toggle& t = MakeImage(canvas->gameObject(), "Toggle", 300, 800, 100, 100).gameObject().AddComponent<Toggle>();
+  Toggle& t =
+      MakeImage(canvas->gameObject(), "Toggle", 300, 800, 100, 100).gameObject().AddComponent<Toggle>();
   MakeImage(canvas->gameObject(), "Picture", 300, 100, 300, 150);  // no control at all
   auto& group = row[3]->gameObject().AddComponent<CanvasGroup>();
   std::vector<std::string> names;
@@ -111,7 +120,8 @@ TEST_F(FocusNavigatorTest, OnlyTheTopmostWindowIsWalkedAndClosingItGivesTheFocus
   EXPECT_EQ(FocusNavigator::focused()->transform.parent()->gameObject().name, "Pause");
   FocusNavigator::Move(D::Right);
   FocusNavigator::Move(D::Right);
-  for (GameObject* go : FocusNavigator::Candidates()) EXPECT_EQ(go->transform.parent()->gameObject().name, "Pause");
+  for (GameObject* go : FocusNavigator::Candidates())
+    EXPECT_EQ(go->transform.parent()->gameObject().name, "Pause");
   GameObject* inPause = FocusNavigator::focused();
 
   GameObject& question = window("Question", 800);
@@ -130,11 +140,13 @@ TEST_F(FocusNavigatorTest, WalksIntoAScrollListsHiddenSlotsAndScrollsThemIntoVie
   RectTransform& view = MakeRect(canvas->gameObject(), "View", 500, 100, 400, 600);
   view.gameObject().AddComponent<Image>();
   auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-  RectTransform& content = MakeRect(view.gameObject(), "Content", 0, -600, 400, 1200);  // top at the view's top
+  RectTransform& content =
+      MakeRect(view.gameObject(), "Content", 0, -600, 400, 1200);  // top at the view's top
   scroll.content = content;
   std::vector<Button*> slots;
   for (int i = 0; i < 6; ++i)  // slot 0 at the top; slots 3 to 5 below the view
-    slots.push_back(&MakeButton(content.gameObject(), "Slot" + std::to_string(i), 0, 1000 - 200.f * i, 400, 200));
+    slots.push_back(
+        &MakeButton(content.gameObject(), "Slot" + std::to_string(i), 0, 1000 - 200.f * i, 400, 200));
   World::Get().RunStarts();
   auto inView = [&](int i) {
     Rect v = view.WorldRect(), r = slots[i]->GetComponent<RectTransform>()->WorldRect();

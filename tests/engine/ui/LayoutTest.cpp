@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/LayoutRow.h"
 #include "tests/engine/ui/UiTestSupport.h"
 

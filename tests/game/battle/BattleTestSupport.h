@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A headless battle scene on the real components: the arena, the managers, the canvases, the
 // pop-up manager with every template, small tables, and a frame loop with the game's phases.

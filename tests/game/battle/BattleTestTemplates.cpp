@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The enemy the battle tests spawn: a plain chasing enemy with the "Enemy" tag.
 #include "engine/core/Prefabs.h"
 #include "game/enemies/EnemyNormal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/io/PlayerPrefs.h"
 #include "game/battle/GameLevelModel.h"
 #include "tests/game/battle/BattleTestSupport.h"

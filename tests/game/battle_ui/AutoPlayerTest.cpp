@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -295,7 +296,8 @@ TEST_P(BotBossTest, FightsTheBoss) {
   if (!env) GTEST_SKIP() << "a measurement: FLAIL_BOSS_SEEDS=20";
   int seeds = std::max(1, std::atoi(env));
   game::MonsterDataManager::Instance().LoadJson();
-  const auto health = static_cast<float>(game::MonsterDataManager::Instance().MonsterDataDic.at(c.monster).Hp);
+  const auto health =
+      static_cast<float>(game::MonsterDataManager::Instance().MonsterDataDic.at(c.monster).Hp);
   int wins = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE(seed);
@@ -324,7 +326,8 @@ TEST_P(BotBossTest, FightsTheBoss) {
   SUCCEED();
 }
 INSTANTIATE_TEST_SUITE_P(Bosses, BotBossTest,
-                         ::testing::Values(DuelCase{"BossSprint", "BossSprintLayer1"}, DuelCase{"BossBomb", "BossBomb"},
+                         ::testing::Values(DuelCase{"BossSprint", "BossSprintLayer1"},
+                                           DuelCase{"BossBomb", "BossBomb"},
                                            DuelCase{"BossStrong", "BossStrong"}),
                          [](const auto& info) { return std::string(info.param.boss); });
 
@@ -352,7 +355,8 @@ TEST(AutoPlayerSteer, StepsOffAMissilesCourse) {
     v.missiles = {c.missile};
     v.missileVel = {c.vel};
     Vector2 s = AutoPlayer::ChooseSteer(v, 1);
-    EXPECT_LT(std::fabs(Vector2::Dot(s, c.vel.Normalized())), 0.5f) << c.what << ": (" << s.x << ", " << s.y << ")";
+    EXPECT_LT(std::fabs(Vector2::Dot(s, c.vel.Normalized())), 0.5f)
+        << c.what << ": (" << s.x << ", " << s.y << ")";
   }
 }
 

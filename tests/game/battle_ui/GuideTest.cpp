@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: MIT
 // The tutorial's aids: the guide window resumes the battle, the hand steps aside while the player
 // steers.
 #include <gtest/gtest.h>
 
 #include "engine/core/Prefabs.h"
 #include "engine/time/Time.h"
-#include "tests/game/battle/BattleTestSupport.h"
 #include "game/battle/GameManager.h"
 #include "game/battle_ui/GuideHand.h"
 #include "game/battle_ui/GuidePop.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/player/VirtualJoystick.h"
+#include "tests/game/battle/BattleTestSupport.h"
 
 using engine::GameObject;
 

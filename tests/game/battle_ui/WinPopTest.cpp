@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The victory window drawn over a live battle, read back from an offscreen frame. Set
 // FLAIL_SHOT_DIR to keep the frame as victory.png.
 #include <cstdlib>

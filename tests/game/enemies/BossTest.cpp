@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three bosses in a real battle: spawned from the monster table by the spawner, with the HUD's
 // boss bar, the level count, the card that weakens them, and deaths in the middle of an attack.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The enemy tests' corner of a battle: a still player stand-in and a count of tagged objects.
 #include "tests/game/player/PlayerTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The regular kinds on the game clock: wind-up, active phase and cool-down of the ready/attack
 // kinds, the cadence of the timer kinds, the roll, and the spark that swings round a fixed point.
 #include <cmath>

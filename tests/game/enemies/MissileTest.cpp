@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Enemy missiles: aim, flight, the in-flight count, the bomb's fuse and blast, lane bullets.
 #include "engine/core/Prefabs.h"
 #include "game/battle/MissileManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -113,7 +114,9 @@ TEST(TableCheck, EveryBrokenRowIsLoggedOnceWithWhatItPointsAt) {
       {"a layer lacks a level", [] { GameLvDataManager::Instance().GameLvDataDic.Remove("1102"); },
        "Table GameLv: difficulty 1, layer 1 has no level 2 below level 3"},
       {"a difficulty lacks a layer",
-       [] { GameLvDataManager::Instance().LoadText(R"([{"Id":1301,"Difficult":1,"Layer":3,"Lv":1,"Type":2}])"); },
+       [] {
+         GameLvDataManager::Instance().LoadText(R"([{"Id":1301,"Difficult":1,"Layer":3,"Lv":1,"Type":2}])");
+       },
        "Table GameLv: difficulty 1 has no layer 2 below layer 3"},
       {"a skill grants a missing skin", [] { SkinDataManager::Instance().SkinDataDic.Remove("13"); },
        "grants skin \"13\""},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An English player sees no Chinese but the game's name: every template and the three scenes are
 // walked in English, and every label, active or not, must read without Chinese characters.
 #include <gtest/gtest.h>

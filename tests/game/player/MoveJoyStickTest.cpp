@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

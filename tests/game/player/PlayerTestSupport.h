@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A headless battle corner for the player's and the enemies' tests: the real templates on a fresh
 // world, data folder and preferences, stepped frame by frame the way the application does.

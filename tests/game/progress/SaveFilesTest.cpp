@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -38,15 +39,16 @@ class SaveFilesTest : public datatest::DataTest {
   std::string Saved(const char* name) const { return ReadFile(SaveDir() / name); }
   // A fresh install's six files: the two starting skins, and five empty files.
   void ExpectFreshInstallFiles() const {
-  EXPECT_EQ(Saved("SkinData.json"),
-            "{\"11\":{\"Id\":\"11\",\"IsUse\":true,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":"
-            "2}}\n");
-  for (const char* name :
-       {"CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json", "SevenDaysData.json"}) {
-    ASSERT_TRUE(fs::exists(SaveDir() / name)) << name;
-    EXPECT_EQ(fs::file_size(SaveDir() / name), 0u) << name;
-  }
-  EXPECT_EQ(std::distance(fs::directory_iterator(SaveDir()), fs::directory_iterator()), 6);
+    EXPECT_EQ(
+        Saved("SkinData.json"),
+        "{\"11\":{\"Id\":\"11\",\"IsUse\":true,\"Type\":1},\"21\":{\"Id\":\"21\",\"IsUse\":true,\"Type\":"
+        "2}}\n");
+    for (const char* name :
+         {"CardSave.json", "EquipChipData.json", "EquipData.json", "ItemData.json", "SevenDaysData.json"}) {
+      ASSERT_TRUE(fs::exists(SaveDir() / name)) << name;
+      EXPECT_EQ(fs::file_size(SaveDir() / name), 0u) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(SaveDir()), fs::directory_iterator()), 6);
   }
   std::vector<std::string> CorruptCopies() const {
     std::vector<std::string> out;

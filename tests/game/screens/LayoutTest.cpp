@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every screen laid out at 4:3, 16:9, 19.5:9 and 21:9: no control or label leaves the screen, no
 // two controls (or a control and a decoration) overlap, and the battle's banners never cover its
 // hints.
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,14 +21,13 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "engine/io/PlayerPrefs.h"
 #include "game/battle_ui/HudManager.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/battle_ui/pop/UIManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/progress/GameBaseModel.h"
-#include "game/progress/PrefKeys.h"
 #include "game/progress/PrefDefaults.h"
+#include "game/progress/PrefKeys.h"
 #include "game/progress/SaveFiles.h"
 #include "game/screens/LvSlot.h"
 #include "tests/game/foundation/boot/BootTestSupport.h"
@@ -175,7 +176,8 @@ TEST_P(LayoutWalk, BattleToastsCoverNeitherTheControlsNorTheHints) {
     ASSERT_EQ(ActiveBuildIndex(), 2);
     GameObject& hud = Required("Canvas/Hud/Hud(Clone)");
     hud.transform.Find("Guide")->gameObject().SetActive(true);
-    for (const char* hint : {"Guide/Left", "Guide/Right"}) hud.transform.Find(hint)->gameObject().SetActive(true);
+    for (const char* hint : {"Guide/Left", "Guide/Right"})
+      hud.transform.Find(hint)->gameObject().SetActive(true);
     game::ToastManager::Instance().Show("金币不足");
     engine::UISystem::Layout();
     GameObject* toast = nullptr;
@@ -183,8 +185,8 @@ TEST_P(LayoutWalk, BattleToastsCoverNeitherTheControlsNorTheHints) {
       if (t->gameObject().name == "Toast(Clone)") toast = &t->gameObject();
     ASSERT_NE(toast, nullptr);
     Rect r = RectOf(*toast);
-    for (const char* part : {"InputPanel/BG", "FireBtn", "PauseBtn", "Guide/Left", "Guide/Right", "NextLvInfo",
-                             "LvBar", "HpContent"}) {
+    for (const char* part : {"InputPanel/BG", "FireBtn", "PauseBtn", "Guide/Left", "Guide/Right",
+                             "NextLvInfo", "LvBar", "HpContent"}) {
       engine::Transform* p = hud.transform.Find(part);
       ASSERT_NE(p, nullptr) << part;
       EXPECT_FALSE(r.Overlaps(RectOf(p->gameObject()))) << "the toast covers " << part;
@@ -236,7 +238,9 @@ TEST_P(LayoutWalk, HomeToastsCoverNoButtonOfAHomeWindow) {
     button.GetComponent<engine::Button>()->onClick.Invoke();
     Frames(30);
     if (std::string(open) == "Skill") {  // the bubble over the first rung, with its learn button
-      Required("Canvas/Pop/SkillPop(Clone)/Panel/List/Content/Skill1/Btn").GetComponent<engine::Button>()->onClick.Invoke();
+      Required("Canvas/Pop/SkillPop(Clone)/Panel/List/Content/Skill1/Btn")
+          .GetComponent<engine::Button>()
+          ->onClick.Invoke();
       Frames(10);
       Required("Canvas/Pop/SkillInfoPop(Clone)/Panel/Learn");
     }
@@ -258,7 +262,8 @@ TEST_P(LayoutWalk, HomeToastsCoverNoButtonOfAHomeWindow) {
         if (p->gameObject().GetComponent<engine::RectMask2D>()) {
           const Rect m = RectOf(p->gameObject());
           const float x0 = std::max(br.x, m.x), y0 = std::max(br.y, m.y);
-          const float x1 = std::min(br.x + br.width, m.x + m.width), y1 = std::min(br.y + br.height, m.y + m.height);
+          const float x1 = std::min(br.x + br.width, m.x + m.width),
+                      y1 = std::min(br.y + br.height, m.y + m.height);
           br = Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
         }
       if (br.width <= 0 || br.height <= 0) continue;

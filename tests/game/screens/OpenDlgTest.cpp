@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -131,7 +131,9 @@ TEST_F(HomeScreen, TappingTheSlotPictureActsAsItsButton) {
 TEST_F(HomeScreen, TheFocusStepsOntoASlotsStartButtonNotItsPicture) {
   OpenHome();  // DiffMax 0: the tutorial is open
   std::vector<GameObject*> candidates = engine::FocusNavigator::Candidates();
-  auto has = [&](GameObject& go) { return std::find(candidates.begin(), candidates.end(), &go) != candidates.end(); };
+  auto has = [&](GameObject& go) {
+    return std::find(candidates.begin(), candidates.end(), &go) != candidates.end();
+  };
   for (LvSlot* slot : slots) EXPECT_FALSE(has(slot->lvBg->gameObject())) << slot->difficulty;
   EXPECT_TRUE(has(slots[0]->btn->gameObject()));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The home scene with the shipped tables and a player's saved progress, for the progression
 // windows' tests: open a window from its home button, tap its controls, read the toasts shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The home scene with boot's data in place (the progression windows' fixture), a local time server named in
 // the data folder's settings, and helpers to open the shop, the idle window and the sign-in and to wait for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings window, the rating prompt and the language control, on the real home scene.
 #include <gtest/gtest.h>
 

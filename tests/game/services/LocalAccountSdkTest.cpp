@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped account service: the identity number, the minors' hours, the stored sign-in, the end
 // of a minor's hour and the review page.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sign-in panel before play, driven through a scripted account SDK that answers from its own
 // threads.
 #include <gtest/gtest.h>
@@ -8,16 +9,16 @@
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
 #include "engine/io/OpenUrl.h"
-#include "engine/io/Settings.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/GameTables.h"
 #include "game/localization/LocalizationManager.h"
-#include "tests/game/foundation/boot/BootTestSupport.h"
 #include "game/progress/PrefKeys.h"
 #include "game/services/PlatformAccount.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 #include "tests/game/services/ScriptedAccountSdk.h"
 
 using engine::GameObject;

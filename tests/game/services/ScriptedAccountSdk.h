@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An account SDK for tests: it records what the game asked, answers as the test scripts it, and
 // delivers every answer from a thread of its own, as a real SDK would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sign-in before play on the real loading scene, with the shipped local account service and
 // a fixed clock, tapped and typed as a player would.
 #include <gtest/gtest.h>
@@ -5,8 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
-#include "tests/game/foundation/boot/BootTestSupport.h"
 #include "game/foundation/boot/LoadingManager.h"
+#include "tests/game/foundation/boot/BootTestSupport.h"
 
 using engine::GameObject;
 using namespace game;
@@ -73,7 +74,8 @@ TEST_F(SignInFlow, TheLogoAndTheBarHideBehindThePanelAndComeBackWhenItGoes) {
   FixClock({2026, 12, 22, 20, 30, 0});
   auto parts = [] {
     auto* loading = engine::FindObjectOfType<LoadingManager>();
-    return loading ? std::vector<GameObject*>{loading->logo.get(), loading->footer.get()} : std::vector<GameObject*>{};
+    return loading ? std::vector<GameObject*>{loading->logo.get(), loading->footer.get()}
+                   : std::vector<GameObject*>{};
   };
   engine::SceneManager::LoadNow(0);
   Frames(3);

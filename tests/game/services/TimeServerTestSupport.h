@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small HTTP time server on 127.0.0.1 for the network-time tests: every request gets a reply with
 // a Date header from the server's own clock (real time moved by an offset), or, by mode, no Date, an

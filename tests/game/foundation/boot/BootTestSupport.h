@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the real scenes in a fresh world with the shipped tables, a temporary data folder and a
 // fixed clock; taps go through the EventSystem as a finger's would.

@@ -30,7 +30,8 @@ GameObject& BuildAudioManager(const std::string& music) {
   auto& bg = musicGo.AddComponent<engine::AudioSource>();
   bg.clip = engine::Resources::Load<engine::AudioClip>(music);
   bg.loop = true;
-  bg.playOnAwake = false;  // the registered manager starts it; a duplicate must stay silent
+  bg.playOnAwake = false;                 // the registered manager starts it; a duplicate must stay silent
+  bg.bus = engine::MixStage::Bus::Music;  // ducked under the effects, on the music volume
   GameObject& fxGo = GameObject::Create("Effects", &go.transform);
   auto& fx = fxGo.AddComponent<engine::AudioSource>();
   fx.playOnAwake = false;

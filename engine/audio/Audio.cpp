@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -18,6 +19,7 @@ struct AudioState {
   std::shared_ptr<AudioClip> music;
   VoiceId musicVoice = 0;
   float musicVolume = 1.f;
+  float musicBus = 1.f, effectsBus = 1.f;
 };
 
 // Never destroyed: components holding voices may be torn down after other statics at exit.
@@ -40,6 +42,10 @@ void Audio::Use(std::unique_ptr<AudioBackend> backend) {
   s.musicVoice = 0;
   s.clips.clear();
   s.backend = std::move(backend);
+  if (s.backend) {
+    s.backend->SetBusGain(MixStage::Bus::Music, s.musicBus);
+    s.backend->SetBusGain(MixStage::Bus::Effects, s.effectsBus);
+  }
 }
 
 bool Audio::Init() {
@@ -98,6 +104,7 @@ void Audio::PlayMusic(const std::shared_ptr<AudioClip>& clip, bool loop, int fad
   if (s.musicVoice) Backend().Stop(s.musicVoice, fadeMs);
   s.music = clip;
   s.musicVoice = Backend().Play(clip, s.musicVolume, loop, fadeMs);
+  if (s.musicVoice) Backend().SetVoiceBus(s.musicVoice, MixStage::Bus::Music);
 }
 
 void Audio::PlayMusic(std::string_view resPath, bool loop, int fadeMs) {
@@ -128,6 +135,18 @@ bool Audio::IsMusicPlaying() {
 
 VoiceId Audio::MusicVoice() {
   return IsMusicPlaying() ? State().musicVoice : 0;
+}
+
+void Audio::SetBusGain(MixStage::Bus bus, float gain) {
+  AudioState& s = State();
+  gain = std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f;
+  (bus == MixStage::Bus::Music ? s.musicBus : s.effectsBus) = gain;
+  Backend().SetBusGain(bus, gain);
+}
+
+float Audio::BusGain(MixStage::Bus bus) {
+  AudioState& s = State();
+  return bus == MixStage::Bus::Music ? s.musicBus : s.effectsBus;
 }
 
 std::shared_ptr<AudioClip> Audio::CurrentMusic() {

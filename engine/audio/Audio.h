@@ -37,6 +37,11 @@ struct Audio {
   static std::shared_ptr<AudioClip> CurrentMusic();  // null when no track plays
   static VoiceId MusicVoice();                       // 0 when no track plays
 
+  // The player's volume settings, on the mix stage's buses (0..1, 1 at start): they scale every
+  // voice of the bus on top of the volume the game gave it, and outlive a change of back-end.
+  static void SetBusGain(MixStage::Bus bus, float gain);
+  static float BusGain(MixStage::Bus bus);
+
  private:
   static void Use(std::unique_ptr<AudioBackend> backend);
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixStage.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ class AudioBackend {
   virtual bool IsPlaying(VoiceId voice) = 0;
   virtual float Volume(VoiceId voice) = 0;     // 0 if not playing
   virtual std::vector<VoiceId> Playing() = 0;  // every voice still playing, oldest first
+  // The mix stage (a device back-end has one): which bus a voice goes through (effects unless
+  // told), the buses' gains and the master gain. The silent back-end ignores them.
+  virtual void SetVoiceBus(VoiceId, MixStage::Bus) {}
+  virtual void SetBusGain(MixStage::Bus, float) {}
+  virtual void SetMasterGain(float) {}
   size_t PlayingCount() { return Playing().size(); }
 
  protected:

@@ -17,6 +17,7 @@ void AudioSource::Play() {
   AudioBackend& b = Audio::Backend();
   if (_voice) b.Stop(_voice);
   _voice = clip ? b.Play(clip, Effective(), loop) : 0;
+  if (_voice && bus != MixStage::Bus::Effects) b.SetVoiceBus(_voice, bus);
 }
 
 void AudioSource::Stop() {
@@ -31,6 +32,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   if (!oneShot) return;
   volumeScale = std::max(0.f, volumeScale);
   VoiceId v = Audio::Backend().Play(oneShot, Effective() * volumeScale, false);
+  if (v && bus != MixStage::Bus::Effects) Audio::Backend().SetVoiceBus(v, bus);
   if (v) _oneShots.push_back({v, volumeScale});
 }
 

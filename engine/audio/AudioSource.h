@@ -21,6 +21,8 @@ class AudioSource : public Component {
   bool loop = false;
   bool mute = false;
   bool playOnAwake = true;
+  // The mix stage's bus its sounds go through: the music player sets Music.
+  MixStage::Bus bus = MixStage::Bus::Effects;
 
   ~AudioSource() override;
 

@@ -19,6 +19,18 @@ int MixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
+void EffectsVoice(int, void* stream, int len, void* stage) {
+  static_cast<MixStage*>(stage)->ProcessVoice(MixStage::Bus::Effects, static_cast<int16_t*>(stream), len / 2);
+}
+
+void MusicVoice(int, void* stream, int len, void* stage) {
+  static_cast<MixStage*>(stage)->ProcessVoice(MixStage::Bus::Music, static_cast<int16_t*>(stream), len / 2);
+}
+
+void Master(void* stage, Uint8* stream, int len) {
+  static_cast<MixStage*>(stage)->ProcessMaster(reinterpret_cast<int16_t*>(stream), len / 2);
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
@@ -40,6 +52,12 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
   int channels = 0;
   Mix_QuerySpec(&b->_frequency, &format, &channels);
   b->_frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  if (format == AUDIO_S16SYS) {
+    b->_stage = std::make_unique<MixStage>(b->_frequency, channels);
+    Mix_SetPostMix(Master, b->_stage.get());
+  } else {
+    Debug::LogWarning("Audio: the device's format is not 16-bit; playing without the mix stage");
+  }
   Mix_AllocateChannels(kInitialChannels);
   b->_channels.resize(kInitialChannels);
   return b;
@@ -47,6 +65,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
 
 MixerAudioBackend::~MixerAudioBackend() {
   Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
   _channels.clear();
   Mix_CloseAudio();
   Mix_Quit();
@@ -91,13 +110,18 @@ int MixerAudioBackend::FreeChannel() {
 
 VoiceId MixerAudioBackend::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop, int fadeInMs) {
   if (!clip || !clip->chunk()) return 0;
+  int same = 0;
+  for (size_t i = 0; i < _channels.size(); ++i)
+    if (_channels[i].clip == clip && _channels[i].voice != 0 && Mix_Playing(static_cast<int>(i))) ++same;
+  if (same >= kSameClipMax) return 0;
   int ch = FreeChannel();
   if (ch < 0) {
     Debug::LogWarning("Audio: all channels busy; " + clip->name() + " dropped");
     return 0;
   }
-  // Volume first, so the first mixed buffer is not at the previous sound's level.
+  // Volume and route first, so the first mixed buffer is not at the previous sound's level.
   Mix_Volume(ch, MixVolume(volume));
+  Route(ch, MixStage::Bus::Effects);
   int loops = loop ? -1 : 0;
   int got = fadeInMs > 0 ? Mix_FadeInChannel(ch, clip->chunk(), loops, fadeInMs)
                          : Mix_PlayChannel(ch, clip->chunk(), loops);
@@ -108,6 +132,25 @@ VoiceId MixerAudioBackend::Play(std::shared_ptr<AudioClip> clip, float volume, b
   VoiceId id = NextId();
   _channels[static_cast<size_t>(got)] = Channel{id, std::move(clip), std::clamp(volume, 0.f, 1.f)};
   return id;
+}
+
+void MixerAudioBackend::Route(int channel, MixStage::Bus bus) {
+  if (!_stage) return;
+  Mix_UnregisterAllEffects(channel);
+  Mix_RegisterEffect(channel, bus == MixStage::Bus::Music ? MusicVoice : EffectsVoice, nullptr, _stage.get());
+}
+
+void MixerAudioBackend::SetVoiceBus(VoiceId voice, MixStage::Bus bus) {
+  int ch = ChannelOf(voice);
+  if (ch >= 0) Route(ch, bus);
+}
+
+void MixerAudioBackend::SetBusGain(MixStage::Bus bus, float gain) {
+  if (_stage) _stage->SetBusGain(bus, gain);
+}
+
+void MixerAudioBackend::SetMasterGain(float gain) {
+  if (_stage) _stage->SetMasterGain(gain);
 }
 
 void MixerAudioBackend::Stop(VoiceId voice, int fadeOutMs) {

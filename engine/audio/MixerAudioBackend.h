@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,13 @@ class MixerAudioBackend : public AudioBackend {
   bool IsPlaying(VoiceId voice) override;
   float Volume(VoiceId voice) override;
   std::vector<VoiceId> Playing() override;
+  void SetVoiceBus(VoiceId voice, MixStage::Bus bus) override;
+  void SetBusGain(MixStage::Bus bus, float gain) override;
+  void SetMasterGain(float gain) override;
+
+  // Copies of one clip that may sound at once; a further copy is dropped (a crowd of the same hit
+  // adds noise, not news).
+  static constexpr int kSameClipMax = 4;
 
  private:
   MixerAudioBackend() = default;
@@ -39,8 +47,10 @@ class MixerAudioBackend : public AudioBackend {
   int ChannelOf(VoiceId voice);  // -1 if the voice is not playing
   int FreeChannel();
   std::vector<Channel> _channels;
+  void Route(int channel, MixStage::Bus bus);
   int _frequency = 0;
   int _frameBytes = 0;
+  std::unique_ptr<MixStage> _stage;  // null when the device's format is not 16-bit
 };
 
 }  // namespace engine

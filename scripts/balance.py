@@ -18,18 +18,11 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from gamerun import default_exe, signed_in_install
+
 NAMES = {0: "tutorial", 1: "normal", 2: "hard"}
 SLOT = "Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn"
 RESULTS = "Canvas/Pop/WinPop(Clone)|Canvas/Pop/EndPop(Clone)|Canvas/Pop/ItemUsePop(Clone)"
-
-
-def default_exe():
-    for build in ("release", "debug"):
-        exe = os.path.join(ROOT, "build", build, "flail")
-        if os.path.exists(exe):
-            return exe
-    sys.exit("no build/release/flail or build/debug/flail: build first")
 
 
 ASSETS = []  # --assets DIR, when given
@@ -47,12 +40,7 @@ def run(exe, data, script, seed=1):
 def unlocked_install(data):
     """A fresh install with every difficulty unlocked (as after winning the tutorial and normal), the
     privacy consent given and an adult's sign-in stored, so the sign-in panel goes by itself."""
-    os.makedirs(os.path.join(data, "Account"), exist_ok=True)
-    with open(os.path.join(data, "prefs.json"), "w") as f:
-        json.dump({"DiffMax": {"t": "i", "v": 2}, "SetPrivacy": {"t": "i", "v": 1}}, f)
-    with open(os.path.join(data, "Account", "account.json"), "w") as f:
-        json.dump({"objectId": "0123456789abcdef01234567", "nickname": "Balance", "birth": "1990-03-07",
-                   "idNumber": "110*************39"}, f)
+    signed_in_install(data, "Balance", {"DiffMax": 2})
 
 
 def load(path):

@@ -98,9 +98,17 @@ engine::Prefab Template(const char* path) {
   return Resources::Load<GameObject>(path);
 }
 
+// The tutorial's training dummy: slow, so that it walks into the round of a ball swung by a thumb
+// that only circles the stick, and never reaches a player who stands reading the hint for 5 s.
 engine::PrefabRegistration enemyTest("Prefabs/Role/EnemyTest", [](GameObject& root) {
-  BuildEnemy<game::EnemyTest>(root, "EnemyTest", 0.9f, 2.2f);
+  BuildEnemy<game::EnemyTest>(root, "EnemyTest", 0.9f, 0.35f);
   Circle(root, 0.42f);
+});
+
+// The tutorial's slime: the common enemy's look, at a walk that a circling ball always catches.
+engine::PrefabRegistration enemyNormalTutorial("Prefabs/Role/EnemyNormalTutorial", [](GameObject& root) {
+  BuildEnemy<game::EnemyNormal>(root, "EnemyNormal", 1.0f, 0.45f);
+  Circle(root, 0.45f);
 });
 
 engine::PrefabRegistration enemyNormal("Prefabs/Role/EnemyNormal", [](GameObject& root) {
@@ -193,15 +201,15 @@ engine::PrefabRegistration bossStrongGun("Prefabs/Role/BossStrongGun", [](GameOb
   // It faces left already and never turns: no pre-mirroring.
   root.transform.Find("Sprite")->localScale = {1, 1};
   Box(root, {1.1f, 0.9f});
-  e.magicMissile = Template("Prefabs/Missile/CannonBall");
+  e.magicMissile = Template("Prefabs/Missile/GunShot");
 });
 
 // The warning arrow sits inside the boss, hidden until an attack aims it.
-engine::PrefabRegistration bossSprint("Prefabs/Role/BossSprint", [](GameObject& root) {
-  auto& e = BuildEnemy<game::BossSprint>(root, "BossSprint", 1.0f, 2.2f);
+void BuildBossSprint(GameObject& root, float speed, float sprintSpeed) {
+  auto& e = BuildEnemy<game::BossSprint>(root, "BossSprint", 1.0f, speed);
   Box(root, {2.5f, 2.5f}, {0, -0.5f});
   Poses(e, "BossSprint");
-  e.sprintSpeed = 13;
+  e.sprintSpeed = sprintSpeed;
   e.enemyMove = Template("Prefabs/Effect/EnemyMove");
   GameObject& warning = GameObject::Create("Warning", &root.transform);
   GameObject& arrow = GameObject::Create("Arrow", &warning.transform);
@@ -212,6 +220,15 @@ engine::PrefabRegistration bossSprint("Prefabs/Role/BossSprint", [](GameObject& 
   warning.SetActive(false);
   e.warningObj = engine::Ref<GameObject>(warning);
   e.warningImg = engine::Ref<GameObject>(arrow);
+}
+
+engine::PrefabRegistration bossSprint("Prefabs/Role/BossSprint",
+                                      [](GameObject& root) { BuildBossSprint(root, 2.2f, 13); });
+// The tutorial's boss: the sprinting boss at a walk, sprinting slowly and only from close by, so a
+// new player sees the arrow coming and the circling ball has turns enough to land its hits.
+engine::PrefabRegistration bossSprintTutorial("Prefabs/Role/BossSprintTutorial", [](GameObject& root) {
+  BuildBossSprint(root, 1.0f, 5);
+  root.GetComponent<game::BossSprint>()->disTrigger = 4;
 });
 
 engine::PrefabRegistration bossBomb("Prefabs/Role/BossBomb", [](GameObject& root) {

@@ -91,6 +91,14 @@ engine::PrefabRegistration cannonBall("Prefabs/Missile/CannonBall", [](GameObjec
   Sound(root, "Music/EnemyShot");
 });
 
+// The gunned boss's guns fire a smaller shot than the cannon enemies: with two guns and the lanes at
+// once, the narrower shots leave room to circle a gun and swing at it.
+engine::PrefabRegistration gunShot("Prefabs/Missile/GunShot", [](GameObject& root) {
+  auto& m = Missile<game::MagicMissile>(root, "MagicMissle", "Art/Missile/MagicMissile", 0.1f);
+  m.speed = 5;
+  Sound(root, "Music/EnemyShot");
+});
+
 // A bomb on a three-second fuse; the ring on the floor shows how far its blast reaches.
 engine::PrefabRegistration bombBullet("Prefabs/Missile/BombBullet", [](GameObject& root) {
   auto& b = Missile<game::BombBullet>(root, "MagicMissle", "Art/Missile/Bomb", 0.3f);

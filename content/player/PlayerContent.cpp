@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle_ui/AutoPlayer.h"
+#include "game/battle_ui/NewPlayerBot.h"
 #include "game/player/ActorController.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
@@ -65,6 +66,9 @@ engine::GameObject& BuildPlayer(engine::Transform* parent) {
   ac.moveSpeed = 5.5f;
   go.AddComponent<game::PlayerMovement>();
   if (engine::Application::autoplay()) go.AddComponent<game::AutoPlayer>();
+  game::NewPlayerBot::Model model;
+  if (game::NewPlayerBot::ParseModel(engine::Application::playerBot(), model))
+    go.AddComponent<game::NewPlayerBot>().model = model;
   return go;
 }
 

@@ -71,6 +71,11 @@ engine::PrefabRegistration newBall("Prefabs/Player/NewBall", [](GameObject& root
   rope.restLength = 2.2f;
   rope.damping = 1.2f;
   rope.gravityScale = 0;
+  // A thumb circling the stick runs the character round a circle smaller than the chain; the
+  // slack chain's grip drags the ball after it until the chain is taut and the ball orbits.
+  rope.slackGrip = 6;
+  rope.slackGripSpeed = 3;
+  rope.slackFrom = 0.8f;
   auto& nearEnd = chain.AddComponent<engine::RopeAttachment>();
   nearEnd.end = engine::RopeAttachment::End::Near;
   nearEnd.type = engine::RopeAttachment::Type::Static;

@@ -50,6 +50,7 @@ const char* AppOptions::Usage() {
          "  --screenshot-frames N  the frame of --screenshot (default 30)\n"
          "  --seed N               make randomness repeatable\n"
          "  --autoplay             a bot plays the battles\n"
+         "  --player MODEL         a new player's bot plays the battles: idle, circle or chase\n"
          "  --scene N              start in the scene with this build index\n"
          "  --frames N             stop after N frames\n"
          "  -h, --help             print this help and exit\n"
@@ -120,6 +121,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.width = w;
       o.height = h;
       o.windowSizeGiven = true;
+    } else if (a == "--player") {
+      if (!value(o.playerBot)) return std::nullopt;
+      if (o.playerBot != "idle" && o.playerBot != "circle" && o.playerBot != "chase") {
+        error = "--player wants idle, circle or chase, got '" + o.playerBot + "'";
+        return std::nullopt;
+      }
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--dump-state" || a == "--screenshot") {

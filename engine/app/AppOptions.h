@@ -19,6 +19,7 @@ struct AppOptions {
   std::string assetsDir;         // --assets DIR
   std::optional<uint64_t> seed;  // --seed N
   bool autoplay = false;         // --autoplay
+  std::string playerBot;         // --player MODEL: a new player's bot (idle, circle or chase)
   int startScene = -1;           // --scene N
   int maxFrames = -1;            // --frames N: stop after N frames
   bool mute = false;             // --mute

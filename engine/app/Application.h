@@ -34,6 +34,8 @@ class Application {
   static Application* current() { return _current; }
   static bool isHeadless() { return _current && _current->_options.headless; }
   static bool autoplay() { return _current && _current->_options.autoplay; }
+  // The new player's bot of --player (empty when none).
+  static std::string playerBot() { return _current ? _current->_options.playerBot : std::string(); }
   // Milliseconds since the program started (measured from its static initialisation).
   static double msSinceStart();
   // The system's monotonic clock (CLOCK_MONOTONIC on Linux), which a launcher can read before it

@@ -147,6 +147,13 @@ void Rope::Step(float dt) {
         _limit = std::max(restLength, dist);
       else
         _limit = std::max(restLength, std::min(_limit, _lastDistance) - reelSpeed * dt);
+      if (slackGrip > 0 && _haveLastNear && dist < restLength * slackFrom) {
+        Vector2 v = e.body->velocity();
+        if (v.Magnitude() < slackGripSpeed) {
+          Vector2 nearVel = (e.nearPos - _lastNear) / dt;
+          e.body->SetVelocity(v + (nearVel - v) * std::min(1.f, slackGrip * dt));
+        }
+      }
       if (dist > _limit && dist > 1e-6f) {
         Vector2 onRope = e.nearPos + d * (_limit / dist);
         Vector2 pull = Vector2::ClampMagnitude((onRope - pb) / dt, maxPullSpeed);
@@ -160,6 +167,10 @@ void Rope::Step(float dt) {
       farPos = e.body->position();
     }
     _pos[n - 1] = farPos;
+    if (e.nearA) {
+      _lastNear = e.nearPos;
+      _haveLastNear = !nearFresh;
+    }
     _w[n - 1] = 0;
   }
 

@@ -31,6 +31,14 @@ class Rope : public Component {
   float reelSpeed = 4.f;      // units per second
   float maxPullSpeed = 40.f;  // the most speed one step's pull adds to the body
   float maxParticleSpeed = 80.f;
+  // The grip of a slack chain on a body lying still: a pulled body nearer the near end than
+  // `slackFrom` of the rope's length and slower than `slackGripSpeed` takes on the near end's own
+  // velocity at `slackGrip` per second (0: off), as the links of a real chain drag a resting ball
+  // after the hand. A taut rope, or a body already flying, is untouched, so a swing or a whip keeps
+  // its speed.
+  float slackGrip = 0;
+  float slackFrom = 0.8f;
+  float slackGripSpeed = 3.f;
 
   ~Rope() override;
   void OnEnable() override;
@@ -59,6 +67,8 @@ class Rope : public Component {
   std::vector<float> _w;
   float _limit = std::numeric_limits<float>::infinity();
   float _lastDistance = std::numeric_limits<float>::infinity();
+  Vector2 _lastNear;
+  bool _haveLastNear = false;
   const RopeAttachment* _farSeen = nullptr;
   unsigned _farVersion = 0, _nearVersion = 0;
   const RopeAttachment* _nearSeen = nullptr;

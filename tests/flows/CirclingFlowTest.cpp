@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The tutorial's first fight on the real executable, played by a thumb that does nothing but circle
-// the joystick: the character runs round and round, the ball swings behind it on its own, and the
-// two training dummies fall to it. A new player's first minute needs no more than that.
+// the joystick: the character runs round and round, the ball orbits it on the taut chain, and the
+// slow training dummy walks into the ball's round and falls, without costing a heart. A new
+// player's first minute needs no more than that.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -56,9 +57,9 @@ TEST_P(CirclingFlow, AThumbThatOnlyCirclesWinsTheTutorialsFirstFight) {
   WriteFile(t.path / "data" / "prefs.json", std::string("{") + kConsentPref + "}");
   StoreSignIn(t.path / "data");
   std::string start = (t.path / "start.json").string();
-  // Ten seconds of circling: the dummies come in 2 s after the fight starts, and the second level
-  // begins 0.5 s after the last one falls.
-  const int turns = static_cast<int>(std::ceil(10 / c.period));
+  // Twenty seconds of circling: the dummy comes in 2 s after the fight starts and walks slowly into
+  // the ball's round, and the second level begins 0.5 s after it falls.
+  const int turns = static_cast<int>(std::ceil(20 / c.period));
   WriteFile(t.path / "s.txt", IntoTutorialBattle(false) + "wait 0.5\ndump " + start + "\n" +
                                   CirclingThumb(c.period, turns, c.clockwise, t.path));
   auto r = RunGame(
@@ -78,6 +79,11 @@ TEST_P(CirclingFlow, AThumbThatOnlyCirclesWinsTheTutorialsFirstFight) {
     won = i;
     EXPECT_EQ(FindObject(dump, "Canvas/Pop/EndPop(Clone)"), nullptr) << c.what;
     EXPECT_EQ(FindObject(dump, "Canvas/Pop/ItemUsePop(Clone)"), nullptr) << c.what;
+    int hearts = 0;
+    for (const auto& o : dump["objects"])
+      if (o.value("path", "") == "Canvas/Hud/Hud(Clone)/HpContent/HpSlot(Clone)" && o.value("active", true))
+        ++hearts;
+    EXPECT_EQ(hearts, 2) << c.what << ": the first fight cost a heart";
   }
   EXPECT_GE(won, 0) << c.what << ": the first fight still on after " << turns << " turns";
 }

@@ -16,11 +16,12 @@ using namespace engine;
 
 TEST(AppOptions, ParsesEveryFlag) {
   std::string err;
-  auto o = AppOptions::Parse(
-      {"--headless",   "--window", "1280x720",   "--script", "s.txt",  "--dump-state", "d.json",
-       "--screenshot", "x.png",    "--data-dir", "dd",       "--seed", "42",           "--autoplay",
-       "--scene",      "2",        "--frames",   "10",       "--mute", "--fullscreen"},
-      err);
+  auto o =
+      AppOptions::Parse({"--headless", "--window",     "1280x720", "--script",   "s.txt",    "--dump-state",
+                         "d.json",     "--screenshot", "x.png",    "--data-dir", "dd",       "--seed",
+                         "42",         "--autoplay",   "--scene",  "2",          "--frames", "10",
+                         "--mute",     "--fullscreen", "--player", "chase"},
+                        err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->width, 1280);
@@ -35,6 +36,7 @@ TEST(AppOptions, ParsesEveryFlag) {
   EXPECT_EQ(o->maxFrames, 10);
   EXPECT_TRUE(o->mute);
   EXPECT_TRUE(o->fullscreen);
+  EXPECT_EQ(o->playerBot, "chase");
 }
 
 // help2man builds the manual page from --help and --version: every option the parser takes is
@@ -75,7 +77,9 @@ TEST(AppOptions, RefusesBadArguments) {
       // A device or a folder is never replaced by a dump or a picture.
       {"--dump-state", "/dev/full"},
       {"--screenshot", "/dev/null"},
-      {"--dump-state", "/tmp"}};
+      {"--dump-state", "/tmp"},
+      {"--player", "pro"},
+      {"--player"}};
   for (const auto& args : bad) {
     std::string err;
     EXPECT_FALSE(AppOptions::Parse(args, err)) << args[0] << " " << (args.size() > 1 ? args[1] : "");

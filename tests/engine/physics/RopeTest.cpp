@@ -117,6 +117,43 @@ TEST_F(RopeTest, BallTrailsAStraightRunAndOvershootsWhenThePlayerStops) {
   EXPECT_GT(maxAhead, 0.5f) << "the ball's own momentum carries it past the stopped player";
 }
 
+// A thumb circling the stick runs the player round a circle smaller than the chain. Without the
+// slack chain's grip the ball can lie still in that circle's middle for good, the rope never taut;
+// with it the resting ball is picked up, the rope pulls taut and the ball swings round outside.
+TEST_F(RopeTest, SlackGripPicksUpARestingBallInsideASmallCircle) {
+  const float radius = 1.3f, omega = 4.2f;  // a turn in 1.5 s at about 5.5 units per second
+  for (float grip : {0.f, 6.f}) {
+    World::Get().Reset();
+    Physics2D::Reset();
+    Build({radius, 0}, 2.2f, 0.6f);
+    rope->slackGrip = grip;
+    rope->slackFrom = 0.8f;
+    ball->transform.SetPosition({0, 0});  // at the circle's middle, inside the chain's reach
+    float least = 1e9f;
+    for (int i = 1; i <= 300; ++i) {  // 6 s, four turns
+      float a = omega * kDt * i;
+      MovePlayerAndStep({radius * std::cos(a), radius * std::sin(a)});
+      if (i > 150) least = std::min(least, BallDistance());
+    }
+    if (grip == 0)
+      EXPECT_LT(least, 0.8f * rope->restLength) << "the ball stays in the middle, the rope slack";
+    else
+      EXPECT_GT(least, 0.8f * rope->restLength) << "the ball swings round on the taut rope";
+  }
+}
+
+// The grip holds only a ball lying still: one already flying keeps its speed, so a swing or a whip
+// that brings the ball back past the player is not damped.
+TEST_F(RopeTest, SlackGripLeavesAFlyingBallAlone) {
+  Build({0, 0}, 2.5f, 0);
+  rope->slackGrip = 6;
+  ball->transform.SetPosition({0.5f, 0});
+  rb->SetVelocity({-8, 0});
+  Step();
+  EXPECT_NEAR(rb->velocity().x, -8, 1e-3f);
+  EXPECT_NEAR(rb->velocity().y, 0, 1e-3f);
+}
+
 TEST_F(RopeTest, ReleasedBallKeepsItsVelocity) {
   Build({3, 0}, 2.5f, 0);
   for (int i = 1; i <= 100; ++i) {

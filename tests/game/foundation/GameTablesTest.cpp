@@ -178,6 +178,22 @@ TEST_F(ShippedTables, EveryEnemyKindHasAMonsterAndEveryGroupMemberExists) {
   }
 }
 
+// The tutorial's monsters come in where a new player sees them: inside the narrowest view (4:3,
+// the resting lens of 5 units with the character at the start) and clear of the HUD's strips along
+// the top (hearts) and the bottom (joystick and fire button).
+TEST_F(ShippedTables, TutorialMonstersSpawnInsideTheNarrowestView) {
+  const float halfWidth = 5.f * 4 / 3, top = 5.f - 170.f / 108, bottom = -5.f + 400.f / 108;
+  int rows = 0;
+  for (const auto& e : MonsterGroupDataManager::Instance().MonsterGroupDataDic) {
+    if (e.second.MonsterGroup.rfind("T_", 0) != 0) continue;
+    ++rows;
+    EXPECT_LE(std::fabs(e.second.MonsterPosX), halfWidth - 0.5f) << e.first;
+    EXPECT_LE(e.second.MonsterPosY, top - 0.5f) << e.first;
+    EXPECT_GE(e.second.MonsterPosY, bottom + 0.2f) << e.first;
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // Walks a difficulty the way the battle does: level 1 to the layer's count, then the next layer.
 TEST_F(ShippedTables, EveryLevelTheBattleWalkReachesExists) {
   const auto& levels = GameLvDataManager::Instance().GameLvDataDic;

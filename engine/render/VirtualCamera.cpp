@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/render/VirtualCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -47,15 +48,33 @@ void VirtualCamera::SnapToTarget() {
   transform().SetPosition(ClampToBounds(Target(), Camera::screenSize().x / Camera::screenSize().y));
 }
 
+void VirtualCamera::Shake(float amplitude, float seconds) {
+  if (!(amplitude > 0) || !(seconds > 0)) return;
+  float now = _shakeSeconds > 0 ? _shakeAmplitude * _shakeLeft / _shakeSeconds : 0;
+  if (amplitude < now) return;
+  _shakeAmplitude = amplitude;
+  _shakeSeconds = _shakeLeft = seconds;
+}
+
 void VirtualCamera::LateUpdate() {
-  Vector2 pos = transform().position();
-  Vector2 target = Target();
+  Vector2 pos = transform().position() - _shake;
+  Vector2 target = follow.get() ? Target() : pos;
   if (damping > 0) {
     float t = 1 - std::exp(-3 * Time::deltaTime / damping);
     target = pos + (target - pos) * t;
   }
   Vector2 s = Camera::screenSize();
-  transform().SetPosition(ClampToBounds(target, s.x / s.y));
+  _shake = {};
+  if (_shakeLeft > 0) {
+    _shakeLeft = std::max(0.f, _shakeLeft - Time::unscaledDeltaTime);
+    float a = _shakeAmplitude * _shakeLeft / _shakeSeconds;
+    auto next = [this] {
+      _shakeSeed = _shakeSeed * 1664525u + 1013904223u;
+      return static_cast<float>(_shakeSeed >> 8) / static_cast<float>(1u << 24) * 2 - 1;
+    };
+    _shake = Vector2{next(), next()} * a;
+  }
+  transform().SetPosition(ClampToBounds(target, s.x / s.y) + _shake);
   if (live() == this) ApplyToMain();
 }
 

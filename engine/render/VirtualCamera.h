@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,11 @@ class VirtualCamera : public Component {
   void OnEnable() override;
   void LateUpdate() override;
 
+  // Shakes the view's position (never its lens) by up to `amplitude` world units, dying away over
+  // `seconds` of real time; a stronger shake replaces a weaker one.
+  void Shake(float amplitude, float seconds);
+  Vector2 shakeOffset() const { return _shake; }
+
   // Moves straight onto the target (no damping), clamped into the bounds.
   void SnapToTarget();
   // Where the view centre may sit for this lens size and aspect.
@@ -44,6 +50,9 @@ class VirtualCamera : public Component {
  private:
   Vector2 Target() const;
   unsigned long _enableSerial = 0;
+  float _shakeAmplitude = 0, _shakeSeconds = 0, _shakeLeft = 0;
+  Vector2 _shake;               // the offset given to the view in the last frame
+  uint32_t _shakeSeed = 12345;  // its own numbers: a shake draws nothing from the game's randomness
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/GameStateManager.h"
 #include "game/battle/MonsterCreateManager.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/battle_ui/pop/UIManager.h"
@@ -40,6 +41,13 @@ void ChangeMonsterNum(int delta) {
 }
 bool BattleOver() {
   return GameManager::HasInstance() && GameManager::Instance().state == GameManager::kStopped;
+}
+
+bool LastEnemyOfLayer() {
+  auto* spawner = engine::FindObjectOfType<MonsterCreateManager>();
+  auto* flow = GameStateManager::Registered();
+  if (!spawner || !flow || !flow->lvModel || spawner->monsterNum != 1) return false;
+  return flow->lvModel->Lv() >= flow->CalculateCurrentLvMax();
 }
 
 bool IsMove() {

@@ -30,6 +30,9 @@ void PlayerDead();
 // begun. Whatever still runs of the other ending (an injury's zoom) leaves time and camera alone.
 bool BattleOver();
 void ChangeMonsterNum(int delta);
+// The enemy dying now is the last one of the last level of its layer (or of the battle): its kill
+// starts the layer's or the win's slow motion.
+bool LastEnemyOfLayer();
 // The battle manager's scene flag that holds the rotating enemies and the power gauge.
 bool IsMove();
 }  // namespace BattleServices

@@ -20,6 +20,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyMissileBase.h"
 #include "game/player/Angles.h"
+#include "game/player/HitFeedback.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SkinDataContainer.h"
 
@@ -180,15 +181,23 @@ void ChainBall::OnTriggerEnter2D(engine::Collider2D& other) {
       engine::Instantiate(ballBomb, transform().position(), setParent);
     }
     engine::Vector2 otherPos = other.transform().position();
-    if (auto* enemy = other.gameObject().GetComponentInParent<EnemyManager>())
+    bool killed = false, endsLayer = false;
+    if (auto* enemy = other.gameObject().GetComponentInParent<EnemyManager>()) {
+      bool alive = enemy->enemyModel && enemy->enemyModel->Health >= 0.1f;
       enemy->TakeDamage(model.Damage);
+      killed = alive && enemy->enemyModel && enemy->enemyModel->Health < 0.1f;
+      endsLayer = killed && BattleServices::LastEnemyOfLayer();
+    }
     BattleServices::PlayEffect(attackClip);
     float angle = UnsignedAngle(transform().position() - otherPos, transform().right());
     if (attackEffect) {
       engine::GameObject& fx = engine::Instantiate(attackEffect, other.transform().parent());
       fx.transform.localRotation += angle;
       fx.transform.SetPosition(otherPos);
+      float burst = HitFeedback::BurstScale(model.Damage, killed);
+      fx.transform.localScale = fx.transform.localScale * burst;
     }
+    HitFeedback::Landed(otherPos, model.Damage, killed, endsLayer);
   }
   if (other.CompareTag("MagicMissle")) {
     engine::Debug::Log("碰到了");

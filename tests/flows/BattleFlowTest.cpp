@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A whole tutorial battle on the real executable: home, the tutorial slot, a thumb on the joystick
-// walking the character into the training dummies until it falls, the defeat window paying out,
-// and that window's way home.
+// A whole tutorial battle on the real executable: home, the tutorial slot, a new player who walks
+// straight at every enemy (the chasing bot of --player, which the tutorial does not save) until
+// the character falls, the defeat window paying the level's coins, and that window's way home.
 #include <string>
 
 #include "tests/flows/FlowTestSupport.h"
@@ -10,7 +10,7 @@ using namespace flows;
 
 namespace {
 
-// The first level slot is the tutorial; its first level pays 50 coins at the default rate.
+// The first level slot is the tutorial.
 constexpr const char* kResultHome = "Canvas/Pop/EndPop(Clone)/Panel/Next";
 
 // A preference from a dump: either the bare value or its typed form {"t": ..., "v": ...}.
@@ -23,13 +23,8 @@ TEST(BattleFlow, TutorialBattleEndsInAResultWindowThatPaysAndLeadsHome) {
   TempDir t;
   std::string data = (t.path / "data").string();
   WriteFile(t.path / "s.txt", IntoTutorialBattle() +
-                                  // Up and to the left, into the dummy at (-7, 4): two touches.
+                                  "wait-for Canvas/Pop/EndPop(Clone) 300\n"
                                   "wait 0.5\n"
-                                  "down 2 300 300\n"
-                                  "move 2 310 300\n"
-                                  "move 2 200 400\n"
-                                  "wait 14\n"
-                                  "up 2 200 400\n"
                                   "dump " +
                                   (t.path / "result.json").string() +
                                   "\n"
@@ -38,7 +33,7 @@ TEST(BattleFlow, TutorialBattleEndsInAResultWindowThatPaysAndLeadsHome) {
                                   "\n"
                                   "wait 3\n"
                                   "expect Canvas/OpenDlg\n");
-  auto r = RunGame(t.path, "--headless --seed 7 --data-dir '" + data + "' --script '" +
+  auto r = RunGame(t.path, "--headless --player chase --seed 7 --data-dir '" + data + "' --script '" +
                                (t.path / "s.txt").string() + "' --dump-state '" +
                                (t.path / "end.json").string() + "'");
   ASSERT_EQ(r.status, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000 : 0);
@@ -54,7 +49,9 @@ TEST(BattleFlow, TutorialBattleEndsInAResultWindowThatPaysAndLeadsHome) {
   std::string shown = (*coinText)["text"];
   EXPECT_EQ(shown.rfind("获得钱币：", 0), 0u) << shown;
   int paid = std::stoi(shown.substr(std::string("获得钱币：").size()));
-  EXPECT_EQ(paid, 50);
+  // The tutorial's fights pay 50, 100 and (the boss) 200 coins.
+  const int level = Pref(result, "GameLvId");
+  EXPECT_EQ(paid, level == 101 ? 50 : level == 102 ? 100 : level == 104 ? 200 : -1) << level;
 
   auto home = ReadJson(t.path / "end.json");
   ASSERT_FALSE(home.is_discarded());

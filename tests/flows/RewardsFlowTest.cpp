@@ -33,22 +33,24 @@ TEST(RewardsFlow, IdleCoinsAfterFiveNetworkHoursTheFirstSignInGiftAndASkinBought
   std::filesystem::create_directories(data);
   WriteFile(data / "services.json", "{\"TimeServerUrl\": \"" + server.Url() + "\"}");
   WriteFile(data / "prefs.json", R"({"PlayerCoin": {"t": "i", "v": 3000}})");
-  auto run = [&](const std::string& name, const std::string& script) {
+  auto run = [&](const std::string& name, const std::string& script, const std::string& extra = "") {
     WriteFile(t.path / (name + ".txt"), script);
     return RunGame(t.path, "--headless --window 2340x1080 --seed 3 --data-dir '" + data.string() +
-                               "' --script '" + (t.path / (name + ".txt")).string() + "'");
+                               "' --script '" + (t.path / (name + ".txt")).string() + "'" + extra);
   };
   auto tail = [](const RunResult& r) {
     return r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
   };
 
-  // The defeat: two hits from the dummies, then home.
-  RunResult lose =
-      run("lose", IntoTutorialBattle() +
-                      "wait 0.5\ndown 2 300 300\nmove 2 310 300\nmove 2 200 400\nwait 14\nup 2 200 400\n"
-                      "tap Canvas/Pop/EndPop(Clone)/Panel/Next\nwait 3\nexpect Canvas/OpenDlg/Hanging\n"
-                      "dump " +
-                      (t.path / "lost.json").string() + "\n");
+  // The defeat: a player walking straight at the enemies (the tutorial does not save that one),
+  // then home.
+  RunResult lose = run("lose",
+                       IntoTutorialBattle() +
+                           "wait-for Canvas/Pop/EndPop(Clone) 300\nwait 0.5\n"
+                           "tap Canvas/Pop/EndPop(Clone)/Panel/Next\nwait 3\nexpect Canvas/OpenDlg/Hanging\n"
+                           "dump " +
+                           (t.path / "lost.json").string() + "\n",
+                       " --player chase");
   ASSERT_EQ(lose.status, 0) << tail(lose);
   nlohmann::json lost = ReadJson(t.path / "lost.json");
   ASSERT_FALSE(lost.is_discarded());

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <stdlib.h>
 
+#include <string>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
@@ -80,9 +83,16 @@ TEST_F(MixerTest, DeviceBackendPlaysStopsAndGrowsChannels) {
   s.volume = 0.5f;
   s.Play();
   EXPECT_TRUE(s.isPlaying());
-  for (int i = 0; i < 40; ++i) s.PlayOneShot(clip, 0.5f);  // more than the initial channels
+  // More than the initial channels, each a clip of its own.
+  for (int i = 0; i < 40; ++i) {
+    audiotest::WriteWav(dir / ("Music/Shot" + std::to_string(i) + ".wav"), 2.0);
+    s.PlayOneShot(Resources::Load<AudioClip>("Music/Shot" + std::to_string(i)), 0.5f);
+  }
   EXPECT_EQ(s.oneShotsPlaying(), 40u);
   EXPECT_EQ(Audio::Backend().PlayingCount(), 41u);
+  // Copies of one clip beyond a few at once are dropped: the looped clip and three more.
+  for (int i = 0; i < 10; ++i) s.PlayOneShot(clip, 0.5f);
+  EXPECT_EQ(s.oneShotsPlaying(), 40u + engine::MixerAudioBackend::kSameClipMax - 1);
   s.Stop();
   EXPECT_FALSE(s.isPlaying());
   EXPECT_EQ(Audio::Backend().PlayingCount(), 0u);

@@ -26,6 +26,7 @@
 #include "game/foundation/EquipDataManager.h"
 #include "game/player/ActorController.h"
 #include "game/player/ChainBall.h"
+#include "game/player/HitFeedback.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SkinDataContainer.h"
@@ -37,6 +38,9 @@ class BattleCornerTest : public datatest::DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
+    // These tests count frames from contact to contact; the hit-stop's few near-still frames have
+    // tests of their own (HitFeedbackTest).
+    game::HitFeedback::hitStopOn = false;
     engine::Physics2D::Reset();
     engine::Physics2D::ResetSettings();
     engine::Resources::SetRoot(FLAIL_ASSETS_DIR);
@@ -52,6 +56,7 @@ class BattleCornerTest : public datatest::DataTest {
     skins.Set("21", {std::string("21"), true, 2});
   }
   void TearDown() override {
+    game::HitFeedback::hitStopOn = true;
     DataTest::TearDown();
     engine::Physics2D::Reset();
     engine::Physics2D::ResetSettings();

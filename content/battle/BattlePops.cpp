@@ -54,19 +54,26 @@ Button& WindowButton(const std::string& name, Transform& w, Vector2 pos, Vector2
                     TextStyle::Banner(fontSize, palette::kButtonOutline), false);
 }
 
-// A banner across the screen that goes by itself; it takes no taps.
+// The banners' strip: across the screen less a margin, whatever its aspect, in the top band below
+// the level caption and the boss bar, so the character in the middle and the controls along the
+// bottom stay in sight.
+Image& BannerStrip(GameObject& root, const char* sprite, const Words& text, Color outline) {
+  Image& strip = SlicedPicture("Strip", root.transform, sprite, kTop, {0, -300}, {1500, 160});
+  auto* rt = strip.GetComponent<RectTransform>();
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetSizeDelta({-120, 160});
+  rt->SetAnchoredPosition({0, -300});
+  Text& label =
+      Label("Text", strip.transform(), text, kCenter, {0, 0}, {1400, 140}, TextStyle::Banner(72, outline));
+  label.GetComponent<RectTransform>()->SetStretch();
+  label.GetComponent<RectTransform>()->SetOffsets({40, 10}, {-40, -10});
+  return strip;
+}
+
+// A banner that goes by itself; it takes no taps.
 void BannerPop(GameObject& root, const Words& text, const char* sprite, Color outline, float destroyTime) {
   Root(root);
-  Image& strip = SlicedPicture("Strip", root.transform, sprite, kCenter, {0, 120}, {1500, 220});
-  // Across the whole screen less a margin, whatever its aspect.
-  auto* rt = strip.GetComponent<RectTransform>();
-  rt->SetAnchors({0, 0.5f}, {1, 0.5f});
-  rt->SetSizeDelta({-120, 220});
-  rt->SetAnchoredPosition({0, 120});
-  Text& label =
-      Label("Text", strip.transform(), text, kCenter, {0, 0}, {1400, 190}, TextStyle::Banner(96, outline));
-  label.GetComponent<RectTransform>()->SetStretch();
-  label.GetComponent<RectTransform>()->SetOffsets({40, 15}, {-40, -15});
+  BannerStrip(root, sprite, text, outline);
   root.AddComponent<game::GameStartPop>().destroyTime = destroyTime;
 }
 
@@ -83,11 +90,7 @@ PrefabRegistration warning("Prefabs/Pop/WarningPop", [](GameObject& root) {
   Image& tint = StretchNode("Tint", root.transform).AddComponent<Image>();
   tint.color = Color::Hex(0xff2020, 0.18f);
   tint.raycastTarget = false;
-  Image& strip =
-      SlicedPicture("Strip", root.transform, "Art/UI/Kit/panel_dark", kCenter, {0, 120}, {1500, 220});
-  strip.color = Color::Hex(0xffb0a0);
-  Label("Text", strip.transform(), Tr("Pop_Warning"), kCenter, {0, 0}, {1400, 190},
-        TextStyle::Banner(96, kRedInk));
+  BannerStrip(root, "Art/UI/Kit/panel_dark", Tr("Pop_Warning"), kRedInk).color = Color::Hex(0xffb0a0);
   // Stands for the 3 s before the boss comes in.
   root.AddComponent<game::GameStartPop>().destroyTime = 3;
 });

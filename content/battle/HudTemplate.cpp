@@ -115,8 +115,8 @@ PrefabRegistration hud("Prefabs/Hud/Hud", [](GameObject& root) {
   GameObject& boss = BossBar(t, parts);
 
   GameObject& next =
-      SlicedPicture("NextLvInfo", t, "Art/UI/Kit/panel_dark", kCenter, {0, 180}, {760, 170}).gameObject();
-  Label("Text", next.transform, Tr("Hud_NextLv"), kCenter, {0, 0}, {720, 140}, TextStyle::Banner(84));
+      SlicedPicture("NextLvInfo", t, "Art/UI/Kit/panel_dark", kTop, {0, -300}, {640, 140}).gameObject();
+  Label("Text", next.transform, Tr("Hud_NextLv"), kCenter, {0, 0}, {600, 120}, TextStyle::Banner(72));
 
   GameObject& guide = Guide(t, parts);
 

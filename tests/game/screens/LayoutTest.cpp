@@ -160,6 +160,12 @@ TEST_P(LayoutWalk, LoadingHomeAndBattleFitTheScreen) {
       GameObject& h = guide.transform.Find(hint)->gameObject();
       EXPECT_FALSE(b.Overlaps(RectOf(h))) << PathOf(banner->transform) << " covers the hint " << hint;
     }
+    // In the top band: above the screen's middle, where the camera keeps the character, and clear
+    // of the level caption, the hearts and the boss bar.
+    EXPECT_GT(b.y, screen.height / 2 + 60) << PathOf(banner->transform) << " stands over the character";
+    for (const char* part : {"LvBar", "HpContent", "BossHp"})
+      EXPECT_FALSE(b.Overlaps(RectOf(hud.transform.Find(part)->gameObject())))
+          << PathOf(banner->transform) << " covers " << part;
   }
 }
 

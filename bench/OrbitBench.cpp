@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the flail swings for a thumb that circles the joystick: the real player (its template, its
 // walking speed, its chain-and-ball set) in the real arena, steered by a thumb that turns round the
 // stick's centre at full tilt, one turn in T seconds, from a standing start with the ball hanging

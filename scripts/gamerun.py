@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the play scripts share: finding the built game and a signed-in install to start it from."""
 import json
 import os

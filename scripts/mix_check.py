@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Measures the game's sound output over a whole battle with every boss.
 
 Plays a normal battle (three layers: the sprinting, the bomb and the gunned boss) with the --autoplay

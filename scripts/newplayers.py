@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Plays the tutorial battle with the three new-player bots of `--player` and prints their table.
 
 Each run starts the real game headless from a fresh install (only the privacy consent and an

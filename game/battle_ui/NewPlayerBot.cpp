@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle_ui/NewPlayerBot.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a landed hit does to the battle's clock, the camera and the HUD.
 #include <gtest/gtest.h>
 

@@ -183,6 +183,13 @@ bool Application::Init() {
   Debug::SetLogFile(DataFolder::Path() / "log.txt");
   Debug::Log("Flail Arena starting; data folder " + DataFolder::Path().string());
   if (!_options.assetsDir.empty()) Resources::SetRoot(_options.assetsDir);
+  // A process killed among the renames of a batch of saves left its journal: the batch is finished
+  // first, then the temporaries of the batches that never got that far are removed.
+  std::string journalError;
+  if (int finished = Files::CompleteInterruptedBatches(DataFolder::Path(), &journalError))
+    Debug::Log("Finished " + std::to_string(finished) +
+               " saves of a batch interrupted by the end of an earlier run");
+  if (!journalError.empty()) Debug::LogError("Save: " + journalError);
   // A process killed between writing a temporary file and renaming it leaves the temporary behind.
   if (int swept = Files::SweepTemporaries(DataFolder::Path(), _started))
     Debug::Log("Removed " + std::to_string(swept) + " temporary files left by an earlier run");
@@ -401,8 +408,34 @@ void Application::Render() {
   _renderedThisFrame = true;
 }
 
+// Times one frame's own work, the hand-over of its saves included and the wait for the display's
+// pace left out, for the figures logged at quit.
+struct Application::FrameTimer {
+  Application& app;
+  uint64_t start = SDL_GetPerformanceCounter();
+  size_t batches = Files::SaveBatch::HandedOver();
+  ~FrameTimer() {
+    const double ms =
+        double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency()) -
+        app._pacedMs;
+    app._pacedMs = 0;
+    FrameFigures& f = app._figures;
+    ++f.frames;
+    if (ms > 1000.0 / 60.0) ++f.over;
+    if (ms > f.worstMs) {
+      f.worstMs = ms;
+      f.worstFrame = Time::frameCount;
+    }
+    if (Files::SaveBatch::HandedOver() != batches) {
+      ++f.saving;
+      f.worstSavingMs = std::max(f.worstSavingMs, ms);
+    }
+  }
+};
+
 void Application::Frame() {
-  // The frame's saves are held and written together when it ends, one write per file.
+  FrameTimer timer{*this};
+  // The frame's saves are held and handed to the writer together when it ends, one write per file.
   Files::SaveBatch saves;
   double realDelta;
   if (_options.headless) {
@@ -444,8 +477,12 @@ void Application::Frame() {
     const double frameSeconds =
         double(SDL_GetPerformanceCounter() - _lastCounter) / double(SDL_GetPerformanceFrequency());
     const double minFrame = Graphics::minFrameSeconds();
-    if (frameSeconds < minFrame)
+    if (frameSeconds < minFrame) {
+      const uint64_t before = SDL_GetPerformanceCounter();
       SDL_Delay(static_cast<Uint32>(std::lround((minFrame - frameSeconds) * 1000.0)));
+      _pacedMs =
+          double(SDL_GetPerformanceCounter() - before) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    }
   }
 }
 
@@ -464,9 +501,24 @@ int Application::Run() {
     if (_exit == 0) _exit = 1;
   }
   Debug::Log(
+      fmt::format("Frames: {} timed, {} over 16.7 ms, the worst {:.2f} ms (frame {}); {} handed saves to the "
+                  "writer, the worst of them {:.2f} ms",
+                  _figures.frames, _figures.over, _figures.worstMs, _figures.worstFrame, _figures.saving,
+                  _figures.worstSavingMs));
+  Debug::Log(
       fmt::format("Texture memory: at most {:.1f} MB held by the game's images (in memory and uploaded)",
                   FrameLoop::texturePeakBytes() / 1048576.0));
-  PlayerPrefs::Save();
+  {
+    // What the game still owes the player (an advert's reward on its end card) is settled in one
+    // batch with the last save.
+    Files::SaveBatch last;
+    World::Get().ForEachComponent([](Component& c) {
+      if (c.HasMethod("OnApplicationQuit")) c.CallMethod("OnApplicationQuit");
+    });
+    PlayerPrefs::Save();
+  }
+  // Quitting waits for the writer: every save the game made is on disk (or said to have failed).
+  Files::SaveBatch::Flush();
   if (_placement && !_placement->Save(DataFolder::Path() / WindowPlacement::kFileName))
     Debug::LogWarning("The window's place could not be saved");
   return _exit;
@@ -523,6 +575,7 @@ void Application::Shutdown() {
   if (!_initialized) return;
   _initialized = false;
   PlayerPrefs::Save();
+  Files::SaveBatch::Flush();
   World::Get().Reset();
   Audio::Shutdown();
   Gamepad::Shutdown();

@@ -43,7 +43,10 @@ class Application {
   static double monotonicMs();
 
   bool Init();
+  // One frame; its saves go to the background writer as one batch when it ends.
   void Frame();
+  // The frames until quit; then every component with a registered "OnApplicationQuit" method is
+  // told and the preferences saved, in one batch, and the writer is waited for.
   int Run();
   void Quit(int status = 0);
   bool running() const { return _running; }
@@ -54,7 +57,8 @@ class Application {
   bool SaveScreenshot(const std::string& file);
   bool DumpState(const std::string& file);
   // What the platform does when the app goes to the background or loses focus: every component
-  // with a registered "OnApplicationPause" method is told, and the preferences are saved.
+  // with a registered "OnApplicationPause" method is told, the preferences are saved, and the
+  // writer is waited for (the system may end a process in the background without a word).
   void EnterBackground();
   // Full screen on the desktop's own resolution, or back to the window (F11 switches).
   void SetFullscreen(bool on);
@@ -77,6 +81,16 @@ class Application {
   int _exit = 0;
   FrameLoop _loop;
   uint64_t _lastCounter = 0;
+  // Frame figures, logged at quit: frames timed, those over 16.7 ms of work, the worst, and the
+  // frames that handed saves to the writer with the worst of them.
+  struct FrameFigures {
+    long frames = 0, over = 0, saving = 0;
+    double worstMs = 0, worstSavingMs = 0;
+    long worstFrame = 0;
+  };
+  struct FrameTimer;
+  FrameFigures _figures;
+  double _pacedMs = 0;  // this frame's wait for the display's pace
   std::unique_ptr<ScriptRunner> _script;
   bool _renderedThisFrame = false;
   bool _screenshotTaken = false;

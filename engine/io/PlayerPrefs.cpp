@@ -139,7 +139,9 @@ void LoadLocked(PrefsState& s) {
   std::map<std::string, Value> parsed;
   std::vector<std::string> bad;
   std::string reason =
-      read.status == Files::ReadStatus::TooLarge ? read.error : Parse(read.text, parsed, bad);
+      read.status == Files::ReadStatus::TooLarge || read.status == Files::ReadStatus::NotAFile
+          ? read.error
+          : Parse(read.text, parsed, bad);
   if (reason.empty()) {
     s.values = std::move(parsed);
     if (bad.empty()) return;

@@ -35,8 +35,12 @@ class SaveManagerBase : public MonoSingleton<Derived> {
   // Loads the file into the container, creating it first when missing. An empty (or unreadable) file
   // leaves the container empty; otherwise the file's map replaces the container's content.
   void ReadDataJson();
-  // Writes the whole container map.
+  // Writes the whole container map. "保存成功" is logged when the file has landed; a failed write is
+  // logged and tried again with the next batch.
   void SaveDataJson();
+  // False while the file cannot be kept: it could not be read at boot (and is never replaced this
+  // run), or its last write failed and none has landed since. What holds goods refuses to grant then.
+  bool CanWrite() const;
 
   const std::filesystem::path& LocalName() const { return _localName; }
 

@@ -27,7 +27,9 @@ void SaveManagerBase<Derived, Record>::CreateFile() {
   if (engine::Files::Exists(_localName)) return;
   std::string err;
   const std::string name = _localName.string();
-  auto failed = [name](const std::string& why) { engine::Debug::LogError("Save: cannot create " + name + ": " + why); };
+  auto failed = [name](const std::string& why) {
+    engine::Debug::LogError("Save: cannot create " + name + ": " + why);
+  };
   if (!engine::Files::Save(_localName, "", &err, failed)) {
     failed(err);
     return;
@@ -47,7 +49,8 @@ void SaveManagerBase<Derived, Record>::ReadDataJson() {
     // A file that cannot be created (read-only folder) is not waited for: the game plays on without it.
     read = engine::Files::Read(_localName, kMaxFileBytes);
   }
-  if (read.status == engine::Files::ReadStatus::TooLarge) {
+  if (read.status == engine::Files::ReadStatus::TooLarge ||
+      read.status == engine::Files::ReadStatus::NotAFile) {
     KeepAside(read.error);
     OnEmptyFile();
     return;
@@ -109,18 +112,30 @@ void SaveManagerBase<Derived, Record>::SaveDataJson() {
   if (_writeBlocked) return;       // said once, when the file could not be read
   const std::string text = Serialize(ContainerMap()) + "\n";
   // The same bytes as the file already holds: nothing to write (a battle's start and its end both
-  // empty the cards, a window closed without a change writes what it read).
-  if (text == _onDisk && engine::Files::Exists(_localName)) return;
+  // empty the cards, a window closed without a change writes what it read). A file whose last write
+  // failed is written again whatever it holds.
+  if (text == _onDisk && engine::Files::Exists(_localName) && !engine::Files::LastFailure(_localName)) return;
   std::string err;
   const std::string name = _localName.string();
-  auto failed = [name](const std::string& why) { engine::Debug::LogError("Save: cannot write " + name + ": " + why); };
-  if (!engine::Files::Save(_localName, text, &err, failed)) {
+  // The outcome comes back at a later frame: the manager may be gone by then, so the handlers hold
+  // only the file's name.
+  auto failed = [name](const std::string& why) {
+    engine::Debug::LogError("Save: cannot write " + name + ": " + why);
+  };
+  auto landed = [] { engine::Debug::Log("保存成功"); };
+  engine::Debug::Log("新数据为：" + text.substr(0, text.size() - 1));
+  if (!engine::Files::Save(_localName, text, &err, failed, landed)) {
     failed(err);
+    _onDisk.reset();
     return;
   }
   _onDisk = text;
-  engine::Debug::Log("新数据为：" + text.substr(0, text.size() - 1));
-  engine::Debug::Log("保存成功");
+}
+
+template <class Derived, class Record>
+bool SaveManagerBase<Derived, Record>::CanWrite() const {
+  if (_writeBlocked) return false;
+  return _localName.empty() || !engine::Files::LastFailure(_localName);
 }
 
 template <class Derived, class Record>

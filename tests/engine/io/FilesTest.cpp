@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 
+#include "engine/io/Background.h"
 #include "engine/io/Files.h"
 #include "tests/engine/io/IoTestSupport.h"
 
@@ -15,6 +20,13 @@ namespace {
 
 class FilesTest : public iotest::TempFolderTest {
  protected:
+  // Every outcome told and every failed file forgotten, so nothing of one test reaches the next.
+  void TearDown() override {
+    Files::SetFaultHook({});
+    Files::SaveBatch::Flush();
+    Files::SaveBatch::DropRetries();
+    iotest::TempFolderTest::TearDown();
+  }
   std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -167,6 +179,8 @@ TEST_F(FilesTest, SavesOfABatchReachTheDiskTogetherWhenItEnds) {
     EXPECT_EQ(Files::Read(prefs, 3).status, Files::ReadStatus::TooLarge);
   }
   EXPECT_EQ(Files::SaveBatch::HeldCount(), 0u);
+  engine::Background::Drain();
+  EXPECT_EQ(Files::SaveBatch::UnwrittenCount(), 0u);
   EXPECT_EQ(ReadFile(prefs), "coins 2");
   EXPECT_EQ(ReadFile(skins), "two skins");
   EXPECT_EQ(Names(dir / "data"), (std::vector<std::string>{"JsonData", "prefs.json"}));
@@ -207,11 +221,16 @@ TEST_F(FilesTest, AHeldSaveThatFailsIsToldAndTheOthersAreWritten) {
     EXPECT_TRUE(Files::Save(good, "written"));
     EXPECT_TRUE(told.empty());
   }
+  engine::Background::Drain();
+  EXPECT_TRUE(told.empty());  // told on the frames' thread, when its next batch opens
+  { Files::SaveBatch next; }
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("cannot replace"), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("tried again with the next save"), std::string::npos) << told[0];
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
   EXPECT_EQ(ReadFile(good), "written");
   EXPECT_EQ(Names(dir / "data"), (std::vector<std::string>{"folder", "good.json"}));
+  Files::SaveBatch::DropRetries();
   // Without a batch the failure is the call's own answer.
   std::string error;
   EXPECT_FALSE(Files::Save(blocked, "x", &error));
@@ -229,6 +248,7 @@ TEST_F(FilesTest, ASaveFromAnotherThreadOfAHeldFileJoinsTheBatch) {
     std::thread([&] { EXPECT_TRUE(Files::Save(prefs, "from the thread")); }).join();
     EXPECT_EQ(ReadFile(prefs), "old");
   }
+  engine::Background::Drain();
   EXPECT_EQ(ReadFile(prefs), "from the thread");
   // A file the frame does not hold is written by the other thread at once.
   auto other = dir / "data/other.json";
@@ -239,4 +259,204 @@ TEST_F(FilesTest, ASaveFromAnotherThreadOfAHeldFileJoinsTheBatch) {
   }
 }
 
+// The frame only hands its batch over: while the writer is busy the disk keeps the old files and
+// the game's reads see the new content; batches land one behind the other, in the order they closed.
+TEST_F(FilesTest, BatchesAreWrittenAwayFromTheFrameInOrderAndReadsSeeThemAtOnce) {
+  auto prefs = dir / "data/prefs.json", skins = dir / "data/JsonData/SkinData.json";
+  ASSERT_TRUE(Files::Save(prefs, "coins 0"));
+  std::mutex m;
+  std::vector<std::string> renames;
+  Files::SetFaultHook([&](Files::WriteStep step, const std::filesystem::path& p) {
+    if (step == Files::WriteStep::Rename && p.filename() != Files::kSaveJournalName) {
+      std::lock_guard lock(m);
+      renames.push_back(p.filename().string() + " " + Files::ReadAll(p).value_or("-"));
+    }
+    return 0;
+  });
+  std::atomic<bool> release{false};
+  engine::Background::Post([&] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  std::vector<std::string> landed;
+  for (int i = 1; i <= 3; ++i) {
+    Files::SaveBatch frame;
+    Files::Save(prefs, "coins " + std::to_string(i), nullptr, {},
+                [&landed, i] { landed.push_back("prefs " + std::to_string(i)); });
+    if (i == 2) Files::Save(skins, "skin bought");
+  }
+  EXPECT_EQ(ReadFile(prefs), "coins 0");
+  EXPECT_FALSE(std::filesystem::exists(skins));
+  EXPECT_EQ(Files::ReadAll(prefs), "coins 3");
+  EXPECT_EQ(Files::ReadAll(skins), "skin bought");
+  EXPECT_EQ(Files::SaveBatch::UnwrittenCount(), 4u);
+  release = true;
+  Files::SaveBatch::Flush();
+  EXPECT_EQ(ReadFile(prefs), "coins 3");
+  EXPECT_EQ(ReadFile(skins), "skin bought");
+  // The hook reads through the game's view, so each rename shows the newest content then given.
+  std::lock_guard lock(m);
+  ASSERT_EQ(renames.size(), 4u);
+  EXPECT_EQ(renames[0].substr(0, 10), "prefs.json");
+  EXPECT_EQ(renames[1].substr(0, 10), "prefs.json");
+  EXPECT_EQ(renames[2].substr(0, 13), "SkinData.json");
+  EXPECT_EQ(renames[3].substr(0, 10), "prefs.json");
+  EXPECT_EQ(landed, (std::vector<std::string>{"prefs 1", "prefs 2", "prefs 3"}));
+}
+
+// A failure comes back to the frames' thread, the file keeps its new content for reads, and the
+// next batch tries it again; a write that lands ends the failure.
+TEST_F(FilesTest, AFailedFileIsRetriedWithTheNextBatchAndNothingFailedIsReportedLanded) {
+  auto prefs = dir / "data/prefs.json", skins = dir / "data/JsonData/SkinData.json";
+  ASSERT_TRUE(Files::Save(prefs, "coins 1000"));
+  ASSERT_TRUE(Files::Save(skins, "one skin"));
+  std::atomic<int> skinRenames{0};
+  Files::SetFaultHook([&](Files::WriteStep step, const std::filesystem::path& p) {
+    return step == Files::WriteStep::Rename && p.filename() == "SkinData.json" && skinRenames++ == 0 ? EIO
+                                                                                                     : 0;
+  });
+  std::vector<std::string> told;
+  auto failed = [&](const std::string& why) { told.push_back("failed: " + why); };
+  auto landed = [&] { told.push_back("landed"); };
+  {
+    Files::SaveBatch frame;  // a purchase: the coins and the skin
+    Files::Save(prefs, "coins 0");
+    Files::Save(skins, "two skins", nullptr, failed, landed);
+  }
+  Files::SaveBatch::Flush();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("failed: cannot replace"), std::string::npos) << told[0];
+  EXPECT_EQ(ReadFile(skins), "one skin");
+  EXPECT_EQ(Files::ReadAll(skins), "two skins");  // the game still has the skin
+  ASSERT_TRUE(Files::LastFailure(skins));
+  EXPECT_FALSE(Files::LastFailure(prefs));
+  {
+    Files::SaveBatch next;  // any later save carries it
+    Files::Save(dir / "data/other.json", "x");
+  }
+  Files::SaveBatch::Flush();
+  EXPECT_EQ(ReadFile(skins), "two skins");
+  EXPECT_FALSE(Files::LastFailure(skins));
+  EXPECT_EQ(told, (std::vector<std::string>{told[0], "landed"}));
+  EXPECT_EQ(Files::SaveBatch::UnwrittenCount(), 0u);
+}
+
+// A file that cannot be written fails its whole batch: no file of it is replaced, so coins are
+// never taken on disk without the goods they bought; with no later save the batch goes again after
+// a wait.
+TEST_F(FilesTest, AFileThatCannotBeWrittenFailsItsWholeBatch) {
+  auto prefs = dir / "data/prefs.json", items = dir / "data/JsonData/ItemData.json";
+  ASSERT_TRUE(Files::Save(prefs, "coins 500"));
+  ASSERT_TRUE(Files::Save(items, "no items"));
+  for (Files::WriteStep failing :
+       {Files::WriteStep::Create, Files::WriteStep::Write, Files::WriteStep::Flush}) {
+    SCOPED_TRACE(int(failing));
+    std::atomic<bool> fail{true};
+    Files::SetFaultHook([&](Files::WriteStep step, const std::filesystem::path& p) {
+      return fail && step == failing && p.filename().string().starts_with("ItemData.json") ? ENOSPC : 0;
+    });
+    std::vector<std::string> told;
+    {
+      Files::SaveBatch frame;
+      Files::Save(prefs, "coins 0", nullptr, [&](const std::string& why) { told.push_back(why); });
+      Files::Save(items, "a revive", nullptr, [&](const std::string& why) { told.push_back(why); });
+    }
+    Files::SaveBatch::Flush();
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(ReadFile(prefs), "coins 500");
+    EXPECT_EQ(ReadFile(items), "no items");
+    EXPECT_EQ(Names(dir / "data/JsonData"), std::vector<std::string>{"ItemData.json"});
+    fail = false;
+    Files::SaveBatch::Flush();  // the waiting files go on their own
+    EXPECT_EQ(ReadFile(prefs), "coins 0");
+    EXPECT_EQ(ReadFile(items), "a revive");
+    ASSERT_TRUE(Files::Save(prefs, "coins 500"));
+    ASSERT_TRUE(Files::Save(items, "no items"));
+  }
+}
+
+// A process killed at any step of a batch's write finds, at its next start, every file of the
+// batch old or every file new, and no temporary file or journal left.
+TEST_F(FilesTest, AKillAtAnyStepOfABatchLeavesItAllOldOrAllNew) {
+  const std::vector<std::filesystem::path> files = {
+      dir / "data/prefs.json", dir / "data/JsonData/ItemData.json", dir / "data/JsonData/SkinData.json"};
+  for (int killAt = 1; killAt <= 7; ++killAt) {
+    SCOPED_TRACE(killAt);
+    for (const auto& f : files) ASSERT_TRUE(Files::Save(f, "old " + f.filename().string()));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Steps: three flushes, then the journal's creation, then three renames.
+      std::atomic<int> step{0};
+      Files::SetFaultHook([&](Files::WriteStep s, const std::filesystem::path& p) {
+        const bool journal = p.filename().string().starts_with(Files::kSaveJournalName);
+        const bool counted = s == Files::WriteStep::Rename   ? !journal
+                             : s == Files::WriteStep::Flush  ? !journal
+                             : s == Files::WriteStep::Create ? journal
+                                                             : false;
+        if (counted && ++step == killAt) raise(SIGKILL);
+        return 0;
+      });
+      {
+        Files::SaveBatch frame;
+        for (const auto& f : files) Files::Save(f, "new " + f.filename().string());
+      }
+      engine::Background::Drain();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // The next start.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Files::CompleteInterruptedBatches(dir / "data");
+    Files::SweepTemporaries(dir / "data", std::filesystem::file_time_type::clock::now());
+    std::set<std::string> ages;
+    for (const auto& f : files) ages.insert(ReadFile(f).substr(0, 3));
+    EXPECT_EQ(ages.size(), 1u) << ReadFile(files[0]) << " | " << ReadFile(files[1]) << " | "
+                               << ReadFile(files[2]);
+    EXPECT_EQ(*ages.begin(), killAt <= 4 ? "old" : "new");
+    EXPECT_EQ(Names(dir / "data"), (std::vector<std::string>{"JsonData", "prefs.json"}));
+    EXPECT_EQ(Names(dir / "data/JsonData"), (std::vector<std::string>{"ItemData.json", "SkinData.json"}));
+  }
+}
+
+// A journal renames only temporary files of its own targets inside its own folder.
+TEST_F(FilesTest, AJournalPutsOnlyItsOwnTemporariesInPlace) {
+  WriteFile(dir / "data/JsonData/ItemData.json", "old");
+  WriteFile(dir / "data/JsonData/ItemData.json.tmp-7-1", "new");
+  WriteFile(dir / "secret", "outside");
+  WriteFile(dir / "data/evil.tmp-7-2", "x");
+  WriteFile(dir / "data/saves.journal",
+            R"({"batch":[["JsonData/ItemData.json.tmp-7-1","JsonData/ItemData.json"],)"
+            R"(["evil.tmp-7-2","../secret"],["JsonData/gone.json.tmp-7-3","JsonData/gone.json"],)"
+            R"(["/etc/passwd.tmp-1-1","/etc/passwd"]]})");
+  EXPECT_EQ(Files::CompleteInterruptedBatches(dir / "data"), 1);
+  EXPECT_EQ(ReadFile(dir / "data/JsonData/ItemData.json"), "new");
+  EXPECT_EQ(ReadFile(dir / "secret"), "outside");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/saves.journal"));
+  // A journal that is no journal is removed and touches nothing.
+  WriteFile(dir / "data/saves.journal", "{\"batch\": [");
+  std::string error;
+  EXPECT_EQ(Files::CompleteInterruptedBatches(dir / "data", &error), 0);
+  EXPECT_NE(error.find("no journal"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir / "data/saves.journal"));
+}
+
+// A FIFO, a socket or a device where a file should be is never opened (a FIFO's open() waits for a
+// writer for good) and never taken for a file.
+TEST_F(FilesTest, AFifoOrADeviceIsNeverOpenedNorTakenForAFile) {
+  auto fifo = dir / "data/prefs.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::filesystem::path& p : {fifo, std::filesystem::path("/dev/null")}) {
+    SCOPED_TRACE(p.string());
+    Files::ReadResult r = Files::Read(p);
+    EXPECT_EQ(r.status, Files::ReadStatus::NotAFile);
+    EXPECT_NE(r.error.find("not a regular file"), std::string::npos) << r.error;
+    EXPECT_FALSE(Files::ReadAll(p));
+    EXPECT_FALSE(Files::Exists(p));
+  }
+  // A save replaces it with a file, as it replaces any other.
+  ASSERT_TRUE(Files::Save(fifo, "coins"));
+  EXPECT_EQ(Files::ReadAll(fifo), "coins");
+}
 }  // namespace

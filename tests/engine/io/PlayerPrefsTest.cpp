@@ -326,3 +326,17 @@ TEST_F(PlayerPrefsTest, SavingUnchangedValuesWritesNothing) {
   PlayerPrefs::Load();
   EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), 6);
 }
+
+TEST_F(PlayerPrefsTest, AFifoInPlaceOfTheFileIsKeptAsideAndPrefsStartEmpty) {
+  ASSERT_EQ(::mkfifo(PrefsPath().c_str(), 0644), 0);
+  engine::Debug::Capture cap;
+  PlayerPrefs::Load();  // returns: nothing waits on the FIFO
+  EXPECT_FALSE(PlayerPrefs::HasKey("PlayerCoin"));
+  ASSERT_EQ(CorruptCopies().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_fifo(CorruptCopies()[0]));
+  EXPECT_TRUE(cap.Contains("not a regular file"));
+  PlayerPrefs::SetInt("PlayerCoin", 7);
+  PlayerPrefs::Save();
+  PlayerPrefs::Load();
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerCoin"), 7);
+}

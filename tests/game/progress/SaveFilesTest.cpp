@@ -81,6 +81,7 @@ TEST_F(SaveFilesTest, AFreshInstallInOneFrameWritesEachFileOnceAtTheFramesEnd) {
     EXPECT_FALSE(fs::exists(SaveDir() / "SkinData.json"));
     EXPECT_EQ(SkinDataContainer::Instance().DataSavesDic.Keys(), (std::vector<std::string>{"11", "21"}));
   }
+  engine::Files::SaveBatch::Flush();  // the writer has them
   ExpectFreshInstallFiles();
 }
 
@@ -358,5 +359,23 @@ TEST_F(SaveFilesTest, UnreadableFileIsNeverTakenForAFreshOneNorOverwritten) {
         }
       fs::remove_all(SaveDir() / file);
     }
+  }
+}
+
+// A FIFO in place of a save file: the boot goes on, the FIFO is kept aside, the data starts empty
+// and the next save makes a file again.
+TEST_F(SaveFilesTest, AFifoInPlaceOfASaveFileIsKeptAsideAndTheBootGoesOn) {
+  for (const char* file : {"ItemData.json", "SkinData.json", "SevenDaysData.json"}) {
+    SCOPED_TRACE(file);
+    fs::remove_all(SaveDir());
+    fs::create_directories(SaveDir());
+    ClearContainers();
+    ASSERT_EQ(::mkfifo((SaveDir() / file).c_str(), 0644), 0);
+    engine::Debug::Capture cap;
+    SaveFiles::ReadAll();
+    EXPECT_TRUE(cap.Contains("not a regular file"));
+    ASSERT_EQ(CorruptCopies().size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(SaveDir() / file));
+    EXPECT_EQ(SkinDataContainer::Instance().DataSavesDic.Keys(), (std::vector<std::string>{"11", "21"}));
   }
 }

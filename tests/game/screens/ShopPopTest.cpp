@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Debug.h"
+#include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
@@ -107,6 +114,39 @@ TEST_F(ShopTest, BuyingASkinWithExactlyItsPriceLeavesNothingAndMarksItOwned) {
   // A press on the disabled button buys nothing more.
   ASSERT_TRUE(Press(shop, slot));
   EXPECT_EQ(Coins(), 0);
+}
+
+// The skin file's rename fails in the frame a skin is bought (an I/O error): nothing says it was
+// saved, the failure is logged, and the next batch writes the skin, so the next start finds both
+// the coins paid and the skin owned.
+TEST_F(ShopTest, ASkinWhoseWriteFailsIsNotReportedSavedAndLandsWithTheNextBatch) {
+  ShopPop& shop = OpenShop(5000);
+  ItemSlot& slot = Slot(shop, "Skin14");
+  std::atomic<int> skinRenames{0};
+  engine::Files::SetFaultHook([&](engine::Files::WriteStep step, const std::filesystem::path& p) {
+    return step == engine::Files::WriteStep::Rename && p.filename() == "SkinData.json" && skinRenames++ == 0
+               ? EIO
+               : 0;
+  });
+  engine::Debug::Capture cap;
+  {
+    engine::Files::SaveBatch frame;
+    ASSERT_TRUE(Press(shop, slot));
+  }
+  engine::Files::SaveBatch::Flush();
+  EXPECT_EQ(SavedSkins().find("\"14\""), std::string::npos);
+  EXPECT_FALSE(cap.Contains("保存成功"));
+  EXPECT_TRUE(cap.Contains("tried again with the next save"));
+  {
+    engine::Files::SaveBatch next;  // the next frame that saves anything
+    PlayerPrefs::Save();
+  }
+  engine::Files::SaveBatch::Flush();
+  engine::Files::SetFaultHook({});
+  EXPECT_NE(SavedSkins().find("\"14\""), std::string::npos);
+  EXPECT_TRUE(cap.Contains("保存成功"));
+  const auto prefs = nlohmann::json::parse(ReadFile(engine::DataFolder::Path() / "prefs.json"));
+  EXPECT_EQ(prefs["PlayerCoin"]["v"], 0);
 }
 
 TEST_F(ShopTest, TooFewCoinsIsRefusedAndChangesNothing) {

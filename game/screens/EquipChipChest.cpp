@@ -8,6 +8,7 @@
 #include "engine/io/Random.h"
 #include "engine/time/Time.h"
 #include "game/battle_ui/BattleReward.h"
+#include "game/progress/SevenDaysDataSaveManager.h"
 
 namespace game {
 
@@ -38,6 +39,9 @@ void EquipChipChest::GetChip() {
   int count = ChipCount(roll);
   engine::Debug::Log(std::to_string(count));
   _granted = BattleReward::GrantChips(count, chipIns, chipGroup.get());
+  // A chest that a sign-in day gives lands in one batch with that day's mark (nothing is written
+  // when the sign-in has not changed).
+  SevenDaysDataSaveManager::Instance().SaveDataJson();
   if (!chipGroup) return;
   for (engine::Transform* t : chipGroup->transform.children()) {
     t->localScale = {0, 0};  // popped out by the opening

@@ -186,6 +186,12 @@ void EquipPop::EquipLvUp() {
   // The new level is written before the chips are spent: should the game stop between the two
   // writes, the player keeps the level and the chips rather than losing both.
   EquipDataSaveManager::Instance().SaveDataJson();
+  // The battle reads the piece in use by its identifier: stored under its old level it would name a
+  // record that no longer exists, so the new one goes with the equipment file, in the same batch.
+  if (engine::PlayerPrefs::GetString(PrefKeys::UseEquipId, "") == old) {
+    engine::PlayerPrefs::SetString(PrefKeys::UseEquipId, next);
+    engine::PlayerPrefs::Save();
+  }
   _haveNum -= _maxNum;
   EquipChipDataContainer::Instance().DataSavesDic.Set(_chipId, EquipChipDataSave{_chipId, _haveNum});
   EquipChipDataSaveManager::Instance().SaveDataJson();

@@ -167,7 +167,9 @@ bool SevenDaysPop::GrantDay(int day) {
       break;
   }
   saves.Set(std::to_string(day), SevenDaysDataSave{day, true});
-  SevenDaysDataSaveManager::Instance().SaveDataJson();
+  // The chest grants its chips when it starts, a frame later: the day's mark is written with them
+  // (EquipChipChest), so a game ended in between finds neither and the day still open.
+  if (day != 3) SevenDaysDataSaveManager::Instance().SaveDataJson();
   ToastManager::Instance().Show(Local("Toast_GotDay", "领取成功！"));
   return true;
 }

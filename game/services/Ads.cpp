@@ -74,7 +74,19 @@ void Ads::Awake() {
   _duplicate = !Register();
   if (_duplicate) return;
   engine::DontDestroyOnLoad(gameObject());
+  // The process may end in the background or at quit while the end card of a rewarded advert is
+  // open: a reward the card shows as earned is paid before the last save.
+  RegisterMethod("OnApplicationPause", [] { SettleEarnedReward(); });
+  RegisterMethod("OnApplicationQuit", [] { SettleEarnedReward(); });
   Init();
+}
+
+void Ads::SettleEarnedReward() {
+  if (canReward) {
+    Debug::Log("广告奖励已获得，离开前发放");
+    OnClose(AdCallbackInfo{_placementId, {}, {}, 0});
+  }
+  RunQueued();
 }
 
 void Ads::OnDestroy() {
@@ -224,6 +236,10 @@ void Ads::Update() {
   }
   if (statusChanged)
     if (engine::Text* t = text.get()) t->text = std::move(status);
+  RunQueued();
+}
+
+void Ads::RunQueued() {
   for (;;) {
     Pending next;
     {

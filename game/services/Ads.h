@@ -81,6 +81,11 @@ class Ads : public SelfRegistered<Ads> {
   // Rewards waiting for the next frame.
   static size_t PendingCallbacks();
 
+  // Going to the background or quitting: an advert that has raised its reward and not yet closed is
+  // closed as the SDK's close would (once: the SDK's own close later finds nothing to pay), and the
+  // queued rewards run now.
+  static void SettleEarnedReward();
+
  private:
   struct Pending {
     std::string description;
@@ -88,6 +93,7 @@ class Ads : public SelfRegistered<Ads> {
   };
 
   void Init();
+  static void RunQueued();
   void ShowAdvert(Callback success, const std::string& scenarioId);
   static void SetStatus(const std::string& line);  // any thread; the label follows on the game thread
 

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/Prefabs.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Random.h"
 #include "game/battle_ui/EquipChip.h"
@@ -128,6 +130,27 @@ TEST_F(EquipWindow, UpgradingThePieceInUseKeepsItInUseUnderItsNewId) {
   Frame();
   EXPECT_EQ(engine::FindObjectOfType<EquipPop>(), nullptr);
   EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::UseEquipId), "Armor2");
+}
+
+// The game may end before the window closes: the stored piece in use follows its upgrade at once,
+// in the same batch as the equipment file, so the next start never names the old level.
+TEST_F(EquipWindow, UpgradingThePieceInUseStoresItsNewIdWithTheEquipmentFile) {
+  OpenHome();
+  Own("Armor1", true);
+  Chips("Armor", 2);
+  PlayerPrefs::SetString(PrefKeys::UseEquipId, "Armor1");
+  PlayerPrefs::Save();
+  EquipPop& pop = OpenEquip();
+  {
+    engine::Files::SaveBatch frame;
+    Press(*pop.lvUpBtn);
+    const auto prefs = engine::Files::ReadAll(engine::DataFolder::Path() / "prefs.json").value_or("");
+    const auto stored = nlohmann::json::parse(prefs);
+    EXPECT_EQ(stored["UseEquipId"]["v"], "Armor2");
+    EXPECT_NE(EquipFile().find("\"Armor2\""), std::string::npos);
+    EXPECT_EQ(engine::Files::SaveBatch::HeldCount(), 3u);  // equipment, chips and preferences together
+  }
+  engine::Files::SaveBatch::Flush();
 }
 
 TEST_F(EquipWindow, AtMostOnePieceIsInUseAndTheSecondPressTakesItOff) {

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
 #include "game/battle_ui/pop/UIManager.h"
+#include "game/progress/EquipChipDataSaveManager.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SevenDaysDataContainer.h"
+#include "game/progress/SevenDaysDataSaveManager.h"
 #include "game/progress/SkinDataContainer.h"
 #include "game/screens/SevenDaysPop.h"
 #include "tests/game/screens/RewardWindowTestSupport.h"
@@ -163,6 +168,34 @@ TEST_F(SevenDays, TheGiftsOfTheDays) {
   pop.GetReward(2);  // once only
   EXPECT_EQ(GameBaseModel::Instance().Cion(), 8000);
   EXPECT_EQ(States(pop), "ATTTTTT");
+}
+
+// The fourth day's chest grants its chips a frame after the day is marked: the mark lands with the
+// chips, so a game ended between the two frames finds the day still open and nothing granted.
+TEST_F(SevenDays, TheChestDaysMarkLandsWithItsChips) {
+  FirstOpenedOnDayZero();
+  NetworkDay(3);
+  SevenDaysPop& pop = Open();
+  const auto signIn = game::SevenDaysDataSaveManager::Instance().LocalName();
+  const auto chips = game::EquipChipDataSaveManager::Instance().LocalName();
+  auto onDisk = [](const std::filesystem::path& p) {
+    engine::Files::SaveBatch::Flush();
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string chipsBefore = onDisk(chips);
+  {
+    engine::Files::SaveBatch frame;
+    pop.GetReward(3);
+  }
+  EXPECT_EQ(onDisk(signIn).find("\"3\""), std::string::npos);
+  EXPECT_EQ(onDisk(chips), chipsBefore);
+  {
+    engine::Files::SaveBatch frame;
+    Frame();  // the chest starts and grants
+  }
+  EXPECT_NE(onDisk(signIn).find("\"3\":{\"Id\":3,\"IsGet\":true}"), std::string::npos);
+  EXPECT_NE(onDisk(chips), chipsBefore);
 }
 
 TEST_F(SevenDays, FiveRepairToolsWithoutARecordMakeOne) {

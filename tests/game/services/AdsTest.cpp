@@ -107,6 +107,38 @@ TEST_F(AdsTest, TheRewardRunsOnceInTheFrameAfterTheCloseThoughTheEventsCameFromA
   EXPECT_EQ(rewards, 1);
 }
 
+// The game may end (quit, or the system ending it in the background) during the end card, after
+// the reward event and before the close: the reward is paid before the last save, once; the SDK's
+// own close afterwards pays nothing more. Before the reward event nothing is paid.
+TEST_F(AdsTest, AnEarnedRewardOnTheEndCardIsPaidWhenTheGameLeavesOnce) {
+  for (const char* leaving : {"OnApplicationPause", "OnApplicationQuit"}) {
+    SCOPED_TRACE(leaving);
+    rewards = 0;
+    Ads::rewardTime = 0;
+    Ads::PlayAd(Counter(), scenario);
+    sdk->OnSdkThread([](const game::AdRewardedVideoEvents& ev) {
+      game::AdCallbackInfo info{"p", "s", "ad", 15};
+      ev.onVideoStart(info);
+      ev.onVideoEnd(info);
+      ev.onReward(info);
+    });
+    ASSERT_TRUE(ads->HasMethod(leaving));
+    ads->CallMethod(leaving);
+    EXPECT_EQ(rewards, 1);
+    sdk->OnSdkThread([](const game::AdRewardedVideoEvents& ev) { ev.onClose({"p", "s", "ad", 15}); });
+    Frame();
+    EXPECT_EQ(rewards, 1);
+  }
+  // Leaving while the video still plays pays nothing.
+  rewards = 0;
+  Ads::rewardTime = 0;
+  Ads::PlayAd(Counter(), scenario);
+  sdk->OnSdkThread([](const game::AdRewardedVideoEvents& ev) { ev.onVideoStart({"p", "s", "ad", 15}); });
+  ads->CallMethod("OnApplicationPause");
+  Frame();
+  EXPECT_EQ(rewards, 0);
+}
+
 TEST_F(AdsTest, AnAdvertClosedBeforeItsRewardGrantsNothingAndStartsNoCoolDown) {
   Ads::PlayAd(Counter(), scenario);
   sdk->FireClosedEarly();

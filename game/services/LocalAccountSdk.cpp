@@ -53,12 +53,22 @@ std::filesystem::path LocalAccountSdk::StorePath() {
 }
 
 std::optional<LocalAccountSdk::Record> LocalAccountSdk::Load() {
-  auto text = engine::Files::ReadAll(StorePath());
-  if (!text) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  engine::Files::ReadResult read = engine::Files::Read(StorePath(), 64 * 1024);
+  if (read.status == engine::Files::ReadStatus::Missing || read.status == engine::Files::ReadStatus::Failed)
+    return std::nullopt;
+  nlohmann::json j = read.status == engine::Files::ReadStatus::Ok
+                         ? nlohmann::json::parse(read.text, nullptr, false)
+                         : nlohmann::json();
+  auto stringOrAbsent = [&](const char* key) { return !j.contains(key) || j[key].is_string(); };
   if (!j.is_object() || !j.contains("objectId") || !j["objectId"].is_string() || !j.contains("birth") ||
-      !j["birth"].is_string()) {
-    engine::Debug::LogWarning("Account: the stored sign-in cannot be read; signed out");
+      !j["birth"].is_string() || !stringOrAbsent("nickname") || !stringOrAbsent("idNumber")) {
+    // A broken sign-in is kept for the player to look at, and the player signs in again.
+    std::string why =
+        read.status == engine::Files::ReadStatus::Ok ? "not a sign-in this game stored" : read.error;
+    auto aside = engine::Files::MoveAside(StorePath());
+    engine::Debug::LogWarning("Account: the stored sign-in cannot be read (" + why + ")" +
+                              (aside ? "; kept as " + aside->filename().string() : std::string()) +
+                              "; signed out");
     return std::nullopt;
   }
   std::optional<DateTime> birth = DateTime::Parse(j["birth"].get<std::string>());

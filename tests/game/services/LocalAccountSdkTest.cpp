@@ -2,6 +2,7 @@
 // The shipped account service: the identity number, the minors' hours, the stored sign-in, the end
 // of a minor's hour and the review page.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
@@ -248,4 +249,31 @@ TEST_F(LocalAccount, TheReviewPageOpensTheStoreAddressForASixDigitAppId) {
   EXPECT_EQ(opened, std::vector<std::string>{"https://www.taptap.cn/app/123456/review"});
 }
 
+// A stored sign-in of the wrong form (a nickname that is no text) or no file at all (a FIFO) is a
+// broken sign-in: kept aside, the player signs in again, and nothing throws afterwards.
+TEST_F(LocalAccount, AStoredSignInOfTheWrongFormIsKeptAsideAndThePlayerSignsInAgain) {
+  const std::filesystem::path store = LocalAccountSdk::StorePath();
+  const std::string wrongType =
+      R"({"objectId":"0123456789abcdef01234567","nickname":5,"birth":"1990-03-07","idNumber":"110*************39"})";
+  for (int fifo = 0; fifo < 2; ++fifo) {
+    SCOPED_TRACE(fifo ? "FIFO" : "nickname of the wrong type");
+    for (const auto& e : std::filesystem::directory_iterator(store.parent_path()))
+      if (e.path().filename().string().starts_with(store.filename().string() + ".corrupt-"))
+        std::filesystem::remove(e.path());
+    std::filesystem::create_directories(store.parent_path());
+    if (fifo)
+      ASSERT_EQ(::mkfifo(store.c_str(), 0644), 0);
+    else
+      engine::Files::WriteAtomic(store, wrongType);
+    EXPECT_FALSE(Current());
+    EXPECT_FALSE(std::filesystem::exists(store));
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(store.parent_path()))
+      aside += e.path().filename().string().starts_with(store.filename().string() + ".corrupt-");
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(sdk.Submit("Ann", kAdult), "");
+    EXPECT_TRUE(Current());
+    SignOut();
+  }
+}
 }  // namespace

@@ -10,6 +10,13 @@ With --jobs, that many profiles are played side by side and the kills are shared
 
 Prints one line per run and a summary: runs, torn (a file that does not parse), lost (a file gone
 or a value lower than before). Exit status 1 when anything was torn or lost.
+
+With --spend the kills come while the player earns and spends instead (the idle collection, a
+seven-day gift, the chest, skins bought, skills learned, equipment upgraded; see spend_script): each
+killed run must leave the state after some whole step, and a step found half done is counted as
+paid and not delivered, or as delivered twice (its goods without its payment).
+
+  scripts/crash_harness.py --exe build/release/flail --spend --runs 1000 --syscalls --jobs 8
 """
 import argparse
 import concurrent.futures
@@ -189,6 +196,308 @@ def worker(exe, work, runs, seed, max_seconds, syscalls, share, jobs):
     return lines, done, torn_runs, lost_runs
 
 
+
+# ---- Kills while earning and spending ------------------------------------------------------------
+#
+# With --spend, each run starts from the same profile (coins, chips, an idle period due, the
+# seven-day sign-in on a day drawn for the run) and a script spends and earns as a player would:
+# the idle collection, that day's sign-in gift (the fourth day's is the chip chest), a skin
+# bought in the shop, three skills learned, two upgrades of the equipment in use. A calibration run
+# of each day's script, not killed, dumps the state after every step; a killed run must leave on
+# disk exactly the state after some step. Where it does not, the fields it has of the next step say
+# what went wrong: the step's payment without its goods (paid, not delivered), or its goods without
+# the payment (delivered, so it would be paid again: delivered twice).
+
+SPEND_ITEMS = ["Skin12"]
+# The profile's idle start: three days before the harness started, so every collection pays the cap.
+SPEND_HUNG_TIME = None  # the one skin the shop shows without scrolling
+SPEND_SKILLS = 3
+SPEND_UPGRADES = 2
+
+# Per step, the fields that are its payment and those that are its goods.
+STEP_ROLES = {
+    "idle": ({"HungTime"}, {"coins"}),
+    "signin": ({"marks"}, {"coins", "items", "skins", "chips", "equip"}),
+    "skin": ({"coins"}, {"skins"}),
+    "skill": ({"coins", "SkillLv"}, {"PlayerHp", "PlayerDamage", "CoinRate", "HangCoin", "HangMaxTime", "items",
+                                     "skins"}),
+    "upgrade": ({"chips"}, {"equip", "UseEquipId"}),
+    "boot": (set(), set()),
+}
+
+
+def spend_profile(data, day, port):
+    """The profile every spending run starts from; the sign-in on day `day` (0..6) today."""
+    import datetime
+    now = datetime.datetime.now()
+    inv = lambda d: d.strftime("%m/%d/%Y %H:%M:%S")
+    start = (now - datetime.timedelta(days=day)).replace(hour=0, minute=0, second=0, microsecond=0)
+    prefs = dict(START_PREFS)
+    global SPEND_HUNG_TIME
+    if SPEND_HUNG_TIME is None:
+        SPEND_HUNG_TIME = inv(now - datetime.timedelta(days=3))
+    prefs.update({"PlayerCoin": {"t": "i", "v": 100000}, "IsHangOpen": {"t": "i", "v": 1},
+                  "HungTime": {"t": "s", "v": SPEND_HUNG_TIME},
+                  "IsOpenSevenDays": {"t": "i", "v": 1}, "StartSevenTime": {"t": "s", "v": inv(start)},
+                  "IsEvaluate": {"t": "i", "v": 1}, "UseEquipId": {"t": "s", "v": "Armor1"}})
+    shutil.rmtree(data, ignore_errors=True)
+    os.makedirs(os.path.join(data, "JsonData"))
+    with open(os.path.join(data, "prefs.json"), "w") as f:
+        json.dump(prefs, f)
+    os.makedirs(os.path.join(data, "Account"))
+    with open(os.path.join(data, "Account", "account.json"), "w") as f:
+        json.dump(START_ACCOUNT, f)
+    with open(os.path.join(data, "services.json"), "w") as f:
+        json.dump({"TimeServerUrl": "http://127.0.0.1:%d/" % port}, f)
+    return data
+
+
+def spend_tables(assets):
+    with open(os.path.join(assets, "Jsons", "Equip.json"), encoding="utf-8") as f:
+        armor1 = [r for r in json.load(f) if r["Id"] == "Armor1"][0]
+    return {"EquipData.json": {"Armor1": {"Id": "Armor1", "IsUse": True, "Data": armor1}},
+            "EquipChipData.json": {"Armor": {"Id": "Armor", "Num": 30}}}
+
+
+def write_spend_saves(data, tables):
+    for name, doc in tables.items():
+        with open(os.path.join(data, "JsonData", name), "w", encoding="utf-8") as f:
+            f.write(json.dumps(doc, separators=(",", ":"), ensure_ascii=False) + "\n")
+
+
+def spend_script(day, dumps=None):
+    """The script of one spending run and the name of each step; with `dumps` (a folder) the state
+    is dumped after every step."""
+    steps, lines = [], ["wait 2", "tapxy 960 540", "wait-for Canvas/OpenDlg 30", "wait 2"]
+
+    def step(name, cmds):
+        lines.extend(cmds)
+        steps.append(name)
+        if dumps:
+            lines.append("dump %s" % os.path.join(dumps, "%02d.json" % len(steps)))
+
+    if dumps:
+        lines.append("dump %s" % os.path.join(dumps, "00.json"))
+    hang = "Canvas/Pop/HangPop(Clone)/Panel"
+    # The window counts once the network answers; a tap before that does nothing, one after pays once.
+    step("idle", ["tap Canvas/OpenDlg/Hanging", "wait-for %s/Reward 10" % hang] +
+         ["wait 0.5", "tap %s/Reward" % hang] * 30)
+    lines += ["key escape", "wait 0.5", "tap Canvas/OpenDlg/SevenDay"]
+    seven = "Canvas/Pop/SevenDayPop(Clone)/Panel/Day%d" % (day + 1)
+    step("signin", ["wait-for %s/Choose 10" % seven, "tap %s" % seven, "wait 1.5"])
+    if day == 3:
+        lines += ["key escape", "wait 0.5"]  # the chest
+    lines += ["key escape", "wait 0.5", "tap Canvas/OpenDlg/Shop", "wait 1"]
+    for item in SPEND_ITEMS:
+        step("skin", ["tap Canvas/Pop/ShopPop(Clone)/Panel/Scroll/Content/%s/Btn" % item, "wait 0.4"])
+    lines += ["key escape", "wait 0.5", "tap Canvas/OpenDlg/Skill", "wait 1"]
+    for i in range(1, SPEND_SKILLS + 1):
+        step("skill", ["tap Canvas/Pop/SkillPop(Clone)/Panel/List/Content/Skill%d" % i, "wait 0.4",
+                       "tap Canvas/Pop/SkillInfoPop(Clone)/Panel/Learn", "wait 0.4"])
+    lines += ["key escape", "wait 0.5", "tap Canvas/OpenDlg/Equip", "wait 1"]
+    for _ in range(SPEND_UPGRADES):
+        step("upgrade", ["tap Canvas/Pop/EquipPop(Clone)/Panel/Info/LvUp", "wait 0.4"])
+    lines += ["key escape", "wait 1", "quit"]
+    return "\n".join(lines) + "\n", steps
+
+
+def spend_fields(prefs, saves):
+    """The compared fields of a state, from plain preference values and parsed save files."""
+    g = lambda k, d=None: prefs.get(k, d)
+    items = saves.get("ItemData.json") or {}
+    chips = saves.get("EquipChipData.json") or {}
+    return {
+        "coins": g("PlayerCoin"), "HungTime": g("HungTime") != SPEND_HUNG_TIME, "SkillLv": g("SkillLv", 0),
+        "PlayerHp": g("PlayerHp"), "PlayerDamage": round(float(g("PlayerDamage", 0) or 0), 3),
+        "CoinRate": round(float(g("CoinRate", 0) or 0), 3), "HangCoin": g("HangCoin"), "HangMaxTime": g("HangMaxTime"),
+        "UseEquipId": g("UseEquipId", ""),
+        "marks": sorted(k for k, v in (saves.get("SevenDaysData.json") or {}).items() if v.get("IsGet")),
+        "skins": sorted((saves.get("SkinData.json") or {}).keys()),
+        "items": {k: v.get("Num") for k, v in items.items()},
+        "chips": {k: v.get("Num") for k, v in chips.items()},
+        "equip": sorted((saves.get("EquipData.json") or {}).keys()),
+    }
+
+
+def disk_fields(data):
+    """The fields as the next start would read them; a file not there yet (a kill during the first
+    boot) reads as empty, one that does not parse is torn."""
+    torn, values = read_state(data)
+    torn = [t for t in torn if not t.endswith(": missing")]
+    if torn or "prefs" not in values:
+        return None, torn or ["prefs.json: missing"]
+    prefs = {k: e.get("v") for k, e in values["prefs"].items()}
+    return spend_fields(prefs, {n: values.get(n) or {} for n in SAVE_FILES}), []
+
+
+def dump_fields(path):
+    with open(path, encoding="utf-8") as f:
+        d = json.load(f)
+    return spend_fields(d["prefs"], d["saves"])
+
+
+def judge(state, steps, expected):
+    """'ok', 'paid' (paid, not delivered), 'twice' (delivered without its payment) or 'other', and why."""
+    if state in expected:
+        return "ok", ""
+    # A step found half done: every field as before the step or as after it.
+    for j in range(len(expected) - 1):
+        before, after = expected[j], expected[j + 1]
+        if not all(state[k] in (before[k], after[k]) for k in state):
+            continue
+        done = {k for k in state if state[k] == after[k] != before[k]}
+        undone = {k for k in state if state[k] == before[k] != after[k]}
+        pay, goods = STEP_ROLES[steps[j + 1]]
+        what = "step %d (%s): %s done, %s not" % (j + 1, steps[j + 1], sorted(done), sorted(undone))
+        if done and done <= pay and undone & goods:
+            return "paid", what
+        if done and done <= goods and undone & pay:
+            return "twice", what
+        return "other", what
+    best = max(range(len(expected)), key=lambda j: sum(state[k] == expected[j][k] for k in state))
+    diff = {k: (state[k], expected[best][k]) for k in state if state[k] != expected[best][k]}
+    return "other", "nearest step %d; differs in %s" % (best, diff)
+
+
+class TimeServer:
+    """A local web server whose replies carry the machine's own time in their Date header."""
+
+    def __init__(self):
+        import http.server
+        import threading
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+
+            do_HEAD = do_GET
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+
+def spend_run(exe, assets, data, script, seed, port, tables, day, kill_after=None, inject_at=None, count=None,
+              log=None):
+    spend_profile(data, day, port)
+    write_spend_saves(data, tables)
+    script_path = data + ".script"
+    with open(script_path, "w") as f:
+        f.write(script)
+    cmd = [exe, "--headless", "--mute", "--seed", str(seed), "--data-dir", data, "--script", script_path]
+    if assets:
+        cmd += ["--assets", assets]
+    if count:
+        cmd = ["strace", "-f", "-qq", "-o", count, "-e", "trace=fsync,rename"] + cmd
+    elif inject_at is not None:
+        cmd = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync,rename",
+               "-e", "inject=fsync,rename:signal=KILL:when=%d" % inject_at] + cmd
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    start = time.time()
+    out = open(log, "wb") if log else subprocess.DEVNULL
+    p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, env=env, start_new_session=True)
+    try:
+        p.wait(timeout=kill_after if kill_after is not None else 120)
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        p.wait()
+    if log:
+        out.close()
+    return p.returncode, time.time() - start
+
+
+def spend_worker(exe, assets, work, kills, seed, syscalls, share, jobs, port):
+    rng = random.Random(seed)
+    tables = spend_tables(assets)
+    lines = []
+    counts = {"ok": 0, "paid": 0, "twice": 0, "other": 0}
+    # Calibration, one per sign-in day: the state after each step, and how long a whole run takes.
+    cal = {}
+    for day in range(7):
+        dumps = os.path.join(work, "dumps-%d" % day)
+        os.makedirs(dumps, exist_ok=True)
+        script, steps = spend_script(day, dumps)
+        # A loaded machine may keep the time server's answer from a step's taps: tried a few times.
+        for attempt in range(4):
+            shutil.rmtree(dumps, ignore_errors=True)
+            os.makedirs(dumps)
+            rc, seconds = spend_run(exe, assets, os.path.join(work, "cal"), script, seed + day, port, tables, day,
+                                    log=os.path.join(work, "cal-%d.log" % day))
+            if rc != 0:
+                with open(os.path.join(work, "cal-%d.log" % day), errors="replace") as f:
+                    why = "status %s: %s" % (rc, " ".join([l.strip() for l in f if "script line" in l][-1:]))
+                continue
+            expected = [dump_fields(os.path.join(dumps, "%02d.json" % j)) for j in range(len(steps) + 1)]
+            # The calibration itself must have done every step: each one changes the state.
+            dead = [j + 1 for j in range(len(steps)) if expected[j + 1] == expected[j]]
+            why = "steps that did nothing: %s" % dead if dead else ""
+            if not why:
+                break
+        if why:
+            return ["calibration of day %d failed (%s)" % (day + 1, why)], counts, 0
+        # Before the boot's first save the profile is as written.
+        spend_profile(os.path.join(work, "pre"), day, port)
+        write_spend_saves(os.path.join(work, "pre"), tables)
+        pre, _ = disk_fields(os.path.join(work, "pre"))
+        cal[day] = (spend_script(day)[0], ["boot"] + steps, [pre] + expected, seconds)
+    plan = [("instant", rng.randrange(7), None) for _ in range(kills)]
+    if syscalls:
+        for day in range(7):
+            out = os.path.join(work, "count-%d.strace" % day)
+            spend_run(exe, assets, os.path.join(work, "count"), cal[day][0], seed + day, port, tables, day, count=out)
+            with open(out) as f:
+                n = sum(1 for line in f if "fsync(" in line or "rename(" in line)
+            plan += [("syscall", day, k) for k in range(1 + share, n + 1, jobs)]
+    for i, (kind, day, at) in enumerate(plan):
+        script, steps, expected, seconds = cal[day]
+        after = rng.uniform(0.2, seconds) if kind == "instant" else None
+        rc, _ = spend_run(exe, assets, os.path.join(work, "run"), script, seed + day, port, tables, day,
+                          kill_after=after, inject_at=at)
+        # The next start finishes what the kill interrupted (a batch's journal) before anything reads.
+        restart = [exe, "--headless", "--mute", "--frames", "1", "--data-dir", os.path.join(work, "run")]
+        if assets:
+            restart += ["--assets", assets]
+        subprocess.run(restart, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120,
+                       env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
+        state, torn = disk_fields(os.path.join(work, "run"))
+        verdict, why = ("other", "; ".join(torn)) if torn else judge(state, steps, expected)
+        counts[verdict] += 1
+        where = "%.2f s" % after if kind == "instant" else "fsync/rename #%d" % at
+        if verdict != "ok":
+            lines.append("worker %d kill %d (day %d, %s, status %s): %s %s" % (share + 1, i + 1, day + 1, where, rc,
+                                                                             verdict, why))
+            print(lines[-1], flush=True)
+    return lines, counts, len(plan)
+
+
+def spend_main(args):
+    assets = args.assets or os.path.join(os.path.dirname(os.path.abspath(args.exe)), "assets")
+    server = TimeServer()
+    work = tempfile.mkdtemp(prefix="flail-spend-")
+    share = [args.runs // args.jobs + (j < args.runs % args.jobs) for j in range(args.jobs)]
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        outcomes = list(pool.map(
+            lambda j: spend_worker(args.exe, assets, os.path.join(work, str(j)), share[j], args.seed + 1000 * j,
+                                   args.syscalls, j, args.jobs, server.port), range(args.jobs)))
+    total = {"ok": 0, "paid": 0, "twice": 0, "other": 0}
+    kills = 0
+    for lines, counts, n in outcomes:
+        kills += n
+        for k in total:
+            total[k] += counts[k]
+        if n == 0 and lines:
+            print(lines[0])
+    print("kills %d while earning and spending: whole %d, paid and not delivered %d, delivered twice %d, "
+          "other %d" % (kills, total["ok"], total["paid"], total["twice"], total["other"]))
+    shutil.rmtree(work, ignore_errors=True)
+    return 1 if total["paid"] or total["twice"] or total["other"] or kills == 0 else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--exe", required=True)
@@ -198,10 +507,15 @@ def main():
     ap.add_argument("--jobs", type=int, default=1, help="profiles played side by side, the kills shared among them")
     ap.add_argument("--max-seconds", type=float, default=12, help="latest random kill")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--spend", action="store_true",
+                    help="kills while earning and spending (idle, sign-in, shop, skills, equipment) instead of battles")
+    ap.add_argument("--assets", help="the assets folder (default: assets beside the executable)")
     args = ap.parse_args()
     if args.syscalls and not shutil.which("strace"):
         print("--syscalls needs strace")
         return 2
+    if args.spend:
+        return spend_main(args)
     work = tempfile.mkdtemp(prefix="flail-crash-")
     share = [args.runs // args.jobs + (j < args.runs % args.jobs) for j in range(args.jobs)]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:

@@ -324,6 +324,7 @@ std::deque<std::shared_ptr<Batch>> g_writing;  // closed batches not yet written
 std::vector<Held> g_retry;                     // failed files waiting for the next batch
 std::vector<Outcome> g_outcomes;               // told on the game thread at the next frame
 std::function<void()> g_batchWritten;
+SaveFailureListener g_failureListener;
 std::vector<std::pair<std::filesystem::path, std::string>> g_failing;  // file, reason: not landed since
 thread_local int t_batchDepth = 0;
 std::atomic<size_t> g_handedOver{0};
@@ -469,6 +470,12 @@ bool Save(const std::filesystem::path& file, std::string data, std::string* erro
   const std::string& why = batch->errors.empty() ? std::string("not written") : batch->errors.front();
   if (!why.empty()) {
     if (error) *error = why;
+    SaveFailureListener listener;
+    {
+      std::lock_guard lock(g_heldMutex);
+      listener = g_failureListener;
+    }
+    if (listener) listener(Key(file), why);
     return false;
   }
   if (onLanded) onLanded();
@@ -493,18 +500,26 @@ void SetBatchWritten(std::function<void()> hook) {
   g_batchWritten = std::move(hook);
 }
 
+void SetFailureListener(SaveFailureListener listener) {
+  std::lock_guard lock(g_heldMutex);
+  g_failureListener = std::move(listener);
+}
+
 void TellSaveOutcomes() {
   std::vector<Outcome> told;
+  SaveFailureListener listener;
   {
     std::lock_guard lock(g_heldMutex);
     told.swap(g_outcomes);
+    listener = g_failureListener;
   }
   // Told with no lock held: a handler may take its own store's lock and save again.
   for (Outcome& o : told) {
     if (o.error.empty()) {
       if (o.onLanded) o.onLanded();
-    } else if (o.onFailure) {
-      o.onFailure(o.error);
+    } else {
+      if (o.onFailure) o.onFailure(o.error);
+      if (listener) listener(o.file, o.error);
     }
   }
 }

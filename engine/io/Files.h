@@ -113,6 +113,11 @@ std::optional<std::string> LastFailure(const std::filesystem::path& file);
 // Tells the outcomes of the batches written since the last time (SaveBatch's opening does it).
 void TellSaveOutcomes();
 
+// Told on the frames' thread, after the file's own failure handler, of every save that failed (held
+// or at once), e.g. to tell the player once that progress cannot be kept. Empty to remove.
+using SaveFailureListener = std::function<void(const std::filesystem::path& file, const std::string& error)>;
+void SetFailureListener(SaveFailureListener listener);
+
 // Called on the writer after each batch has been written (landed or not), e.g. to make the files
 // durable where the platform needs a step of its own. Empty to remove.
 void SetBatchWritten(std::function<void()> hook);

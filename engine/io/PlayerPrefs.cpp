@@ -271,6 +271,11 @@ void PlayerPrefs::Save() {
   a.s.savedFile = std::move(file);
 }
 
+bool PlayerPrefs::CanWrite() {
+  Access a;
+  return !a.s.writeBlocked && !Files::LastFailure(PrefsFile());
+}
+
 void PlayerPrefs::Load() {
   PrefsState& s = State();
   std::lock_guard lock(s.mutex);

@@ -37,6 +37,9 @@ struct PlayerPrefs {
   static std::string Snapshot();
 
   static void Save();  // errors are logged; the in-memory values stay
+  // False while the file cannot be kept: it could not be read (never replaced in this run), or its
+  // last write failed and none has landed since.
+  static bool CanWrite();
   static void Load();  // (re)reads DataFolder::Path()/prefs.json, dropping unsaved writes
 };
 

@@ -15,6 +15,7 @@
 #include "game/progress/EquipDataSaveManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/screens/EquipSlot.h"
+#include "game/screens/GrantGuard.h"
 #include "game/screens/OpenDlg.h"
 #include "game/screens/SlotLook.h"
 
@@ -169,6 +170,7 @@ void EquipPop::LvUp() {
     ToastManager::Instance().Show(Local("Toast_NoChip", "碎片数量不足"));
     return;
   }
+  if (!GrantGuard::Allow(SaveGuard::Equipment | SaveGuard::Prefs, "an upgrade")) return;
   EquipLvUp();
 }
 

@@ -19,6 +19,7 @@
 #include "game/progress/ItemDataSaveManager.h"
 #include "game/progress/SkinDataContainer.h"
 #include "game/progress/SkinDataSaveManager.h"
+#include "game/screens/GrantGuard.h"
 #include "game/services/Ads.h"
 
 namespace game {
@@ -157,6 +158,8 @@ void ItemSlot::DailyCoinState() {
 void ItemSlot::BuyByAds() {
   const char* key = ScenarioKey(itemId);
   if (!key) return;
+  // Refused before the advert plays: a reward that cannot be kept is not offered.
+  if (!GrantGuard::Allow(GoodsOf(itemId), "the shop's advert reward")) return;
   engine::Ref<ItemSlot> self(this);
   // Watched to the end with the shop closed meanwhile: the player still gets the item.
   Ads::PlayAdFor(
@@ -169,6 +172,8 @@ void ItemSlot::BuyByAds() {
 
 void ItemSlot::BuyByCoin() {
   GameBaseModel& model = GameBaseModel::Instance();
+  // Refused before the coins are taken.
+  if (!GrantGuard::Allow(GoodsOf(itemId), "a purchase")) return;
   if (model.Cion() < _data.Sale) {
     ToastManager::Instance().Show(Local("Toast_NoCoin", "金币不足"));
     if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip2);
@@ -178,6 +183,13 @@ void ItemSlot::BuyByCoin() {
   ToastManager::Instance().Show(Local("Toast_Bought", "购买成功"));
   GetReward();
   ShowState();
+}
+
+unsigned ItemSlot::GoodsOf(const std::string& id) {
+  if (id == "Resurrection") return SaveGuard::Items;
+  if (IsSkinForSale(id)) return SaveGuard::Skins | SaveGuard::Prefs;
+  if (id == "EquipChip") return SaveGuard::Equipment;
+  return SaveGuard::Prefs;
 }
 
 void ItemSlot::Grant(const std::string& id) {

@@ -49,6 +49,8 @@ class ItemSlot : public engine::Component {
   void DailyCoinState();
   void BuyByAds();
   void BuyByCoin();
+  // The files a grant of item `id` writes (SaveGuard's goods).
+  static unsigned GoodsOf(const std::string& id);
   void GetReward();
   void AddSkin(const std::string& id);
   static void Chest();

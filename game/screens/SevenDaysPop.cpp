@@ -16,6 +16,7 @@
 #include "game/progress/SevenDaysDataContainer.h"
 #include "game/progress/SevenDaysDataSaveManager.h"
 #include "game/progress/SkinDataSaveManager.h"
+#include "game/screens/GrantGuard.h"
 #include "game/services/Ads.h"
 
 namespace game {
@@ -113,6 +114,8 @@ void SevenDaysPop::CheckRewardOpen() {
 
 void SevenDaysPop::RewardCheck(int day) {
   if (!_counted || day > _numDay || Taken(day)) return;
+  // Refused before the day is taken or its advert plays.
+  if (!GrantGuard::Allow(GoodsOf(day), "a sign-in day")) return;
   if (day == _numDay)
     GetReward(day);
   else
@@ -128,6 +131,22 @@ void SevenDaysPop::AdsReward(int day) {
         if (self) self->GetReward(day);
       },
       Ads::Scenario(engine::ServiceKeys::kAdsScenarioSevenDays), [day] { GrantDay(day); });
+}
+
+unsigned SevenDaysPop::GoodsOf(int day) {
+  unsigned goods = SaveGuard::SignIn;
+  switch (day) {
+    case 0:
+    case 5:
+      return goods | SaveGuard::Items;
+    case 1:
+    case 6:
+      return goods | SaveGuard::Skins;
+    case 3:
+      return goods | SaveGuard::Equipment;
+    default:
+      return goods | SaveGuard::Prefs;
+  }
 }
 
 bool SevenDaysPop::GrantDay(int day) {

@@ -41,6 +41,8 @@ class SevenDaysPop : public WebTimePop {
   static void Chest();
   // A day's gift and its record, once (false when the day was taken already); no window needed.
   static bool GrantDay(int day);
+  // The files the gift of day `day` (0..6) writes, its mark's included (SaveGuard's goods).
+  static unsigned GoodsOf(int day);
   void Close();
   engine::Routine GetWebTime();
 

@@ -15,6 +15,7 @@
 #include "game/progress/ItemDataSaveManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/SkinDataSaveManager.h"
+#include "game/screens/GrantGuard.h"
 #include "game/screens/SkillPop.h"
 #include "game/screens/SkillSlot.h"
 #include "game/screens/SlotLook.h"
@@ -95,6 +96,10 @@ void SkillInfoPop::Learn() {
   // Only the next rung; the buttons of the others are off or hidden, but a second press on an
   // info window left open after its rung was learned must not buy it again.
   if (_data.Id != PlayerPrefs::GetInt(PrefKeys::SkillLv) + 1) return;
+  // Refused before anything is granted or paid.
+  const unsigned goods = SaveGuard::Prefs | (_data.Type == "Resurrection" ? SaveGuard::Items : 0u) |
+                         (_data.Type.rfind("Skin", 0) == 0 ? SaveGuard::Skins : 0u);
+  if (!GrantGuard::Allow(goods, "a skill")) return;
   if (model.Cion() < _data.Cost) {
     ToastManager::Instance().Show(Local("Toast_NoCoin", "金币不足"));
     if (AudioManager* audio = AudioManager::Registered()) audio->AudioClipPlay(clip2);

@@ -17,6 +17,7 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle_ui/pop/ToastManager.h"
 #include "game/localization/LocalText.h"
 #include "game/services/AccountService.h"
 #include "game/services/IdentityNumber.h"
@@ -52,10 +53,15 @@ std::filesystem::path LocalAccountSdk::StorePath() {
   return engine::DataFolder::Path() / kStoreFile;
 }
 
+namespace {
+// A sign-in that could not be stored (the data folder cannot be written) holds for the run.
+std::optional<LocalAccountSdk::Record> g_heldSignIn;
+}  // namespace
+
 std::optional<LocalAccountSdk::Record> LocalAccountSdk::Load() {
   engine::Files::ReadResult read = engine::Files::Read(StorePath(), 64 * 1024);
   if (read.status == engine::Files::ReadStatus::Missing || read.status == engine::Files::ReadStatus::Failed)
-    return std::nullopt;
+    return g_heldSignIn;
   nlohmann::json j = read.status == engine::Files::ReadStatus::Ok
                          ? nlohmann::json::parse(read.text, nullptr, false)
                          : nlohmann::json();
@@ -88,8 +94,12 @@ bool LocalAccountSdk::Save(const Record& r) {
   j["birth"] = fmt::format("{:04}-{:02}-{:02}", r.birth.year, r.birth.month, r.birth.day);
   j["idNumber"] = r.maskedId;
   std::string error;
-  if (engine::Files::WriteAtomic(StorePath(), engine::JsonText(j, 2) + "\n", &error)) return true;
-  engine::Debug::LogError("Account: the sign-in could not be stored: " + error);
+  if (engine::Files::WriteAtomic(StorePath(), engine::JsonText(j, 2) + "\n", &error)) {
+    g_heldSignIn.reset();
+    return true;
+  }
+  engine::Debug::LogError("Account: the sign-in could not be stored: " + error + "; it holds for this run");
+  g_heldSignIn = r;
   return false;
 }
 
@@ -186,7 +196,9 @@ std::string LocalAccountSdk::Submit(const std::string& nickname, const std::stri
   r.nickname = name;
   r.birth = check.birth;
   r.maskedId = IdentityNumber::Masked(idNumber);
-  if (!Save(r)) return Local("Login_NotSaved", "无法保存登录信息");
+  if (!Save(r))  // held for the run; the player is told that progress is not being kept
+    ToastManager::Instance().Show(
+        Local("Toast_SaveFailed", "存储空间无法写入，游戏进度暂时无法保存，请检查存储空间"));
   engine::Debug::Log("Account: signed in " + r.objectId);
   if (_form) engine::Destroy(*_form);
   if (LoginCallback done = std::move(_pendingLogin))
@@ -239,6 +251,7 @@ void LocalAccountSdk::StopWatch() {
 
 void LocalAccountSdk::Logout() {
   StopWatch();
+  g_heldSignIn.reset();
   std::error_code ec;
   std::filesystem::remove(StorePath(), ec);
 }

@@ -51,6 +51,8 @@ class LocalAccountSdk : public AccountSdk {
   };
   static std::filesystem::path StorePath();
   static std::optional<Record> Load();
+  // False when the sign-in could not be stored (the data folder cannot be written): it is then held
+  // in memory for the run, and Load gives it while no stored one can be read.
   static bool Save(const Record& record);
 
  private:

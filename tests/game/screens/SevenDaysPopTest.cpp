@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
@@ -196,6 +197,21 @@ TEST_F(SevenDays, TheChestDaysMarkLandsWithItsChips) {
   }
   EXPECT_NE(onDisk(signIn).find("\"3\":{\"Id\":3,\"IsGet\":true}"), std::string::npos);
   EXPECT_NE(onDisk(chips), chipsBefore);
+}
+
+// A sign-in file that could not be read at boot is never written that run: its days are refused
+// before anything is granted, with a message.
+TEST_F(SevenDays, NoDayIsGrantedWhileTheSignInFileCannotBeKept) {
+  const std::filesystem::path file = engine::DataFolder::Path() / "JsonData" / "SevenDaysData.json";
+  std::filesystem::create_directories(file / "in the way");  // a folder where the file should be
+  FirstOpenedOnDayZero();
+  NetworkDay(2);
+  SevenDaysPop& pop = Open();
+  GameBaseModel::Instance().SetCion(0);
+  pop.RewardCheck(2);
+  EXPECT_EQ(GameBaseModel::Instance().Cion(), 0);
+  EXPECT_FALSE(game::SevenDaysDataContainer::Instance().DataSavesDic.ContainsKey("2"));
+  EXPECT_TRUE(std::filesystem::is_directory(file / "in the way"));
 }
 
 TEST_F(SevenDays, FiveRepairToolsWithoutARecordMakeOne) {

@@ -149,6 +149,37 @@ TEST_F(ShopTest, ASkinWhoseWriteFailsIsNotReportedSavedAndLandsWithTheNextBatch)
   EXPECT_EQ(prefs["PlayerCoin"]["v"], 0);
 }
 
+// While the skin file cannot be written, a skin is not sold: the coins stay and the player is told;
+// once a write of the file lands again, it is sold as usual.
+TEST_F(ShopTest, ASkinIsNotSoldWhileItsFileCannotBeWritten) {
+  ShopPop& shop = OpenShop(20000);
+  std::atomic<bool> failing{true};
+  engine::Files::SetFaultHook([&](engine::Files::WriteStep step, const std::filesystem::path& p) {
+    return failing && step == engine::Files::WriteStep::Create &&
+                   p.filename().string().starts_with("SkinData.json")
+               ? ENOSPC
+               : 0;
+  });
+  {
+    engine::Files::SaveBatch frame;
+    ASSERT_TRUE(Press(shop, Slot(shop, "Skin12")));  // sold: nothing had failed yet
+  }
+  engine::Files::SaveBatch::Flush();  // its write fails, and with it the coins' (one batch)
+  EXPECT_EQ(Coins(), 17000);          // in memory
+  ItemSlot& next = Slot(shop, "Skin14");
+  ASSERT_TRUE(Press(shop, next));
+  EXPECT_EQ(Coins(), 17000);
+  EXPECT_EQ(game::SkinDataContainer::Instance().DataSavesDic.Find("14"), nullptr);
+  EXPECT_EQ(AllToasts().back(), "存档无法写入，暂时不能领取或购买");
+  failing = false;
+  engine::Files::SaveBatch::Flush();  // the retry lands
+  engine::Files::SetFaultHook({});
+  ASSERT_TRUE(Press(shop, next));
+  EXPECT_EQ(Coins(), 12000);
+  EXPECT_NE(SavedSkins().find("\"14\""), std::string::npos);
+  EXPECT_NE(SavedSkins().find("\"12\""), std::string::npos);
+}
+
 TEST_F(ShopTest, TooFewCoinsIsRefusedAndChangesNothing) {
   ShopPop& shop = OpenShop(2999);
   ItemSlot& slot = Slot(shop, "Skin12");  // 3000 coins

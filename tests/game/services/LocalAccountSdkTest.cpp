@@ -170,6 +170,23 @@ TEST_F(LocalAccount, ANicknameThatIsNotUtf8StillSignsInAndIsStored) {
   EXPECT_EQ(sdk.GetUserField(*user, "nickname"), "Ann\xEF\xBF\xBD");
 }
 
+// A data folder that cannot be written does not keep an adult out: the sign-in holds in memory for
+// the run, the form closes, and the player is told that progress is not being kept.
+TEST_F(LocalAccount, ASignInThatCannotBeStoredHoldsForTheRun) {
+  FixClock({2026, 12, 22, 10, 0, 0});
+  engine::Files::SetFaultHook([](engine::Files::WriteStep step, const std::filesystem::path&) {
+    return step == engine::Files::WriteStep::Create ? ENOSPC : 0;
+  });
+  EXPECT_EQ(sdk.Submit("Ann", kAdult), "");
+  engine::Files::SetFaultHook({});
+  EXPECT_FALSE(std::filesystem::exists(LocalAccountSdk::StorePath()));
+  std::optional<AccountUser> user = Current();
+  ASSERT_TRUE(user);
+  EXPECT_EQ(sdk.GetUserField(*user, "nickname"), "Ann");
+  sdk.Logout();
+  EXPECT_FALSE(Current());
+}
+
 TEST_F(LocalAccount, AMinorOnATuesdayHearsTenThirtyAndIsNotHeldSignedIn) {
   FixClock({2026, 12, 22, 20, 30, 0});
   ASSERT_EQ(sdk.Submit("Kid", kMinor), "");

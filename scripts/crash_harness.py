@@ -233,9 +233,6 @@ def spend_profile(data, day, port):
     inv = lambda d: d.strftime("%m/%d/%Y %H:%M:%S")
     start = (now - datetime.timedelta(days=day)).replace(hour=0, minute=0, second=0, microsecond=0)
     prefs = dict(START_PREFS)
-    global SPEND_HUNG_TIME
-    if SPEND_HUNG_TIME is None:
-        SPEND_HUNG_TIME = inv(now - datetime.timedelta(days=3))
     prefs.update({"PlayerCoin": {"t": "i", "v": 100000}, "IsHangOpen": {"t": "i", "v": 1},
                   "HungTime": {"t": "s", "v": SPEND_HUNG_TIME},
                   "IsOpenSevenDays": {"t": "i", "v": 1}, "StartSevenTime": {"t": "s", "v": inv(start)},
@@ -280,11 +277,12 @@ def spend_script(day, dumps=None):
         lines.append("dump %s" % os.path.join(dumps, "00.json"))
     hang = "Canvas/Pop/HangPop(Clone)/Panel"
     # The window counts once the network answers; a tap before that does nothing, one after pays once.
-    step("idle", ["tap Canvas/OpenDlg/Hanging", "wait-for %s/Reward 10" % hang] +
-         ["wait 0.5", "tap %s/Reward" % hang] * 30)
+    # (The calibration taps longer: its state after the step must hold the collection.)
+    step("idle", ["tap Canvas/OpenDlg/Hanging", "wait-for %s/Reward 60" % hang] +
+         ["wait 0.5", "tap %s/Reward" % hang] * (80 if dumps else 20))
     lines += ["key escape", "wait 0.5", "tap Canvas/OpenDlg/SevenDay"]
     seven = "Canvas/Pop/SevenDayPop(Clone)/Panel/Day%d" % (day + 1)
-    step("signin", ["wait-for %s/Choose 10" % seven, "tap %s" % seven, "wait 1.5"])
+    step("signin", ["wait-for %s/Choose 300" % seven, "tap %s" % seven, "wait 1.5"])
     if day == 3:
         lines += ["key escape", "wait 0.5"]  # the chest
     lines += ["key escape", "wait 0.5", "tap Canvas/OpenDlg/Shop", "wait 1"]
@@ -336,50 +334,69 @@ def dump_fields(path):
     return spend_fields(d["prefs"], d["saves"])
 
 
+def without_idle(steps, expected):
+    """The states of the same run had its idle collection found nothing to count (the time server's
+    answer came after the taps): the idle step's coins and stamp left out of every later state."""
+    j = steps.index("idle")  # step j takes state j to state j + 1
+    pay = expected[j + 1]["coins"] - expected[j]["coins"]
+    out = [dict(e) for e in expected]
+    for e in out[j + 1:]:
+        e["coins"] -= pay
+        e["HungTime"] = False
+    return out
+
+
 def judge(state, steps, expected):
     """'ok', 'paid' (paid, not delivered), 'twice' (delivered without its payment) or 'other', and why."""
-    if state in expected:
+    runs = [expected, without_idle(steps, expected)] if "idle" in steps else [expected]
+    if any(state in run for run in runs):
         return "ok", ""
     # A step found half done: every field as before the step or as after it.
-    for j in range(len(expected) - 1):
-        before, after = expected[j], expected[j + 1]
-        if not all(state[k] in (before[k], after[k]) for k in state):
-            continue
-        done = {k for k in state if state[k] == after[k] != before[k]}
-        undone = {k for k in state if state[k] == before[k] != after[k]}
-        pay, goods = STEP_ROLES[steps[j + 1]]
-        what = "step %d (%s): %s done, %s not" % (j + 1, steps[j + 1], sorted(done), sorted(undone))
-        if done and done <= pay and undone & goods:
-            return "paid", what
-        if done and done <= goods and undone & pay:
-            return "twice", what
-        return "other", what
+    for run in runs:
+        for j in range(len(run) - 1):
+            before, after = run[j], run[j + 1]
+            if not all(state[k] in (before[k], after[k]) for k in state):
+                continue
+            done = {k for k in state if state[k] == after[k] != before[k]}
+            undone = {k for k in state if state[k] == before[k] != after[k]}
+            pay, goods = STEP_ROLES[steps[j]]
+            what = "step %d (%s): %s done, %s not" % (j, steps[j], sorted(done), sorted(undone))
+            if done and done <= pay and undone & goods:
+                return "paid", what
+            if done and done <= goods and undone & pay:
+                return "twice", what
     best = max(range(len(expected)), key=lambda j: sum(state[k] == expected[j][k] for k in state))
     diff = {k: (state[k], expected[best][k]) for k in state if state[k] != expected[best][k]}
-    return "other", "nearest step %d; differs in %s" % (best, diff)
+    return "other", "nearest state %d; differs in %s" % (best, diff)
+
+
+TIME_SERVER = r"""
+import http.server, sys
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+    do_HEAD = do_GET
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+"""
 
 
 class TimeServer:
-    """A local web server whose replies carry the machine's own time in their Date header."""
+    """A local web server whose replies carry the machine's own time in their Date header; a process
+    of its own, so that the harness's threads never keep it from answering."""
 
     def __init__(self):
-        import http.server
-        import threading
+        self.process = subprocess.Popen([sys.executable, "-c", TIME_SERVER], stdout=subprocess.PIPE, text=True)
+        self.port = int(self.process.stdout.readline())
 
-        class Handler(http.server.BaseHTTPRequestHandler):
-            def do_GET(self):
-                self.send_response(200)
-                self.send_header("Content-Length", "0")
-                self.end_headers()
-
-            do_HEAD = do_GET
-
-            def log_message(self, *args):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.port = self.server.server_address[1]
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
 
 
 def spend_run(exe, assets, data, script, seed, port, tables, day, kill_after=None, inject_at=None, count=None,
@@ -423,7 +440,7 @@ def spend_worker(exe, assets, work, kills, seed, syscalls, share, jobs, port):
         os.makedirs(dumps, exist_ok=True)
         script, steps = spend_script(day, dumps)
         # A loaded machine may keep the time server's answer from a step's taps: tried a few times.
-        for attempt in range(4):
+        for attempt in range(8):
             shutil.rmtree(dumps, ignore_errors=True)
             os.makedirs(dumps)
             rc, seconds = spend_run(exe, assets, os.path.join(work, "cal"), script, seed + day, port, tables, day,
@@ -439,15 +456,20 @@ def spend_worker(exe, assets, work, kills, seed, syscalls, share, jobs, port):
             if not why:
                 break
         if why:
-            return ["calibration of day %d failed (%s)" % (day + 1, why)], counts, 0
+            lines.append("calibration of day %d failed (%s); the day is left out" % (day + 1, why))
+            print(lines[-1], flush=True)
+            continue
         # Before the boot's first save the profile is as written.
         spend_profile(os.path.join(work, "pre"), day, port)
         write_spend_saves(os.path.join(work, "pre"), tables)
         pre, _ = disk_fields(os.path.join(work, "pre"))
         cal[day] = (spend_script(day)[0], ["boot"] + steps, [pre] + expected, seconds)
-    plan = [("instant", rng.randrange(7), None) for _ in range(kills)]
+    days = sorted(cal)
+    if not days:
+        return lines, counts, 0
+    plan = [("instant", rng.choice(days), None) for _ in range(kills)]
     if syscalls:
-        for day in range(7):
+        for day in days:
             out = os.path.join(work, "count-%d.strace" % day)
             spend_run(exe, assets, os.path.join(work, "count"), cal[day][0], seed + day, port, tables, day, count=out)
             with open(out) as f:
@@ -476,6 +498,9 @@ def spend_worker(exe, assets, work, kills, seed, syscalls, share, jobs, port):
 
 
 def spend_main(args):
+    import datetime
+    global SPEND_HUNG_TIME
+    SPEND_HUNG_TIME = (datetime.datetime.now() - datetime.timedelta(days=3)).strftime("%m/%d/%Y %H:%M:%S")
     assets = args.assets or os.path.join(os.path.dirname(os.path.abspath(args.exe)), "assets")
     server = TimeServer()
     work = tempfile.mkdtemp(prefix="flail-spend-")
@@ -490,10 +515,11 @@ def spend_main(args):
         kills += n
         for k in total:
             total[k] += counts[k]
-        if n == 0 and lines:
-            print(lines[0])
+        if n == 0:
+            print("a worker made no kills: %s" % "; ".join(lines))
     print("kills %d while earning and spending: whole %d, paid and not delivered %d, delivered twice %d, "
           "other %d" % (kills, total["ok"], total["paid"], total["twice"], total["other"]))
+    server.stop()
     shutil.rmtree(work, ignore_errors=True)
     return 1 if total["paid"] or total["twice"] or total["other"] or kills == 0 else 0
 

@@ -43,6 +43,29 @@ def returning_player(data):
                    "idNumber": "110*************39"}, f)
 
 
+def game_pids(root, name):
+    """The processes named `name` among the descendants of `root`."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            with open("/proc/%s/comm" % entry) as f:
+                comm = f.read().strip()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append((int(entry), comm))
+    found, todo = [], [root]
+    while todo:
+        for pid, comm in children.get(todo.pop(), []):
+            todo.append(pid)
+            if comm == name[:15]:
+                found.append(pid)
+    return found
+
+
 def session(exe, work, shim, fsync_ms, minutes, window, seed):
     data = os.path.join(work, "data-%s-%d" % ("window" if window else "headless", fsync_ms))
     returning_player(data)
@@ -61,7 +84,9 @@ def session(exe, work, shim, fsync_ms, minutes, window, seed):
             p.wait(timeout=minutes * 60 if window else None)
         except subprocess.TimeoutExpired:
             # SDL turns TERM into a quit: the game logs its figures and saves as a player's quit would.
-            os.killpg(p.pid, signal.SIGTERM)
+            # Only the game is told, not the display server around it.
+            for pid in game_pids(p.pid, os.path.basename(exe)):
+                os.kill(pid, signal.SIGTERM)
             p.wait(timeout=120)
     with open(log, encoding="utf-8", errors="replace") as f:
         text = f.read()

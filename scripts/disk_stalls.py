@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Frames that wait for the disk: plays a bot session on the real executable with a disk made slow
 on purpose (every fsync sleeps, through an LD_PRELOAD shim built from scripts/slow_fsync.c) and
 reads the frame figures the game logs when it quits: how many frames, how many took more than

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A disk made slow on purpose, for measuring what waits for it: loaded with LD_PRELOAD, every fsync
  * and fdatasync sleeps SLOW_FSYNC_MS milliseconds (default 50) before it runs. Built and used by
  * scripts/disk_stalls.py. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's way of running background jobs: one worker thread, started with the first job.
 #ifndef __EMSCRIPTEN__
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/progress/SaveGuard.h"
 
 #include "engine/io/PlayerPrefs.h"

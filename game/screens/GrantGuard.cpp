@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/GrantGuard.h"
 
 #include "engine/io/Debug.h"

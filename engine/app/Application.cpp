@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -215,7 +216,20 @@ bool Application::Init() {
       SDL_Rect r;
       if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
     }
-    if (last && last->Reachable(displays)) SDL_SetWindowPosition(Graphics::window(), last->x, last->y);
+    SDL_Window* window = Graphics::window();
+    SDL_SetWindowMinimumSize(window, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+    if (last && last->Reachable(displays)) {
+      SDL_SetWindowPosition(window, last->x, last->y);
+    } else if (!sized && !_options.windowSizeGiven) {
+      // A first window fits the display it opens on (a 1920x1080 one would be cut off on a laptop).
+      SDL_Rect usable;
+      if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) == 0) {
+        WindowPlacement fit = WindowPlacement::FitDefault({usable.x, usable.y, usable.w, usable.h});
+        SDL_SetWindowSize(window, fit.width, fit.height);
+        SDL_SetWindowPosition(window, fit.x, fit.y);
+        Graphics::HandleResize();
+      }
+    }
     SetWindowIcon();
     RememberPlacement();
     if (_options.fullscreen) SetFullscreen(true);
@@ -225,6 +239,15 @@ bool Application::Init() {
   // Text arrives only while a text field asks for it (on a phone that is when its keyboard shows).
   if (!_options.headless) {
     SDL_StopTextInput();
+#ifndef __EMSCRIPTEN__
+    // A desktop's touch screen brings no keyboard: the game draws its own for a touch on a field.
+    TextInput::SetPlatformKeyboard(SDL_HasScreenKeyboardSupport() == SDL_TRUE);
+#endif
+    // Key names as the player's layout prints them (a binding shows "Q" where AZERTY has it).
+    Input::SetScanCodeNamer([](int scan) {
+      SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scan));
+      return key == SDLK_UNKNOWN ? std::string() : std::string(SDL_GetKeyName(key));
+    });
     TextInput::SetHandler([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
   }
 
@@ -288,14 +311,14 @@ void Application::PumpEvents() {
         }
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat) Input::SetKey(FromSdl(e.key.keysym.sym), true);
+        if (!e.key.repeat) Input::SetKey(FromSdl(e.key.keysym.sym), e.key.keysym.scancode, true);
         if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen());
         break;
       case SDL_TEXTINPUT:
         TextInput::Add(e.text.text);
         break;
       case SDL_KEYUP:
-        Input::SetKey(FromSdl(e.key.keysym.sym), false);
+        Input::SetKey(FromSdl(e.key.keysym.sym), e.key.keysym.scancode, false);
         break;
       case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -15,6 +15,11 @@ constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 struct State {
   std::array<bool, kKeys> held{}, down{}, up{};
   std::array<bool, kKeys> keyboard{}, pad{};  // who holds a key: held is either
+  std::array<bool, kKeys> padDown{};
+  std::array<bool, Input::kScanCodes> scanHeld{}, scanDown{};
+  int scanPressed = 0;
+  Input::Device last = Input::Device::Touch;
+  std::function<std::string(int)> namer;
   std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
   Vector2 mouse;
   std::vector<Touch> touches;
@@ -137,6 +142,9 @@ void Input::BeginFrame() {
   auto& s = S();
   s.down.fill(false);
   s.up.fill(false);
+  s.padDown.fill(false);
+  s.scanDown.fill(false);
+  s.scanPressed = 0;
   s.mouseDown.fill(false);
   s.mouseUp.fill(false);
   s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
@@ -169,11 +177,107 @@ void Hold(std::array<bool, kKeys> State::*source, KeyCode k, bool down) {
 }  // namespace
 
 void Input::SetKey(KeyCode k, bool down) {
+  SetKey(k, ScanCodeOf(k), down);
+}
+
+void Input::SetKey(KeyCode k, int scanCode, bool down) {
+  auto& s = S();
+  if (scanCode > 0 && scanCode < kScanCodes) {
+    size_t i = static_cast<size_t>(scanCode);
+    if (down && !s.scanHeld[i]) {
+      s.scanDown[i] = true;
+      if (s.scanPressed == 0) s.scanPressed = scanCode;
+    }
+    s.scanHeld[i] = down;
+  }
+  if (down) s.last = Device::Keyboard;
   Hold(&State::keyboard, k, down);
 }
 
 void Input::SetPadKey(KeyCode k, bool down) {
+  auto& s = S();
+  size_t i = Idx(k);
+  if (k != KeyCode::None && down && !s.pad[i]) {
+    s.padDown[i] = true;
+    s.last = Device::Pad;
+  }
   Hold(&State::pad, k, down);
+}
+
+bool Input::GetScanKey(int scanCode) {
+  return scanCode > 0 && scanCode < kScanCodes && S().scanHeld[static_cast<size_t>(scanCode)];
+}
+bool Input::GetScanKeyDown(int scanCode) {
+  return scanCode > 0 && scanCode < kScanCodes && S().scanDown[static_cast<size_t>(scanCode)];
+}
+int Input::ScanCodePressed() {
+  return S().scanPressed;
+}
+bool Input::GetPadKey(KeyCode k) {
+  return k != KeyCode::None && S().pad[Idx(k)];
+}
+bool Input::GetPadKeyDown(KeyCode k) {
+  return k != KeyCode::None && S().padDown[Idx(k)];
+}
+
+Input::Device Input::LastDevice() {
+  return S().last;
+}
+void Input::SetLastDevice(Device d) {
+  S().last = d;
+}
+
+namespace {
+struct Place {
+  KeyCode code;
+  int scan;
+  const char* name;
+};
+// The US layout's places of the keys the game knows (USB usage ids).
+constexpr Place kPlaces[] = {
+    {KeyCode::Return, 40, "Return"},
+    {KeyCode::Escape, 41, "Esc"},
+    {KeyCode::Backspace, 42, "Backspace"},
+    {KeyCode::Tab, 43, "Tab"},
+    {KeyCode::Space, 44, "Space"},
+    {KeyCode::RightArrow, 79, "Right"},
+    {KeyCode::LeftArrow, 80, "Left"},
+    {KeyCode::DownArrow, 81, "Down"},
+    {KeyCode::UpArrow, 82, "Up"},
+    {KeyCode::LeftControl, 224, "Ctrl"},
+    {KeyCode::LeftShift, 225, "Shift"},
+    {KeyCode::RightControl, 228, "Right Ctrl"},
+    {KeyCode::RightShift, 229, "Right Shift"},
+};
+}  // namespace
+
+int Input::ScanCodeOf(KeyCode k) {
+  const int i = static_cast<int>(k);
+  if (k >= KeyCode::A && k <= KeyCode::Z) return 4 + (i - static_cast<int>(KeyCode::A));
+  if (k >= KeyCode::Alpha1 && k <= KeyCode::Alpha9) return 30 + (i - static_cast<int>(KeyCode::Alpha1));
+  if (k == KeyCode::Alpha0) return 39;
+  if (k >= KeyCode::F1 && k <= KeyCode::F12) return 58 + (i - static_cast<int>(KeyCode::F1));
+  for (const Place& p : kPlaces)
+    if (p.code == k) return p.scan;
+  return 0;
+}
+
+std::string Input::ScanCodeName(int scanCode) {
+  if (S().namer) {
+    std::string n = S().namer(scanCode);
+    if (!n.empty()) return n;
+  }
+  if (scanCode >= 4 && scanCode <= 29) return std::string(1, static_cast<char>('A' + (scanCode - 4)));
+  if (scanCode >= 30 && scanCode <= 38) return std::string(1, static_cast<char>('1' + (scanCode - 30)));
+  if (scanCode == 39) return "0";
+  if (scanCode >= 58 && scanCode <= 69) return "F" + std::to_string(scanCode - 57);
+  for (const Place& p : kPlaces)
+    if (p.scan == scanCode) return p.name;
+  return "#" + std::to_string(scanCode);
+}
+
+void Input::SetScanCodeNamer(std::function<std::string(int)> namer) {
+  S().namer = std::move(namer);
 }
 
 void Input::SetMouse(Vector2 pos) {
@@ -184,11 +288,13 @@ void Input::SetMouseButton(int b, bool down) {
   auto& s = S();
   size_t i = static_cast<size_t>(b);
   if (s.mouseHeld[i] == down) return;
+  if (down) s.last = Device::Mouse;
   s.mouseHeld[i] = down;
   (down ? s.mouseDown : s.mouseUp)[i] = true;
 }
 
 void Input::TouchDown(int id, Vector2 pos) {
+  S().last = Device::Touch;
   auto& t = S().touches;
   t.erase(std::remove_if(t.begin(), t.end(), [id](const Touch& x) { return x.fingerId == id; }), t.end());
   t.push_back({id, pos, {}, TouchPhase::Began});
@@ -212,9 +318,10 @@ void Input::TouchUp(int id, Vector2 pos) {
 void Input::ReleaseAll() {
   auto& s = S();
   for (size_t i = 0; i < kKeys; ++i) {
-    SetKey(static_cast<KeyCode>(i), false);
+    Hold(&State::keyboard, static_cast<KeyCode>(i), false);
     SetPadKey(static_cast<KeyCode>(i), false);
   }
+  s.scanHeld.fill(false);
   for (int b = 0; b < 3; ++b) SetMouseButton(b, false);
   for (auto& t : s.touches) t.phase = TouchPhase::Canceled;
 }

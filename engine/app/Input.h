@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,10 +105,33 @@ class Input {
   static KeyCode KeyFromName(std::string_view name);  // "w", "space", "escape", "left" ...
   static std::string_view NameOf(KeyCode k);
 
+  // Keys by their place on the keyboard: scan codes, the USB usage numbers SDL_Scancode uses
+  // (4 is the key left of S on any layout: A on QWERTY, Q on AZERTY). Player bindings name these.
+  static constexpr int kScanCodes = 512;
+  static bool GetScanKey(int scanCode);      // held by the keyboard
+  static bool GetScanKeyDown(int scanCode);  // went down this frame
+  // The first key that went down on the keyboard this frame, by its place (0 for none).
+  static int ScanCodePressed();
+  // Keys a pad holds for the game (its stick, d-pad and buttons), apart from the keyboard's.
+  static bool GetPadKey(KeyCode k);
+  static bool GetPadKeyDown(KeyCode k);
+  // Where `k` sits on a US keyboard (0 for none): the place a script's or a test's key takes.
+  static int ScanCodeOf(KeyCode k);
+  // The key at a place as the player's keyboard names it: the platform's namer when it has one
+  // (it knows the layout), else the US name ("A", "Space", "Left"); "#<n>" for a place it cannot name.
+  static std::string ScanCodeName(int scanCode);
+  static void SetScanCodeNamer(std::function<std::string(int scanCode)> namer);
+
+  // The kind of device the player used last: a finger, the mouse, the keyboard or a pad.
+  enum class Device { Touch, Mouse, Keyboard, Pad };
+  static Device LastDevice();
+  static void SetLastDevice(Device d);
+
   // Fed by the platform layer.
-  static void BeginFrame();                     // clears the per-frame edges
-  static void SetKey(KeyCode k, bool down);     // the keyboard
-  static void SetPadKey(KeyCode k, bool down);  // a game controller standing in for keys
+  static void BeginFrame();                                // clears the per-frame edges
+  static void SetKey(KeyCode k, bool down);                // the keyboard, a key at its US place
+  static void SetKey(KeyCode k, int scanCode, bool down);  // the keyboard: a key's meaning and place
+  static void SetPadKey(KeyCode k, bool down);             // a game controller standing in for keys
   static void SetMouse(Vector2 pos);
   static void SetMouseButton(int button, bool down);
   static void TouchDown(int id, Vector2 pos);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/app/Gamepad.h"
 #include "engine/app/Input.h"
 #include "engine/app/OutputFile.h"
 #include "engine/app/StateDump.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
@@ -61,13 +63,28 @@ struct CommandShape {
   int maxArgs;
 };
 constexpr CommandShape kCommands[] = {
-    {"wait", 1, 1},         {"frames", 1, 1},     {"tap", 1, 1},      {"tapxy", 2, 2},
-    {"down", 3, 3},         {"move", 3, 3},       {"up", 3, 3},       {"key", 1, 1},
-    {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1},   {"expect-text", 1, 999},
-    {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},     {"background", 0, 0},
-    {"quit", 0, 0},         {"scroll", 3, 3},     {"wait-for", 2, 2}, {"type", 1, 999},
-    {"wait-log", 2, 999},
+    {"wait", 1, 1},         {"frames", 1, 1},     {"tap", 1, 1},          {"tapxy", 2, 2},
+    {"down", 3, 3},         {"move", 3, 3},       {"up", 3, 3},           {"key", 1, 1},
+    {"keydown", 1, 1},      {"keyup", 1, 1},      {"expect", 1, 1},       {"expect-text", 1, 999},
+    {"expect-log", 1, 999}, {"screenshot", 1, 1}, {"dump", 1, 1},         {"background", 0, 0},
+    {"quit", 0, 0},         {"scroll", 3, 3},     {"wait-for", 2, 2},     {"type", 1, 999},
+    {"wait-log", 2, 999},   {"pad", 1, 1},        {"expect-focus", 1, 1},
 };
+
+// A pad's button or direction by its script name, held in `s`; false for an unknown name.
+bool PadButton(const std::string& name, Gamepad::State& s) {
+  bool* b = name == "a"       ? &s.a
+            : name == "b"     ? &s.b
+            : name == "start" ? &s.start
+            : name == "up"    ? &s.up
+            : name == "down"  ? &s.down
+            : name == "left"  ? &s.left
+            : name == "right" ? &s.right
+                              : nullptr;
+  if (!b) return false;
+  *b = true;
+  return true;
+}
 
 // wait-for's paths: one, or several separated by '|', any of which will do.
 bool AnyFound(const std::string& paths) {
@@ -253,6 +270,9 @@ void ScriptRunner::Feed() {
     case Hold::KeyUp:
       Input::SetKey(static_cast<KeyCode>(_key), false);
       break;
+    case Hold::PadUp:
+      Gamepad::Apply(Gamepad::State{});
+      break;
     case Hold::Log:
       if (!_log->capture.Contains(_waitText)) {
         if (std::chrono::steady_clock::now() < _deadline) {
@@ -397,6 +417,25 @@ bool ScriptRunner::Run(const Line& l) {
       _hold = Hold::Frames;
     }
     return false;
+  }
+  if (l.cmd == "pad") {
+    Gamepad::State pad;
+    if (!PadButton(a[0], pad)) {
+      Fail(l, "unknown pad button (a, b, start, up, down, left, right)");
+      return false;
+    }
+    Gamepad::Apply(pad);
+    _hold = Hold::PadUp;
+    return false;
+  }
+  if (l.cmd == "expect-focus") {
+    GameObject* go = GameObject::Find(a[0]);
+    if (!go || FocusNavigator::focused() != go) {
+      GameObject* f = FocusNavigator::focused();
+      Fail(l, std::string("the focus is ") + (f ? "on " + f->name : "not shown"));
+      return false;
+    }
+    return true;
   }
   if (l.cmd == "type") {
     std::string text;

@@ -48,7 +48,7 @@ class ScriptRunner {
     std::string rest;            // everything after the command (for texts with spaces)
     std::string restAfterFirst;  // everything after the first argument
   };
-  enum class Hold { None, Frames, Until, Found, TapUp, KeyUp, Log };
+  enum class Hold { None, Frames, Until, Found, TapUp, KeyUp, PadUp, Log };
   bool Run(const Line& l);  // false: wait before the next command
   void Fail(const Line& l, const std::string& why);
 

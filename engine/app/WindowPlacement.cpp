@@ -46,4 +46,17 @@ bool WindowPlacement::Reachable(const std::vector<Rect>& displays) const {
   return false;
 }
 
+WindowPlacement WindowPlacement::FitDefault(const Rect& usable) {
+  const int roomW = usable.w * 9 / 10, roomH = usable.h * 9 / 10;
+  // Whole 16:9 steps, so the size is exact: 16k x 9k.
+  int k = std::min(roomW / 16, roomH / 9);
+  k = std::max(k, kMinWidth / 16);
+  WindowPlacement p;
+  p.width = 16 * k;
+  p.height = 9 * k;
+  p.x = usable.x + (usable.w - p.width) / 2;
+  p.y = usable.y + (usable.h - p.height) / 2;
+  return p;
+}
+
 }  // namespace engine

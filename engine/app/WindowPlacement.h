@@ -26,6 +26,12 @@ struct WindowPlacement {
   // Whether enough of the window's top edge (where the title bar is) lies on one of the displays
   // to grab it: a placement from a monitor that is gone is not restored off screen.
   bool Reachable(const std::vector<Rect>& displays) const;
+
+  // The smallest window the game lays out in; the window cannot be made smaller.
+  static constexpr int kMinWidth = 640, kMinHeight = 360;
+  // A first window's size on a display whose usable area (without task bars) is `usable`: the
+  // largest 16:9 size within 90 % of it, never below the minimum, centred on it.
+  static WindowPlacement FitDefault(const Rect& usable);
 };
 
 }  // namespace engine

@@ -197,6 +197,8 @@ void FocusNavigator::Submit() {
   if (!gVisible) {
     gVisible = true;
     Refresh();
+    // A screen with one thing to do (the loading screen's "tap to start") does it at once.
+    if (GameObject* f = gFocused.get(); f && Candidates().size() == 1) EventSystem::Click(*f);
     return;
   }
   Refresh();

@@ -19,17 +19,19 @@ namespace engine {
 //
 // A move goes to the nearest control in that direction (distance along it, plus twice the
 // distance across it); when none lies that way it wraps to the farthest control the other way,
-// nearest its row or column. The first key after the pointer was used only shows the focus; a
-// pointer press hides it again. Return on a text field starts the typing there; its own Return ends
-// it, and so does walking on. When the focused control goes (its window closed, another window
-// covers it) the focus returns to the last control that held it and is reachable again, else to the
-// window's focusFirst control, else to the control nearest the screen's centre.
+// nearest its row or column. The first key after the pointer was used only shows the focus (but
+// the first Return on a screen with one control clicks it); a pointer press hides it again. Return on a text
+// field starts the typing there; its own Return ends it, and so does walking on. When the focused control
+// goes (its window closed, another window covers it) the focus returns to the last control that held it and
+// is reachable again, else to the window's focusFirst control, else to the control nearest the screen's
+// centre.
 class FocusNavigator {
  public:
   enum class Direction { Up, Down, Left, Right };
 
   static void Move(Direction d);
-  // Clicks the focused control (the first press only shows the focus).
+  // Clicks the focused control (the first press only shows the focus, unless the screen has only
+  // that one control: then it clicks it too).
   static void Submit();
   // Puts the focus on `go` (a window's first choice), scrolled into view; shown once the ring shows.
   static void Select(GameObject& go);

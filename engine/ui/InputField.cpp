@@ -28,7 +28,16 @@ size_t CountChars(std::string_view s) {
   return n;
 }
 
+std::function<bool(InputField&)>& Hook() {
+  static std::function<bool(InputField&)> hook;
+  return hook;
+}
+
 }  // namespace
+
+void InputField::SetActivationHook(std::function<bool(InputField&)> hook) {
+  Hook() = std::move(hook);
+}
 
 InputField* InputField::focused() {
   return Focus().get();
@@ -40,6 +49,7 @@ bool InputField::isFocused() const {
 
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
+  if (Hook() && Hook()(*this)) return;
   if (InputField* other = Focus().get(); other && other != this) other->DeactivateInputField();
   Focus() = this;
   _focusTime = Time::realtimeSinceStartup;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ class InputField : public Selectable, public IPointerClickHandler {
 
   // The field that has the focus, or null.
   static InputField* focused();
+
+  // Asked first when a field is activated (tapped, or Return on its focus): true when it took the
+  // entry over (the game's own on-screen keyboard), and the field then does not start typing.
+  static void SetActivationHook(std::function<bool(InputField&)> hook);
 
  private:
   // Appends what the field accepts of `typed`; true if the text changed.

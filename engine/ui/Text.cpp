@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 #include "engine/render/Graphics.h"
 #include "engine/ui/Screen.h"
 
@@ -11,17 +13,38 @@ Vector2 Text::AlignmentFactors(TextAnchor a) {
   return {(i % 3) * 0.5f, 1 - (i / 3) * 0.5f};
 }
 
+namespace {
+float g_scale = 1;
+}
+
+void Text::SetScale(float scale) {
+  g_scale = scale > 0 ? scale : 1;
+}
+
+float Text::scale() {
+  return g_scale;
+}
+
 float Text::FittedFontSize() {
-  if (!resizeTextForBestFit || !Graphics::initialized() || text.empty()) return fontSize;
+  const bool grow = g_scale > 1;
+  if ((!resizeTextForBestFit && !grow) || !Graphics::initialized() || text.empty()) return fontSize;
   Rect r = rectTransform().rect();
   float px = Screen::canvasScale();
+  const float base = resizeTextForBestFit ? resizeTextMaxSize : fontSize;
+  if (_fit.text == text && _fit.width == r.width && _fit.height == r.height && _fit.px == px &&
+      _fit.base == base && _fit.scale == g_scale && (resizeTextForBestFit || _fit.base == fontSize))
+    return _fit.size;
   Graphics::TextStyle st;
   st.bold = bold;
   st.wrapWidthPx = wrap ? r.width * px : 0;
-  float hi = resizeTextMaxSize, lo = std::min(resizeTextMinSize, hi);
+  // Best fit searches its own range, its top raised by the scale; a plain label searches from its
+  // own size up to the scaled one, and keeps its own size when even that does not fit.
+  float hi = base * g_scale;
+  float lo = resizeTextForBestFit ? std::min(resizeTextMinSize, hi) : fontSize;
   // Sizes that fit form a prefix of the sizes, so a search over whole units finds the largest.
   float best = lo;
-  int a = static_cast<int>(lo), b = static_cast<int>(hi);
+  int a = static_cast<int>(std::ceil(lo)), b = static_cast<int>(hi);
+  if (!resizeTextForBestFit && a == static_cast<int>(lo)) ++a;  // its own size needs no measure
   while (a <= b) {
     int mid = (a + b) / 2;
     st.pixelSize = mid * px;
@@ -33,6 +56,7 @@ float Text::FittedFontSize() {
       b = mid - 1;
     }
   }
+  _fit = {text, r.width, r.height, px, base, g_scale, best};
   return best;
 }
 

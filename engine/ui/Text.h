@@ -37,8 +37,15 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   void Draw(const UIDrawContext& ctx) override;
-  // The size the text would be drawn at now (best fit applied); needs the renderer for best fit.
+  // The size the text would be drawn at now (best fit and the text scale applied); needs the
+  // renderer for best fit and for a scale above 1.
   float FittedFontSize();
+
+  // The player's text size for every label (1, 1.25, 1.5). A label grows by it as far as its rect
+  // holds the text, and never below its own size, so a larger text size never spills a label over
+  // its neighbours: the screens keep the layout they have at 1.
+  static void SetScale(float scale);
+  static float scale();
   // Width and height of the text on one line at fontSize, in canvas units (0 without a renderer).
   Vector2 PreferredSize();
   // The height of the text at fontSize wrapped at the rect's width (when `wrap`), in canvas units
@@ -46,6 +53,15 @@ class Text : public Graphic {
   float WrappedHeight();
 
   static Vector2 AlignmentFactors(TextAnchor a);  // (x, y) in {0, 0.5, 1}, y = 1 at the top
+
+ private:
+  // The last fit, kept while the text, its rect, its sizes and the scale stay the same.
+  struct Fit {
+    std::string text;
+    float width = -1, height = -1, px = 0, base = 0, scale = 0;
+    float size = 0;
+  };
+  Fit _fit;
 };
 
 }  // namespace engine

@@ -55,3 +55,15 @@ void TextInput::SetHandler(std::function<void(bool)> handler) {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+bool g_platformKeyboard = true;
+}
+void TextInput::SetPlatformKeyboard(bool has) {
+  g_platformKeyboard = has;
+}
+bool TextInput::platformKeyboard() {
+  return g_platformKeyboard;
+}
+}  // namespace engine

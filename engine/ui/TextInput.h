@@ -22,6 +22,10 @@ struct TextInput {
   static void BeginFrame();
   static void Add(std::string_view utf8);
   static void Press(Edit key);
+  // Whether a touch on a text field brings a keyboard of the platform's own (a phone, the browser).
+  // A desktop with a touch screen has none: the game then draws its own.
+  static void SetPlatformKeyboard(bool has);
+  static bool platformKeyboard();
   // Starts and stops the platform's text input (SDL_StartTextInput / SDL_StopTextInput).
   static void SetHandler(std::function<void(bool)> handler);
 };

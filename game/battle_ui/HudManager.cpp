@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/app/Input.h"
@@ -23,6 +24,7 @@
 #include "game/player/ChainBall.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/PlayerSettings.h"
 #include "game/progress/PrefKeys.h"
 
 namespace game {
@@ -49,7 +51,14 @@ void HudManager::PauseForBackground() {
 
 void HudManager::Update() {
   // Only a running battle: the same guard as leaving the foreground.
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) PauseForBackground();
+  // The pause binding, and the back key (Esc, a pad's B or Start) unless the player gave Esc's
+  // place to another action.
+  using engine::Input;
+  const PlayerSettings& keys = PlayerSettings::Instance();
+  const std::optional<KeyAction> atEsc = keys.ActionOf(Input::ScanCodeOf(engine::KeyCode::Escape));
+  const bool back = Input::GetPadKeyDown(engine::KeyCode::Escape) ||
+                    (Input::GetKeyDown(engine::KeyCode::Escape) && (!atEsc || *atEsc == KeyAction::Pause));
+  if (back || Input::GetScanKeyDown(keys.Key(KeyAction::Pause))) PauseForBackground();
 }
 
 void HudManager::Start() {

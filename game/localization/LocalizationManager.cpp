@@ -6,6 +6,8 @@
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/foundation/LanguageDataManager.h"
+#include "game/localization/LocalizationImg.h"
+#include "game/localization/LocalizationText.h"
 #include "game/progress/PrefKeys.h"
 
 namespace game {
@@ -29,15 +31,27 @@ std::string LocalizationManager::LanguageState() {
   return _languageState;
 }
 
-void LocalizationManager::SetLanguageState(const std::string& value) {
+bool LocalizationManager::Store(const std::string& value) {
   std::string current = LanguageState();
   engine::Debug::Log("Language: " + current + " -> " + value);
-  if (current == value) return;
+  if (current == value) return false;
   _languageState = value;
   engine::PlayerPrefs::SetString(PrefKeys::Language, value);
   engine::Debug::Log("Language: " + value);
   engine::PlayerPrefs::Save();
-  engine::SceneManager::LoadScene(kHomeScene);
+  return true;
+}
+
+void LocalizationManager::SetLanguageState(const std::string& value) {
+  if (Store(value)) engine::SceneManager::LoadScene(kHomeScene);
+}
+
+void LocalizationManager::ChangeInPlace(const std::string& value) {
+  if (!Store(value)) return;
+  for (LocalizationText* label : engine::FindObjectsOfType<LocalizationText>(true))
+    label->OnModifiedProperties();
+  for (LocalizationImg* picture : engine::FindObjectsOfType<LocalizationImg>(true)) picture->Start();
+  languageChanged.Invoke();
 }
 
 std::optional<std::string> LocalizationManager::GetLocalText(const std::string& id) {

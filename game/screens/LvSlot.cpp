@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/screens/LvSlot.h"
 
+#include <algorithm>
+
 #include "engine/io/Debug.h"
 #include "engine/io/Resources.h"
 #include "game/audio/AudioManager.h"
@@ -55,7 +57,10 @@ void LvSlot::BtnState() {
   btn->onClick.AddListener([self] {
     if (self) self->GameStartItemCheck();
   });
-  if (GameBaseModel::Instance().DiffMax() < difficulty) {
+  // A pad's focus starts on the level to play: the hardest one open.
+  const int diffMax = GameBaseModel::Instance().DiffMax();
+  btn->focusFirst = difficulty == std::clamp(diffMax, 0, 2);
+  if (diffMax < difficulty) {
     btn->interactable = false;
     if (auto* img = dynamic_cast<engine::Image*>(btn->lookGraphic())) img->sprite = unlockSprite;
   }

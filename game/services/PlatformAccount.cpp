@@ -16,6 +16,7 @@
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/TimeScale.h"
 #include "game/localization/LocalText.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/services/AccountService.h"
 
@@ -24,7 +25,10 @@ namespace game {
 namespace {
 constexpr int kBlockSortingOrder = 900;
 
-void Toast(const std::string& text) {
+// The service's toasts as they stand, with the player's language under them when that is not Chinese.
+void Toast(std::string_view id, const char* chinese) {
+  std::string text = chinese;
+  if (IsEnglish()) text += "\n" + Local(id, chinese);
   if (ToastManager::HasInstance()) ToastManager::Instance().Show(text);
 }
 }  // namespace
@@ -42,6 +46,12 @@ void PlatformAccount::Start() {
       SetPrivacy(check);
       if (check) HideToast();  // its ask is answered; left up, the account form would open over it
     });
+  if (LocalizationManager* m = LocalizationManager::Registered()) {
+    engine::Ref<PlatformAccount> self(*this);
+    _languageListener = m->languageChanged.AddListener([self] {
+      if (self) self->ShowPlayerLine();
+    });
+  }
   if (engine::PlayerPrefs::GetInt(PrefKeys::SetPrivacy) == 1) {
     if (toggle) toggle->SetIsOn(true);
     engine::Debug::Log("自动登录");
@@ -67,6 +77,8 @@ void PlatformAccount::FixedUpdate() {
 
 void PlatformAccount::OnDestroy() {
   if (_blocking) TimeScale::Uncover();
+  if (LocalizationManager* m = LocalizationManager::Registered(); m && _languageListener)
+    m->languageChanged.RemoveListener(_languageListener);
 }
 
 void PlatformAccount::SetPrivacy(bool check) {
@@ -94,7 +106,7 @@ void PlatformAccount::InitSdk() {
   AccountService::Sdk().Init(config);
   // The log keeps the SDK's own words; the player reads them in the chosen language.
   engine::Debug::Log("Sdk初始化成功");
-  Status(Local("Login_SdkReady", "Sdk初始化成功"));
+  Status("Sdk初始化成功", [] { return Local("Login_SdkReady", "登录服务已就绪"); });
 }
 
 void PlatformAccount::FangChenMi() {
@@ -108,18 +120,30 @@ void PlatformAccount::FangChenMi() {
 void PlatformAccount::OnPlayTime(engine::Ref<PlatformAccount> panel, int code, const std::string& message) {
   std::string line = fmt::format("code: {0} error Message: {1}", code, message);
   engine::Debug::Log(line);
-  if (panel) panel->Status(line);
+  if (panel)
+    panel->Status(line, [code] {
+      switch (code) {
+        case PlayTimeCode::kLoginSuccess:
+          return Local("Toast_LoginOk", "登录成功，实名认证成功");
+        case PlayTimeCode::kTimeLimited:
+          return Local("Toast_MinorBlocked", "未成年玩家当前无法进行游戏");
+        case PlayTimeCode::kDurationLimit:
+          return Local("Toast_MinorLimit", "未成年玩家游戏时长限制");
+        default:
+          return LocalFormat("Login_PlayTimeOther", "实名认证未完成（代码{0}）", code);
+      }
+    });
   switch (code) {
     case PlayTimeCode::kLoginSuccess:
-      Toast(Local("Toast_LoginOk", "登录成功，实名认证成功"));
+      Toast("Toast_LoginOk", "登录成功，实名认证成功");
       if (panel) panel->Remove();
       break;
     case PlayTimeCode::kTimeLimited:
-      Toast(Local("Toast_MinorBlocked", "未成年玩家当前无法进行游戏"));
+      Toast("Toast_MinorBlocked", "未成年玩家当前无法进行游戏");
       if (!panel) BlockPlay();
       break;
     case PlayTimeCode::kDurationLimit:
-      Toast(Local("Toast_MinorLimit", "未成年玩家游戏时长限制"));
+      Toast("Toast_MinorLimit", "未成年玩家游戏时长限制");
       if (!panel) BlockPlay();
       break;
     default:
@@ -170,7 +194,8 @@ void PlatformAccount::LoginGame() {
       [self](std::optional<AccountUser> user, std::optional<AccountError> error) {
         if (!self) return;
         if (user) {
-          self->Status(fmt::format("login sucess:{0}", user->Describe()));
+          self->Status(fmt::format("login sucess:{0}", user->Describe()),
+                       [] { return Local("Login_Checking", "已登录，正在实名认证"); });
           engine::Debug::Log(fmt::format("login sucess:{0}", user->Describe()));
           AccountSdk& sdk = AccountService::Sdk();
           sdk.GetUserField(*user, "nickname");
@@ -182,11 +207,11 @@ void PlatformAccount::LoginGame() {
         if (error) {
           std::string line = fmt::format("encounter exception:{0} message:{1}", error->code, error->message);
           engine::Debug::Log(line);
-          self->Status(line);
-          if (error->code == kLoginCancelled) {
-            std::string cancelled = Local("Login_Cancelled", "登录取消");
-            engine::Debug::Log(cancelled);
-            self->Status(cancelled);
+          const int code = error->code;
+          self->Status(line, [code] { return LocalFormat("Login_Failed", "登录失败（代码{0}）", code); });
+          if (code == kLoginCancelled) {
+            engine::Debug::Log("登录取消");
+            self->Status("登录取消", [] { return Local("Login_Cancelled", "登录取消"); });
           }
         }
       });
@@ -245,8 +270,16 @@ engine::Routine PlatformAccount::HideToastLater() {
   HideToast();
 }
 
-void PlatformAccount::Status(const std::string& line) {
+void PlatformAccount::Status(const std::string& line, std::function<std::string()> forPlayer) {
   if (text) text->text = line;
+  _playerLine = std::move(forPlayer);
+  ShowPlayerLine();
+}
+
+void PlatformAccount::ShowPlayerLine() {
+  if (!playerText) return;
+  std::string line = _playerLine ? _playerLine() : std::string();
+  playerText->text = (text && line == text->text) ? std::string() : line;
 }
 
 void PlatformAccount::Remove() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,7 +31,9 @@ class PlatformAccount : public engine::Component {
   engine::Ref<engine::Toggle> toggle;
   engine::Ref<engine::Button> privacyBtn;
   engine::Ref<engine::GameObject> toast;
-  engine::Ref<engine::Text> text;
+  engine::Ref<engine::Text> text;  // the status line, in the sign-in service's own words
+  // The status for the player, in the chosen language, beside `text` (hidden when it says the same).
+  engine::Ref<engine::Text> playerText;
   bool isInit = false;
   // The privacy policy shipped with the game, in a scrolling window over the panel: shown when no
   // policy page is set up (or the browser cannot open it). Hidden until then.
@@ -61,7 +65,10 @@ class PlatformAccount : public engine::Component {
   static void BlockPlay();
 
  private:
-  void Status(const std::string& line);
+  // `line` as the service words it, and what it means for the player, made again on a change of
+  // language.
+  void Status(const std::string& line, std::function<std::string()> forPlayer);
+  void ShowPlayerLine();
   void FitPolicyText();
   void Remove();
   engine::Routine HideToastLater();
@@ -72,6 +79,8 @@ class PlatformAccount : public engine::Component {
   bool _blocking = false;      // a panel put up by BlockPlay: time stands still while it stays
   int _policyShownFrame = -1;  // the back key of that frame does not also close it
   std::string _fittedPolicy;   // the policy text its label was last sized to
+  std::function<std::string()> _playerLine;
+  uint64_t _languageListener = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/foundation/GameTables.h"
 #include "game/foundation/TableCheck.h"
 #include "game/localization/LocalText.h"
+#include "game/progress/PlayerSettings.h"
 #include "game/progress/PrefDefaults.h"
 #include "game/progress/SaveFiles.h"
 
@@ -34,6 +35,8 @@ void GameStart::Inti() {
 
 void GameStart::DataCache() {
   SaveFiles::ReadAll();
+  // The player's own settings (text size, volumes, keys) with the saves, before any screen shows.
+  (void)PlayerSettings::Instance();
 }
 
 }  // namespace game

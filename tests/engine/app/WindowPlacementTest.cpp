@@ -62,3 +62,26 @@ TEST(WindowPlacementTest, OnlyAWindowWhoseTitleBarCanBeGrabbedIsRestoredWhereItW
   for (const Case& c : cases) EXPECT_EQ(c.p.Reachable(two), c.reachable) << c.p.ToJson();
   EXPECT_FALSE((WindowPlacement{100, 100, 800, 600}.Reachable({})));
 }
+
+TEST(WindowPlacementTest, AFirstWindowIsTheLargest16By9WithinNinetyPercentOfTheDisplay) {
+  struct Case {
+    WindowPlacement::Rect usable;
+    int w, h;
+  } cases[] = {
+      {{0, 0, 1366, 728}, 1152, 648},     // a small laptop with its task bar: 1920x1080 would not fit
+      {{0, 0, 1920, 1040}, 1664, 936},    // height bound
+      {{0, 0, 2560, 1400}, 2240, 1260},   // 16 x 140, 9 x 140
+      {{1920, 0, 1080, 1880}, 960, 540},  // a portrait display: width bound
+      {{0, 0, 500, 300}, 640, 360},       // never below the minimum
+  };
+  for (const Case& c : cases) {
+    WindowPlacement p = WindowPlacement::FitDefault(c.usable);
+    EXPECT_EQ(p.width, c.w) << c.usable.w << "x" << c.usable.h;
+    EXPECT_EQ(p.height, c.h) << c.usable.w << "x" << c.usable.h;
+    EXPECT_EQ(p.width * 9, p.height * 16);
+    if (p.width <= c.usable.w) {
+      EXPECT_EQ(p.x, c.usable.x + (c.usable.w - p.width) / 2);
+      EXPECT_GE(p.y, c.usable.y);
+    }
+  }
+}

@@ -7,14 +7,17 @@
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Debug.h"
 #include "engine/io/OpenUrl.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
+#include "engine/io/SystemLocale.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/GameTables.h"
+#include "game/localization/LanguageSwitch.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/services/PlatformAccount.h"
@@ -152,15 +155,72 @@ TEST_F(SignInPanel, ThePrivacyButtonShowsThePolicyWithOrWithoutAPage) {
 }
 
 // The status line speaks the player's language; the log keeps the SDK's words.
-TEST_F(SignInPanel, TheStatusLineIsInThePlayersLanguage) {
+// The status line keeps the service's own words; the line beside it tells the player, in their
+// language, what they mean.
+TEST_F(SignInPanel, TheStatusLineKeepsTheServicesWordsWithTheirMeaningBesideIt) {
   PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
-  PlayerPrefs::SetString(PrefKeys::Language, "english");
   GameTables::LoadAll();
-  engine::Debug::Capture log;
+  for (const char* language : {"english", "chinese"}) {
+    SCOPED_TRACE(language);
+    PlayerPrefs::SetString(PrefKeys::Language, language);
+    engine::Debug::Capture log;
+    Open();
+    Settle(10);
+    EXPECT_EQ(panel->text->text, "Sdk初始化成功");
+    EXPECT_EQ(panel->playerText->text,
+              std::string(language) == "english" ? "Sign-in service ready" : "登录服务已就绪");
+    EXPECT_TRUE(log.Contains("Sdk初始化成功"));
+    engine::Destroy(panel->gameObject());
+    Frame();
+  }
+}
+
+// Before sign-in the player picks the language on the panel: the panel, its policy window (hidden
+// or not) and the status beside the service's line change at once, the choice is saved, and no
+// scene is loaded again.
+TEST_F(SignInPanel, TheLanguageControlRelabelsThePanelOnTheSpot) {
+  GameTables::LoadAll();
+  engine::SystemLocale::SetSource([] { return std::vector<std::string>{"fr", "en", "zh"}; });
+  GameObject::Create("LocalizationManager").AddComponent<LocalizationManager>();
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
   Open();
-  Settle(10);
-  EXPECT_EQ(panel->text->text, "Sign-in service ready");
-  EXPECT_TRUE(log.Contains("Sdk初始化成功"));
+  Settle(4);
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (engine::Text* t : panel->gameObject().GetComponentsInChildren<engine::Text>(true))
+      out.push_back(t->text);
+    return out;
+  };
+  auto has = [&](const std::string& text) {
+    auto all = texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+  };
+  EXPECT_TRUE(has("我已阅读并同意隐私政策"));
+  EXPECT_EQ(panel->playerText->text, "登录服务已就绪");
+  auto* control = panel->gameObject().GetComponentInChildren<LanguageSwitch>();
+  ASSERT_NE(control, nullptr);
+  EXPECT_FALSE(control->systemMarks[0]->activeSelf());
+  EXPECT_TRUE(control->systemMarks[1]->activeSelf()) << "English is the first of the system's the game has";
+  const uint64_t loads = engine::SceneManager::loadCount();
+
+  ASSERT_TRUE(Tap(control->buttons[1]->gameObject()));
+  Frames(2);
+  EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::Language), "english");
+  EXPECT_TRUE(has("I have read and accept the privacy policy"));
+  EXPECT_TRUE(has("Sign in"));
+  EXPECT_FALSE(has("我已阅读并同意隐私政策"));
+  EXPECT_EQ(panel->policyText->text.rfind("This explains", 0), 0u) << panel->policyText->text;
+  EXPECT_EQ(panel->text->text, "Sdk初始化成功");
+  EXPECT_EQ(panel->playerText->text, "Sign-in service ready");
+  EXPECT_EQ(engine::SceneManager::loadCount(), loads);
+  EXPECT_FALSE(engine::SceneManager::HasPendingLoad());
+  EXPECT_TRUE(PanelStands());
+
+  ASSERT_TRUE(Tap(control->buttons[0]->gameObject()));
+  Frames(2);
+  EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::Language), "chinese");
+  EXPECT_TRUE(has("我已阅读并同意隐私政策"));
+  engine::SystemLocale::SetSource(nullptr);
 }
 
 // Ticking the consent box answers the hint: it goes at once, and the account form that the next

@@ -72,6 +72,7 @@ void BuildLoadingScreen(GameObject& canvas) {
   tap.size = 60;
   engine::Text& start =
       Label("StartText", footer.transform, Tr("Loading_Tap"), kBottom, {0, 150}, {1100, 100}, tap);
+  PadWords(start, "Loading_Tap", "Loading_TapPad");
   start.gameObject().SetActive(false);
 
   manager.slider = slider;

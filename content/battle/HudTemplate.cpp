@@ -77,7 +77,8 @@ GameObject& Guide(Transform& hud, HudParts& parts) {
   GameObject& left =
       SlicedPicture("Left", guide.transform, "Art/UI/Kit/toast_bg", kBottomLeft, {60, 380}, {720, 120})
           .gameObject();
-  Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 84}, hint);
+  PadWords(Label("Text", left.transform, Tr("Guide_Move"), kCenter, {0, 0}, {680, 84}, hint), "Guide_Move",
+           "Guide_MovePad");
   // The hand points at where the stick waits, and steps aside while the player steers.
   Image& hand = Picture("GuideHand", left.transform, "Art/UI/Kit/hand", kBottomLeft, {220, -320}, {140, 140});
   hand.gameObject().AddComponent<game::GuideHand>()._virtualJoystick = parts.stick;
@@ -85,7 +86,8 @@ GameObject& Guide(Transform& hud, HudParts& parts) {
   GameObject& right =
       SlicedPicture("Right", guide.transform, "Art/UI/Kit/toast_bg", kBottomRight, {-60, 380}, {720, 120})
           .gameObject();
-  Label("Text", right.transform, Tr("Guide_Fire"), kCenter, {0, 0}, {680, 84}, hint);
+  PadWords(Label("Text", right.transform, Tr("Guide_Fire"), kCenter, {0, 0}, {680, 84}, hint), "Guide_Fire",
+           "Guide_FirePad");
   right.SetActive(false);
   guide.SetActive(false);
   parts.guideLeft = Ref<GameObject>(left);

@@ -14,12 +14,13 @@ namespace {
 using namespace content::ui;
 
 engine::PrefabRegistration setPop("Prefabs/Pop/SetPop", [](engine::GameObject& root) {
-  PopFrame f = BuildPopFrame(root, {860, 620}, Tr("Pop_Set"));
+  PopFrame f = BuildPopFrame(root, {860, 720}, Tr("Pop_Set"));
   auto& pop = root.AddComponent<game::SetPop>();
   constexpr float kWidth = 660;
   pop.audioSet = SwitchRow("AudioSet", *f.body, Tr("Set_Music"), kTop, {0, -130}, kWidth);
   pop.audioClipSet = SwitchRow("AudioClipSet", *f.body, Tr("Set_Sound"), kTop, {0, -270}, kWidth);
   pop.change = SwitchRow("Change", *f.body, Tr("Set_BtnPos"), kTop, {0, -410}, kWidth);
+  pop.more = TextButton("More", *f.body, Tr("Btn_SetMore"), ButtonColor::Blue, kBottom, {0, 40}, {420, 100});
   pop.close = *f.close;
   root.AddComponent<game::BackKeyClose>();
 });

@@ -13,6 +13,7 @@
 #include "game/audio/BtnAudioPlay.h"
 #include "game/battle_ui/pop/PopCloseMask.h"
 #include "game/foundation/LanguageDataManager.h"
+#include "game/localization/DeviceHint.h"
 #include "game/localization/LocalText.h"
 #include "game/localization/LocalizationText.h"
 
@@ -180,6 +181,13 @@ Text& Label(const std::string& name, Transform& parent, const Words& text, Vecto
   t.resizeTextMaxSize = style.size;
   t.resizeTextMinSize = std::min(style.size, 20.f);
   return t;
+}
+
+void PadWords(Text& label, const std::string& touchId, const std::string& padId) {
+  auto& hint = label.gameObject().AddComponent<game::DeviceHint>();
+  hint.label = label;
+  hint.touchId = touchId;
+  hint.padId = padId;
 }
 
 void Localize(Text& label, const std::string& languageId) {

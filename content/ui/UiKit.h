@@ -136,6 +136,8 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, const Wo
 // Makes a label follow the chosen language: its text comes from the language table row
 // `languageId` when it starts. The kit's labels do this themselves for a `Tr` row.
 void Localize(engine::Text& label, const std::string& languageId);
+// The label says `padId`'s words instead of `touchId`'s while a pad is the last device used.
+void PadWords(engine::Text& label, const std::string& touchId, const std::string& padId);
 
 // ---- buttons -----------------------------------------------------------------------------------
 

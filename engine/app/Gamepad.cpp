@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/app/Input.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Debug.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 
 namespace engine::Gamepad {
 
@@ -39,15 +43,58 @@ void Apply(const State& s) {
   Input::SetPadKey(KeyCode::Escape, s.b || s.start);
 }
 
+int LoadMappings() {
+  int added = 0;
+  for (const std::filesystem::path& file :
+       {Resources::Root() / "gamecontrollerdb.txt", DataFolder::Path() / "gamecontrollerdb.txt"}) {
+    if (!Files::Exists(file)) continue;
+    const int n = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (n < 0) {
+      Debug::LogWarning("Gamepad: " + file.filename().string() + " could not be read: " + SDL_GetError());
+      continue;
+    }
+    Debug::Log("Gamepad: " + std::to_string(n) + " mappings from " + file.string());
+    added += n;
+  }
+  return added;
+}
+
+void Rumble(float low, float high, int ms) {
+  auto level = [](float v) { return static_cast<Uint16>(std::clamp(v, 0.f, 1.f) * 0xffff); };
+  for (SDL_GameController* c : Pads())
+    SDL_GameControllerRumble(c, level(low), level(high), static_cast<Uint32>(ms));
+}
+
 void Init() {
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     Debug::LogWarning(std::string("Gamepad: no game controller support: ") + SDL_GetError());
     return;
   }
+  LoadMappings();
   // Pads already plugged in arrive as SDL_CONTROLLERDEVICEADDED events too.
 }
 
 namespace {
+// The joysticks named in the log as unmapped, by GUID: once a run each.
+std::vector<std::string>& Unmapped() {
+  static std::vector<std::string> said;
+  return said;
+}
+
+void JoystickAdded(int deviceIndex) {
+  if (SDL_IsGameController(deviceIndex)) return;  // its controller event opens it
+  char guid[64] = {};
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+  auto& said = Unmapped();
+  if (std::find(said.begin(), said.end(), guid) != said.end()) return;
+  said.emplace_back(guid);
+  const char* name = SDL_JoystickNameForIndex(deviceIndex);
+  Debug::LogWarning(
+      std::string("Gamepad: ") + (name ? name : "a joystick") + " (" + guid +
+      ") has no controller mapping and is not used; a line for it in gamecontrollerdb.txt in the "
+      "data folder maps it");
+}
+
 void Added(int deviceIndex) {
   if (!SDL_IsGameController(deviceIndex)) return;
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
@@ -74,6 +121,10 @@ void Removed(SDL_JoystickID instanceId) {
 }  // namespace
 
 bool HandleEvent(const SDL_Event& e) {
+  if (e.type == SDL_JOYDEVICEADDED) {
+    JoystickAdded(e.jdevice.which);
+    return true;
+  }
   if (e.type == SDL_CONTROLLERDEVICEADDED) {
     Added(e.cdevice.which);
     return true;

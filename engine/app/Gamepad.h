@@ -35,5 +35,12 @@ void Poll();
 void Shutdown();
 int openCount();
 
+// The controller mappings of "gamecontrollerdb.txt" (SDL's format, one line a pad), read from the
+// assets and then from the data folder, whose lines win; returns how many were added.
+// (Init reads them. A joystick SDL still cannot map is named in the log once a run, with its GUID.)
+int LoadMappings();
+// Shakes every open pad: `low` and `high` (0..1) for its two motors, for `ms` milliseconds.
+void Rumble(float low, float high, int ms);
+
 }  // namespace Gamepad
 }  // namespace engine

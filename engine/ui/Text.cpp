@@ -32,7 +32,8 @@ float Text::FittedFontSize() {
   float px = Screen::canvasScale();
   const float base = resizeTextForBestFit ? resizeTextMaxSize : fontSize;
   if (_fit.text == text && _fit.width == r.width && _fit.height == r.height && _fit.px == px &&
-      _fit.base == base && _fit.scale == g_scale && (resizeTextForBestFit || _fit.base == fontSize))
+      _fit.base == base && _fit.scale == g_scale && _fit.minSize == resizeTextMinSize &&
+      _fit.bestFit == resizeTextForBestFit && _fit.bold == bold && _fit.wrap == wrap)
     return _fit.size;
   Graphics::TextStyle st;
   st.bold = bold;
@@ -56,7 +57,8 @@ float Text::FittedFontSize() {
       b = mid - 1;
     }
   }
-  _fit = {text, r.width, r.height, px, base, g_scale, best};
+  _fit = {text, r.width, r.height, px, base, g_scale, resizeTextMinSize, resizeTextForBestFit,
+          bold, wrap,    best};
   return best;
 }
 

@@ -58,7 +58,8 @@ class Text : public Graphic {
   // The last fit, kept while the text, its rect, its sizes and the scale stay the same.
   struct Fit {
     std::string text;
-    float width = -1, height = -1, px = 0, base = 0, scale = 0;
+    float width = -1, height = -1, px = 0, base = 0, scale = 0, minSize = 0;
+    bool bestFit = false, bold = false, wrap = false;
     float size = 0;
   };
   Fit _fit;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/battle/BattleServices.h"
 
+#include "engine/app/Gamepad.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
@@ -9,9 +10,14 @@
 #include "game/battle/MonsterCreateManager.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/battle_ui/pop/UIManager.h"
+#include "game/progress/PlayerSettings.h"
 
 namespace game {
 namespace BattleServices {
+
+void Rumble(float strength, int ms) {
+  if (PlayerSettings::Instance().Vibration()) engine::Gamepad::Rumble(strength, strength, ms);
+}
 
 void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;

@@ -16,6 +16,8 @@ namespace game {
 namespace BattleServices {
 // Plays a clip once on the shared effects player (layered over what is playing); null plays nothing.
 void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip);
+// A short shake of the player's pads (nothing with vibration off in the settings).
+void Rumble(float strength, int ms);
 void Toast(const std::string& text);
 // Opens a battle pop-up by name on the battle's pop-up canvas.
 void LoadPop(const std::string& name);

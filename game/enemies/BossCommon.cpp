@@ -24,10 +24,12 @@ void TakeQuarter(EnemyManager& e) {
 }
 
 void ShowBar(EnemyManager& boss) {
+  boss.isBoss = true;
   if (auto* bar = engine::FindObjectOfType<BossBar>()) bar->BossHpShow(boss);
 }
 
 void ShowBar(EnemyManager& boss, EnemyManager& upper, EnemyManager& lower) {
+  boss.isBoss = true;
   if (auto* bar = engine::FindObjectOfType<BossBar>()) bar->BossStrongHpShow(boss, upper, lower);
 }
 

@@ -146,6 +146,7 @@ engine::Routine EnemyManager::IeBeatBack() {
 }
 
 void EnemyManager::Dead() {
+  if (isBoss) BattleServices::Rumble(1.f, 450);
   if (_deadBloodEffect) {
     engine::GameObject& fx = engine::Instantiate(_deadBloodEffect, transform().parent());
     fx.transform.SetPosition(transform().position());

@@ -30,6 +30,7 @@ class EnemyManager : public engine::Component {
   EnemyManager() { engine::Registry<EnemyManager>::Add(this); }
   ~EnemyManager() override { engine::Registry<EnemyManager>::Remove(this); }
   std::shared_ptr<EnemyModel> enemyModel;  // assigned by the creator before Start
+  bool isBoss = false;                     // a boss: its death shakes the player's pad
   engine::Ref<engine::GameObject> Player;
   float speed = 3;
   float currentSpeed = 0;

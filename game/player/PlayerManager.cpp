@@ -101,6 +101,7 @@ void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void PlayerManager::TakeDamage(int damage) {
   BattleServices::PlayEffect(injuredClip);
+  BattleServices::Rumble(0.6f, 180);
   if (auto* c = Collider()) c->SetEnabled(false);
   StartCoroutine(PlayerInjuredFlash());
   StartCoroutine(Injured());

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "game/player/VirtualJoystickAppearance.h"
+#include "game/progress/PlayerSettings.h"
 #include "game/progress/PrefKeys.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void VirtualJoystick::Awake() {
 }
 
 void VirtualJoystick::InitLimits() {
+  _stopSetDirDistance = PlayerSettings::Instance().JoystickDeadZone();
   float bgWidth = _bgRectTrans ? _bgRectTrans->rect().width : 0.f;
   int off = static_cast<int>(bgWidth) / 2 + _limitRangeOffset;
   float w = 0, h = 0;

@@ -7,12 +7,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "game/player/VirtualJoystick.h"
+#include "game/progress/PlayerSettings.h"
 #include "game/progress/PrefKeys.h"
 
 namespace game {
 
 void VirtualJoystickAppearance::Init() {
   if (!_virtualJoystick) _virtualJoystick = GetComponent<VirtualJoystick>();
+  // The player's joystick: its idle opacity, and its size (the disc and the handle's reach).
+  const PlayerSettings& settings = PlayerSettings::Instance();
+  _hideAlpha = settings.JoystickIdleAlpha();
+  _handleAndBgMaxDistance = settings.JoystickHandleReach();
+  if (_bgRectTrans && !_inited) {
+    const float scale = static_cast<float>(settings.JoystickSize()) / 100.f;
+    engine::Rect bg = _bgRectTrans->rect();
+    _bgRectTrans->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, bg.width * scale);
+    _bgRectTrans->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bg.height * scale);
+  }
   engine::Rect r{};
   if (_virtualJoystick) {
     if (auto* rt = _virtualJoystick->GetComponent<engine::RectTransform>()) r = rt->rect();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/audio/AudioManager.h"
+#include "game/battle_ui/pop/UIManager.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
 
@@ -18,6 +19,7 @@ void SetPop::Start() {
   if (audioClipSet) audioClipSet->onValueChanged.AddListener([this](bool on) { ChangeAudioClip(on); });
   if (change) change->onValueChanged.AddListener([this](bool on) { ChangeBtnPos(on); });
   if (close) close->onClick.AddListener([this] { Close(); });
+  if (more) more->onClick.AddListener([] { UIManager::Instance().PlayerSetPopShow(); });
   SoundInit();
 }
 

@@ -18,6 +18,7 @@ class SetPop : public engine::Component {
   engine::Ref<engine::Toggle> audioClipSet;
   engine::Ref<engine::Toggle> change;
   engine::Ref<engine::Button> close;
+  engine::Ref<engine::Button> more;  // the second page: the player's own settings
 
   void Start() override;
   void SoundInit();

@@ -75,6 +75,7 @@ class UIManager : public MonoSingleton<UIManager> {
       {"Prefabs/Pop/QuitPop", UICanvas::HomePop},
       {"Prefabs/Pop/ModesPop", UICanvas::HomePop, ByName::LoadPopOnCanvas0},
       {"Prefabs/Pop/ModeResultPop", UICanvas::BattlePop, ByName::LoadPop},
+      {"Prefabs/Pop/PlayerSetPop", UICanvas::HomePop},
   };
   static constexpr std::size_t kWindowCount = std::size(kWindows);
 
@@ -102,6 +103,7 @@ class UIManager : public MonoSingleton<UIManager> {
   void LevelSelectDlgShow() { Show(Row("LevelSelectPanel")); }
   void PausePopShow() { Show(Row("PausePop")); }
   void SetPopShow() { Show(Row("SetPop")); }
+  void PlayerSetPopShow() { Show(Row("PlayerSetPop")); }
   void ShopPopShow() { Show(Row("ShopPop")); }                        // home canvas
   void ShopPopShow2() { Show(Row("ShopPop"), UICanvas::BattlePop); }  // battle canvas
   void SkillPopShow() { Show(Row("SkillPop")); }

@@ -216,3 +216,47 @@ TEST_F(UiDrawTest, WrappedHeightCountsTheLinesTheRectWrapsTo) {
   t.wrap = false;
   EXPECT_NEAR(t.WrappedHeight(), one, one * 0.5f);
 }
+
+// The player's text size: a label grows by it as far as its rect holds the text, never past the
+// scaled size and never below its own, so a larger size never spills a label over its neighbours.
+TEST_F(UiDrawTest, ALargerTextSizeGrowsLabelsOnlyAsFarAsTheirRectsHoldThem) {
+  if (Graphics::fontFile().empty()) GTEST_SKIP() << "no CJK font on this machine";
+  struct Case {
+    float width, height;
+    const char* text;
+    float expectedAtLeast, expectedAtMost;
+  } cases[] = {
+      {1000, 200, "金币", 60, 60},             // room to spare: the full 150 %
+      {130, 200, "金币金币", 40, 40},          // no room at all: its own size
+      {400, 200, "每天可以领取一次", 44, 52},  // between, as far as the width allows
+  };
+  for (const Case& c : cases) {
+    RectTransform& rt = MakeRect(canvas->gameObject(), "Label", 0, 0, c.width, c.height);
+    Text& t = rt.gameObject().AddComponent<Text>();
+    t.text = c.text;
+    t.fontSize = 40;
+    t.wrap = false;
+    Text::SetScale(1);
+    EXPECT_EQ(t.FittedFontSize(), 40) << c.text;
+    Text::SetScale(1.5f);
+    const float grown = t.FittedFontSize();
+    EXPECT_GE(grown, c.expectedAtLeast) << c.text;
+    EXPECT_LE(grown, c.expectedAtMost) << c.text;
+    if (grown > 40) {
+      t.fontSize = grown;
+      EXPECT_LE(t.PreferredSize().x, c.width + 1) << c.text;
+      t.fontSize = 40;
+    }
+    // Best fit reaches up by the scale too, and still fits.
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 10;
+    t.resizeTextMaxSize = 40;
+    const float fitted = t.FittedFontSize();
+    EXPECT_LE(fitted, 60) << c.text;
+    t.resizeTextForBestFit = false;
+    t.fontSize = fitted;
+    EXPECT_LE(t.PreferredSize().x, c.width + 1) << c.text;
+    Text::SetScale(1);
+    engine::Destroy(rt.gameObject());
+  }
+}

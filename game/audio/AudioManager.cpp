@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "game/audio/AudioManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/PlayerSettings.h"
 
 namespace game {
 
@@ -28,6 +30,19 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
   if (_duplicate || !audioBg || !audioBg->clip || audioBg->isPlaying() || !VoiceOn()) return;
   audioBg->Play();
+}
+
+void AudioManager::Update() {
+  if (_duplicate) return;
+  const PlayerSettings& s = PlayerSettings::Instance();
+  if (s.MusicVolume() != _music) {
+    _music = s.MusicVolume();
+    engine::Audio::SetBusGain(engine::MixStage::Bus::Music, static_cast<float>(_music) / 100.f);
+  }
+  if (s.EffectsVolume() != _effects) {
+    _effects = s.EffectsVolume();
+    engine::Audio::SetBusGain(engine::MixStage::Bus::Effects, static_cast<float>(_effects) / 100.f);
+  }
 }
 
 void AudioManager::Play() {

@@ -23,6 +23,9 @@ class AudioManager : public SelfRegistered<AudioManager> {
   void Awake() override;
   // The registered manager starts its music by itself (with the music switch on).
   void Start() override;
+  // The player's music and effects volumes, as gains after the players (so the switches keep
+  // setting the players' own volumes to 1 and 0); followed whenever they change.
+  void Update() override;
 
   void Play();      // music on
   void Stop();      // music off
@@ -37,6 +40,7 @@ class AudioManager : public SelfRegistered<AudioManager> {
   engine::Routine ChangeBgm(std::shared_ptr<engine::AudioClip> clip);
 
  private:
+  int _music = -1, _effects = -1;  // the volumes last applied
   bool _duplicate = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/io/Debug.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/audio/AudioManager.h"
 #include "game/progress/PlayerSettings.h"
 #include "game/screens/PlayerSetPop.h"
 #include "game/screens/SetPop.h"
@@ -72,6 +73,13 @@ TEST_F(PlayerSettingsPage, EveryControlIsStoredAtOnceAndShown) {
   ASSERT_TRUE(TapRow(page.musicVolume.minus->gameObject()));
   EXPECT_EQ(s.MusicVolume(), 80);
   EXPECT_EQ(page.musicVolume.value->text, "80%");
+  // A gain of its own after the players: the music player keeps the switch's volume.
+  Frame();
+  EXPECT_FLOAT_EQ(engine::Audio::BusGain(engine::MixStage::Bus::Music), 0.8f);
+  EXPECT_FLOAT_EQ(engine::Audio::BusGain(engine::MixStage::Bus::Effects), 1.f);
+  auto* audio = AudioManager::Registered();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_FLOAT_EQ(audio->audioBg->volume, 1.f);
   ASSERT_TRUE(TapRow(page.effectsVolume.plus->gameObject()));
   EXPECT_EQ(s.EffectsVolume(), 100);  // already at the top
   ASSERT_TRUE(TapRow(page.joystickOpacity.plus->gameObject()));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings window's second page "Prefabs/Pop/PlayerSetPop": one scrolling list of rows (volumes,
 // text size, shake, hit-stop, joystick, vibration, keys, credits). Rows are tall enough for their
 // labels at 150 % text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/io/SystemLocale.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localization/DeviceHint.h"
 
 #include "game/localization/LocalizationManager.h"

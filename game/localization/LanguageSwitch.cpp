@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/localization/LanguageSwitch.h"
 
 #include "engine/io/SystemLocale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/progress/PlayerSettings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/screens/PlayerSetPop.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole first start with one kind of device: a pad alone (the game's own keyboard fills the
 // form), or a keyboard alone. Each signs in, enters, starts the tutorial and plays in it.
 #include <gtest/gtest.h>

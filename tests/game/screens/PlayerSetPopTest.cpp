@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings window's second page on the real home scene: reached from the settings window, every
 // control stored at once, keys rebound by pressing one, and the credits from their file.
 #include <gtest/gtest.h>

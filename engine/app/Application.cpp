@@ -22,6 +22,7 @@
 #include "engine/app/Input.h"
 #include "engine/app/MenuKeys.h"
 #include "engine/app/OutputFile.h"
+#include "engine/app/Platform.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StateDump.h"
 #include "engine/audio/Audio.h"
@@ -146,9 +147,16 @@ int Application::Main(int argc, char** argv) {
     std::fputs(opts->help ? AppOptions::Usage() : AppOptions::Version(), stdout);
     return 0;
   }
-  Application app(*opts);
-  if (!app.Init()) return 1;
-  return app.Run();
+  // Owned by the loop's functions: in a browser the frames go on after this function returns.
+  auto app = std::make_shared<Application>(*opts);
+  if (!app->Init()) return 1;
+  const bool fast = app->_options.headless;
+  return Platform::Run(
+      [app] {
+        app->Frame();
+        return app->running();
+      },
+      [app] { return app->Finish(); }, fast);
 }
 
 bool Application::Init() {
@@ -303,10 +311,11 @@ void Application::PumpEvents() {
         } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
           RememberPlacement();
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                   e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                   e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                   e.window.event == SDL_WINDOWEVENT_HIDDEN) {  // a browser's hidden tab says HIDDEN
           if (!_options.headless) EnterBackground();
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                   e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
           _lastCounter = SDL_GetPerformanceCounter();  // the first delta after a resume stays small
         }
         break;
@@ -496,7 +505,7 @@ void Application::Frame() {
   // Without vsync (a software renderer, some drivers) a window would spin a core; keep it to the
   // display's pace instead (with vsync the frame already took that long, and nothing waits).
   // Headless runs go as fast as they can by design.
-  if (!_options.headless) {
+  if (!_options.headless && !Platform::PacedByPlatform()) {
     const double frameSeconds =
         double(SDL_GetPerformanceCounter() - _lastCounter) / double(SDL_GetPerformanceFrequency());
     const double minFrame = Graphics::minFrameSeconds();
@@ -512,6 +521,10 @@ void Application::Frame() {
 int Application::Run() {
   if (!_initialized) return 1;
   while (_running) Frame();
+  return Finish();
+}
+
+int Application::Finish() {
   // What the caller asked for and did not get is a failed run, whatever the script said.
   if (!_options.dumpState.empty() && !DumpState(_options.dumpState)) {
     Debug::LogError("State dump failed: " + _options.dumpState);

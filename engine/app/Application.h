@@ -45,9 +45,10 @@ class Application {
   bool Init();
   // One frame; its saves go to the background writer as one batch when it ends.
   void Frame();
-  // The frames until quit; then every component with a registered "OnApplicationQuit" method is
-  // told and the preferences saved, in one batch, and the writer is waited for.
+  // Frames until quit, then Finish.
   int Run();
+  // The end of a run: the state dump and screenshot asked for, the last save. The exit status.
+  int Finish();
   void Quit(int status = 0);
   bool running() const { return _running; }
   int exitStatus() const { return _exit; }

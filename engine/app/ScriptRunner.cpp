@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "engine/app/ScriptRunner.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -48,9 +51,18 @@ namespace {
 // Script taps use their own pointer id, clear of the mouse (-1) and real fingers (0 up).
 constexpr int kScriptPointer = 90;
 
+// A decimal number as std::from_chars reads one (no sign "+", no spaces, no hexadecimal), through
+// strtof: libc++ 13, the web build's, has no floating-point from_chars.
 bool Num(const std::string& s, float& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  if (s.empty() || s.front() == '+' || std::isspace(static_cast<unsigned char>(s.front())) ||
+      s.find_first_of("xX") != std::string::npos)
+    return false;
+  errno = 0;
+  char* end = nullptr;
+  float v = std::strtof(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || errno == ERANGE) return false;
+  out = v;
+  return true;
 }
 bool Int(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/io/Background.h"
+#include "engine/io/Durability.h"
 
 namespace engine::Files {
 namespace {
@@ -270,6 +271,11 @@ bool WriteJournal(const std::vector<Job>& jobs, std::filesystem::path* journal, 
 // A file that cannot be written fails the whole batch (no target is touched); a rename that fails
 // fails that file alone, the others being already in place.
 void WriteBatchFiles(std::vector<Job>& jobs) {
+  // Storage the platform refuses (a browser's, refused or full) is a folder that cannot be written.
+  if (std::string refused = Durability::Refusal(); !refused.empty()) {
+    for (Job& j : jobs) j.error = refused;
+    return;
+  }
   for (Job& j : jobs) {
     WriteTemporary(j);
     if (!j.error.empty()) break;
@@ -401,6 +407,7 @@ void WriteBatch(const std::shared_ptr<Batch>& batch) {
     }
     written = g_batchWritten;
   }
+  Durability::Written();
   if (written) written();
 }
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/io/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -14,89 +11,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  return s;
-}
-
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<HttpResponse*>(user)->body.append(data, size * count);
-  return size * count;
-}
-
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-  auto* r = static_cast<HttpResponse*>(user);
-  std::string_view line(data, size * count);
-  // A new status line starts a new response (after 100 Continue): keep the final one's headers only.
-  if (line.starts_with("HTTP/")) {
-    r->headers.clear();
-    return size * count;
-  }
-  size_t colon = line.find(':');
-  if (colon != std::string_view::npos && colon > 0) {
-    r->headers.emplace_back(std::string(Trim(line.substr(0, colon))),
-                            std::string(Trim(line.substr(colon + 1))));
-  }
-  return size * count;
-}
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-HttpResponse Perform(const std::string& url, const std::vector<std::string>& headers, int connectTimeoutMs,
-                     int totalTimeoutMs) {
-  HttpResponse r;
-  CURL* curl = curl_easy_init();
-  if (!curl) {
-    r.error = "cannot start the HTTP client";
-    return r;
-  }
-  curl_slist* list = nullptr;
-  for (const auto& h : headers) list = curl_slist_append(list, h.c_str());
-
-  char errbuf[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-#if LIBCURL_VERSION_NUM >= 0x075500
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-#else
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-#endif
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals cannot be used for time-outs off the main thread
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMs));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeoutMs));
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r);
-  if (list) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
-
-  CURLcode code = curl_easy_perform(curl);
-  if (code == CURLE_OK) {
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    if (r.status >= 400) {
-      r.error = "HTTP " + std::to_string(r.status);
-    } else {
-      r.ok = true;
-    }
-  } else {
-    r.error = errbuf[0] ? errbuf : curl_easy_strerror(code);
-    r.headers.clear();
-    r.body.clear();
-  }
-  curl_slist_free_all(list);
-  curl_easy_cleanup(curl);
-  return r;
 }
 
 }  // namespace
@@ -130,16 +44,6 @@ void HttpRequest::Finish(HttpResponse r) {
     _done.store(true, std::memory_order_release);
   }
   _cv.notify_all();
-}
-
-std::shared_ptr<HttpRequest> Http::Get(const std::string& url, std::vector<std::string> headers,
-                                       int connectTimeoutMs, int totalTimeoutMs) {
-  GlobalInit();
-  auto request = std::make_shared<HttpRequest>();
-  std::thread([request, url, headers = std::move(headers), connectTimeoutMs, totalTimeoutMs] {
-    request->Finish(Perform(url, headers, connectTimeoutMs, totalTimeoutMs));
-  }).detach();
-  return request;
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ struct HttpResponse {
   bool HasHeader(std::string_view name) const;
 };
 
-// One request in flight on its own worker thread. The thread keeps the request alive, so dropping the
-// last handle early is safe.
+// One request in flight: on the desktop on its own worker thread, in a browser in the page's fetch,
+// answered between frames. Either keeps the request alive, so dropping the last handle early is safe.
 class HttpRequest {
  public:
   bool IsDone() const { return _done.load(std::memory_order_acquire); }
@@ -38,11 +38,10 @@ class HttpRequest {
   const HttpResponse& Response() const;
   // Blocks up to `timeout` for completion; true if done. For tools and tests, never the frame loop.
   bool Wait(std::chrono::milliseconds timeout) const;
-
- private:
-  friend struct Http;
+  // Completes the request; the platform's transport calls it once, from any thread.
   void Finish(HttpResponse r);
 
+ private:
   HttpResponse _response;
   std::atomic<bool> _done{false};
   mutable std::mutex _mutex;
@@ -52,6 +51,8 @@ class HttpRequest {
 struct Http {
   // Asynchronous GET. `headers` are raw "Name: value" lines. Only http and https are allowed; TLS
   // certificates and host names are verified; redirects are not followed. The body is kept.
+  // In a browser the page's fetch serves it: a relative URL names the page's own host, the
+  // browser's rules for other origins (CORS) and redirects apply, and nothing is cached.
   static std::shared_ptr<HttpRequest> Get(const std::string& url, std::vector<std::string> headers = {},
                                           int connectTimeoutMs = 5000, int totalTimeoutMs = 10000);
 };

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <concepts>
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "engine/time/Coroutines.h"
 #include "engine/time/Time.h"
 
 namespace engine {

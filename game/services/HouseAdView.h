@@ -17,7 +17,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Slider;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 

@@ -44,12 +44,19 @@ struct RunResult {
   std::string output;  // stdout and stderr
 };
 
+// The game under test: the desktop executable, or what FLAIL_FLOW_EXE names (the web build's
+// objects linked for node run the same flows through scripts/web/flail-node.sh).
+inline std::string GameExecutable() {
+  const char* other = std::getenv("FLAIL_FLOW_EXE");
+  return other && *other ? other : FLAIL_EXE;
+}
+
 // Runs flail with the given arguments; output goes to a file in `dir`.
 // `env` goes before the command (e.g. sanitizer options).
 inline RunResult RunGame(const std::filesystem::path& dir, const std::string& args,
                          const std::string& env = "") {
   std::filesystem::path out = dir / "output.txt";
-  std::string cmd = env + " '" + FLAIL_EXE + "' " + args + " > '" + out.string() + "' 2>&1";
+  std::string cmd = env + " '" + GameExecutable() + "' " + args + " > '" + out.string() + "' 2>&1";
   int rc = std::system(cmd.c_str());
   RunResult r;
   r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;

@@ -1,0 +1,11 @@
+#include "engine/io/Durability.h"
+
+namespace engine {
+
+std::string Durability::Refusal() {
+  return {};
+}
+
+void Durability::Written() {}
+
+}  // namespace engine

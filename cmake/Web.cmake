@@ -10,6 +10,7 @@ set(FLAIL_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/app/web)
 add_custom_target(web_assets
   COMMAND ${FLAIL_WEB_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/web/assets.py ${FLAIL_ASSETS} ${FLAIL_WEB_ASSETS} ${CMAKE_SOURCE_DIR}
   DEPENDS assets
+  BYPRODUCTS ${FLAIL_WEB_ASSETS}-changed
   COMMENT "Preparing the web build's assets")
 
 set(FLAIL_WEB_COMMON_LINK

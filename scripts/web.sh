@@ -2,6 +2,7 @@
 # The web build: the game for WebAssembly, to play in a (phone's) browser.
 #   scripts/web.sh                 installs what it needs, builds into build/web/
 #   scripts/web.sh --serve [PORT]  ... and serves it on 127.0.0.1:PORT (8080) with a time endpoint
+#   scripts/web.sh --test          ... and runs the web tests (scripts/web/test.sh)
 # The libraries (SDL2 and friends, freetype, Box2D, fmt) are built once from Debian's source
 # packages into a cache outside the clone (FLAIL_WEB_CACHE, default ~/.cache/flail-web).
 set -euo pipefail
@@ -16,8 +17,9 @@ while [ $# -gt 0 ]; do
       mode=serve
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+$ ]]; then port=$2; shift; fi
       ;;
+    --test) mode=test ;;
     -h | --help)
-      sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+      sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
       exit 0
       ;;
     *)
@@ -117,5 +119,8 @@ case "$mode" in
   serve)
     echo "serving on http://127.0.0.1:$port/ (the time endpoint: /time)"
     exec python3 scripts/web/serve.py --port "$port" "$ROOT/build/web"
+    ;;
+  test)
+    exec scripts/web/test.sh
     ;;
 esac

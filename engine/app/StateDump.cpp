@@ -52,6 +52,8 @@ void DumpObject(GameObject& go, const std::string& parentPath, nlohmann::ordered
   o["layer"] = go.layer;
   Vector2 p = go.transform.position();
   o["position"] = {p.x, p.y};
+  // A UI element's centre in canvas units, where a tap on it lands (its position is its pivot).
+  if (auto c = UISystem::CanvasCenterOf(go)) o["center"] = {c->x, c->y};
   auto comps = nlohmann::ordered_json::array();
   for (auto& c : go.components())
     if (c->IsAlive()) comps.push_back(TypeName(*c));

@@ -35,7 +35,7 @@ void Tick(void*) {
   g_finish = nullptr;
   // Under node the run ends with its status. A page cannot close itself: it says that the game has
   // ended and offers to start again, rather than standing frozen on the last frame.
-  if (EM_ASM_INT({ return typeof window == = 'undefined' ? 1 : 0; })) emscripten_force_exit(status);
+  if (EM_ASM_INT({ return typeof window == 'undefined' ? 1 : 0; })) emscripten_force_exit(status);
   EM_ASM(
       {
         if (Module.flailEnded) Module.flailEnded($0);

@@ -9,7 +9,7 @@ namespace engine {
 std::string Durability::Refusal() {
   const int length = EM_ASM_INT({
     var r = Module.flailStorageRefused;
-    return typeof r == = 'string' ? lengthBytesUTF8(r) : 0;
+    return typeof r == 'string' ? lengthBytesUTF8(r) : 0;
   });
   if (length <= 0) return {};
   std::string why(static_cast<size_t>(length) + 1, '\0');

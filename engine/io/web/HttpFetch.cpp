@@ -74,7 +74,7 @@ bool SchemeAllowed(const std::string& url) {
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url, std::vector<std::string> headers, int,
                                        int totalTimeoutMs) {
   auto request = std::make_shared<HttpRequest>();
-  const bool canFetch = EM_ASM_INT({ return typeof XMLHttpRequest != = 'undefined' ? 1 : 0; });
+  const bool canFetch = EM_ASM_INT({ return typeof XMLHttpRequest != 'undefined' ? 1 : 0; });
   if (!canFetch || !SchemeAllowed(url)) {
     HttpResponse r;
     r.error = canFetch ? "only http and https are allowed" : "no HTTP client here (not a browser)";

@@ -113,6 +113,10 @@ cmake --build "$OBJ" -j "$(nproc)" --target web_assets
 targets=(flail_web)
 [ "$mode" = test ] && targets+=(flail_node)
 cmake --build "$OBJ" -j "$(nproc)" --target "${targets[@]}"
+# The copies a web server sends to browsers that take gzip (serve.py does).
+for f in build/web/index.js build/web/index.wasm build/web/index.data; do
+  [ "$f.gz" -nt "$f" ] || gzip -9 -k -f "$f"
+done
 echo "web build: $ROOT/build/web/"
 
 case "$mode" in

@@ -3,13 +3,15 @@
 
   serve.py [--port PORT] [--port-file FILE] DIR
 
-GET /time answers 204 with the server's Date header, never cached (the game's network clock reads
+Files with a .gz copy beside them go gzip-encoded to browsers that accept it. GET /time answers 204 with the server's Date header, never cached (the game's network clock reads
 the Date header; a cached answer would carry an old one). Everything else is DIR's files. With
 --port 0 the system picks a free port, written to --port-file for the caller.
 """
 import argparse
 import functools
 import http.server
+import io
+import os
 import sys
 
 
@@ -22,6 +24,22 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # A build changes under the same names: the browser asks again each time.
         self.send_header("Cache-Control", "no-store" if self.path.startswith("/time") else "no-cache")
         super().end_headers()
+
+    def send_head(self):
+        # A file's gzip copy beside it (scripts/web.sh makes them) goes to a browser that takes it, as
+        # a web server's precompressed files do.
+        path = self.translate_path(self.path)
+        gz = path + ".gz"
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(gz) and os.path.isfile(path):
+            with open(gz, "rb") as f:
+                body = f.read()
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            return io.BytesIO(body)
+        return super().send_head()
 
     def do_GET(self):
         if self.path == "/time" or self.path.startswith("/time?"):

@@ -41,6 +41,11 @@ wait 3.5
 tapxy 960 540
 wait 2
 dump $tmp/home.json
+key Escape
+wait 0.5
+dump $tmp/quit.json
+key Escape
+wait 0.5
 tap Canvas/OpenDlg/Levels/LvSlot(Clone)/Btn
 wait 2
 dump $tmp/battle.json

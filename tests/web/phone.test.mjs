@@ -38,7 +38,9 @@ function layout(file) {
   for (const o of dump.objects) if (o.center && !at.has(o.path)) at.set(o.path, o.center);
   const unitsHigh = 1080, unitsWide = 1080 * W / H;
   return (p) => {
-    const pos = at.get(p);
+    // A path, or a pattern for a path whose middle a template decides.
+    const key = p instanceof RegExp ? [...at.keys()].find((k) => p.test(k)) : p;
+    const pos = at.get(key);
     assert.ok(pos, `no ${p} in ${file}`);
     return { x: pos[0] / unitsWide * W, y: (1 - pos[1] / unitsHigh) * H };
   };
@@ -59,32 +61,44 @@ function percentile(values, p) {
   return v[Math.min(v.length - 1, Math.floor(p / 100 * v.length))];
 }
 
-test('a phone signs in, plays a battle with two thumbs and finds its saves after a reload', async (t) => {
-  assert.ok(layoutDir, 'FLAIL_WEB_LAYOUT names the layout dumps');
+// A served build and a browser with a phone's page; what goes wrong on the page is collected.
+async function phone(t, { initScript } = {}) {
   const { server, url } = await startServer();
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-    '--disable-component-update', '--no-first-run', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+    '--disable-component-update', '--no-first-run', '--disable-sync'];
   const browser = await chromium.launch({ executablePath: findChromium(), args });
   t.after(async () => { await browser.close(); server.kill(); });
   const context = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: SCALE,
     isMobile: true, hasTouch: true });
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
-  const problems = [];
+  const problems = [], lines = [];
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('console', (m) => {
     const text = m.text();
+    lines.push(text);
     // The game's errors ("[E] ...") and the page's own; a missing icon is no fault of the game.
     if (/^\[E\]/.test(text) || (m.type() === 'error' && !/favicon|Failed to load resource/.test(text)))
       problems.push(`console: ${text}`);
   });
   page.on('requestfailed', (r) => { if (!/favicon/.test(r.url())) problems.push(`request failed: ${r.url()}`); });
   const cdp = await context.newCDPSession(page);
-  const figures = {};
-
   const firstFrame = async () => {
     await page.waitForFunction(() => window.flailFirstFrameMs, null, { timeout: 60000 });
     return page.evaluate(() => window.flailFirstFrameMs);
   };
+  return { url, page, cdp, problems, lines, firstFrame };
+}
+
+const figures = {};
+test.after(() => {
+  if (figuresFile) fs.writeFileSync(figuresFile, JSON.stringify(figures, null, 2) + '\n');
+  console.log('web figures', JSON.stringify(figures));
+});
+
+test('a phone signs in, plays a battle with two thumbs and finds its saves after a reload', async (t) => {
+  assert.ok(layoutDir, 'FLAIL_WEB_LAYOUT names the layout dumps');
+  const { url, page, cdp, problems, firstFrame } = await phone(t);
   const tap = async (p) => {
     await page.touchscreen.tap(p.x, p.y);
     await page.waitForTimeout(250);
@@ -174,6 +188,24 @@ test('a phone signs in, plays a battle with two thumbs and finds its saves after
   const prefs = await page.evaluate((d) => FS.readdir(d), dataDir);
   assert.ok(prefs.length > 3, `the data folder came back: ${prefs}`);
 
+  // Where the desktop would quit (the home's quit question), the page says the game has ended and
+  // goes on answering; a tap there starts the game again.
+  await page.touchscreen.tap(W / 2, H / 2);
+  await page.waitForTimeout(2500);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(600);
+  await tap(layout('quit.json')(/QuitPop\(Clone\)\/.*\/Yes$/));
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('ended')).display === 'flex',
+    null, { timeout: 10000 });
+  const ticks = await page.evaluate(() => new Promise((done) => {
+    let n = 0;
+    const step = () => (++n < 10 ? requestAnimationFrame(step) : done(n));
+    requestAnimationFrame(step);
+  }));
+  assert.equal(ticks, 10, 'the page still draws after the game ended');
+  await Promise.all([page.waitForEvent('load'), page.touchscreen.tap(W / 2, H / 2)]);
+  await firstFrame();
+
   // Upright, the page asks the player to turn the phone.
   await page.setViewportSize({ width: H, height: W });
   await page.waitForTimeout(600);
@@ -181,7 +213,34 @@ test('a phone signs in, plays a battle with two thumbs and finds its saves after
   await shot('web-upright.png');
   await page.setViewportSize({ width: W, height: H });
 
-  if (figuresFile) fs.writeFileSync(figuresFile, JSON.stringify(figures, null, 2) + '\n');
-  console.log('web figures', JSON.stringify(figures));
+  assert.deepEqual(problems, []);
+});
+
+test('storage refused: the page says so once and the game plays on, its saves failing', async (t) => {
+  // A browser that keeps no data for the page (IndexedDB refused, as some private modes do).
+  const { url, page, problems, lines, firstFrame } = await phone(t, {
+    initScript: () => Object.defineProperty(window, 'indexedDB', { value: undefined }) });
+  await page.goto(url);
+  await firstFrame();
+  assert.match(await page.textContent('#storage-note'), /cannot be written/);
+  const signIn = layout('signin.json');
+  await page.touchscreen.tap(...Object.values(signIn('Canvas/SignInPanel(Clone)/Panel/Toggle')));
+  await page.waitForTimeout(500);
+  await page.touchscreen.tap(...Object.values(signIn('Canvas/SignInPanel(Clone)/Panel/Login')));
+  await page.waitForTimeout(500);
+  // A save that fails says why, through the game's own failure path; nothing on the page broke.
+  assert.ok(lines.some((l) => /cannot be written/.test(l) && /^\[E\]|^\[W\]/.test(l)),
+    `a failed save was reported: ${lines.filter((l) => /^\[/.test(l)).join(' | ')}`);
+  assert.deepEqual(problems.filter((p) => !/cannot be written/.test(p)), []);
+  assert.equal(await page.evaluate(() => document.querySelectorAll('#storage-note').length), 1);
+});
+
+test('first frame over a 10 Mbit/s link (a figure, not a limit)', async (t) => {
+  const { url, page, cdp, problems, firstFrame } = await phone(t);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+    downloadThroughput: 10e6 / 8, uploadThroughput: 2e6 / 8 });
+  await page.goto(url);
+  figures.firstFrame10MbitMs = Math.round(await firstFrame());
   assert.deepEqual(problems, []);
 });

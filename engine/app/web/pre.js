@@ -8,6 +8,25 @@
   // --- the data folder, mirrored into IndexedDB --------------------------------------------
   // Read back before main() starts; then each group of writes is mirrored (one sync at a time, the
   // next one coalescing what came meanwhile), and so is whatever is there when the page is left.
+  // Said once, over the game, when the browser will not keep the data; the game plays on, and
+  // its saves fail as they do on a folder that cannot be written.
+  var told = false;
+  function tell(text) {
+    if (told || typeof document === 'undefined') return;
+    told = true;
+    var note = document.createElement('div');
+    note.id = 'storage-note';
+    note.textContent = '浏览器不允许保存进度 · ' + text.charAt(0).toUpperCase() + text.slice(1);
+    note.style.cssText = 'position:fixed;left:50%;top:12px;transform:translateX(-50%);z-index:3;' +
+      'background:#2d3850;color:#fff;border:2px solid #ffd45a;border-radius:10px;padding:8px 14px;' +
+      'font:15px sans-serif;max-width:90vw;text-align:center;transition:opacity .6s';
+    var put = function() {
+      document.body.appendChild(note);
+      setTimeout(function() { note.style.opacity = '0'; }, 6000);
+      setTimeout(function() { note.remove(); }, 7000);
+    };
+    if (document.body) put(); else window.addEventListener('DOMContentLoaded', put);
+  }
   var syncing = false, again = false;
   function sync() {
     if (Module.flailStorageRefused || !Module.flailMounted) return;
@@ -19,6 +38,7 @@
         var quota = err && (err.name === 'QuotaExceededError' || /quota/i.test(String(err.message || err)));
         Module.flailStorageRefused = quota ? fullText : refusedText;
         console.warn('Flail Arena: ' + Module.flailStorageRefused);
+        tell(Module.flailStorageRefused);
         return;
       }
       if (again) { again = false; sync(); }
@@ -31,6 +51,7 @@
     var refused = function(why) {
       Module.flailStorageRefused = refusedText;
       console.warn('Flail Arena: ' + refusedText + ' (' + why + ')');
+      tell(refusedText);
     };
     if (typeof indexedDB === 'undefined' || !indexedDB) { refused('no IndexedDB'); return; }
     try {

@@ -5,8 +5,10 @@
 #  2. a phone in a real Chromium (tests/web/phone.test.mjs), positions taken from dumps of the node
 #     build at the phone's screen size.
 # Needs the desktop test build's test_flows (FLAIL_FLOW_TESTS, default build/debug/tests/test_flows).
+# FLAIL_WEB_TESTS picks the parts: "flows browser" (the default), or one of them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+parts=${FLAIL_WEB_TESTS:-flows browser}
 ROOT=$PWD
 export FLAIL_WEB_OBJ=$ROOT/build/web-obj
 node=(node --no-experimental-fetch)
@@ -16,9 +18,12 @@ if [ ! -x "$flows" ]; then
   echo "web tests: no $flows (build the desktop tests first: scripts/test.sh)" >&2
   exit 1
 fi
-echo "web tests: the flows, on the node build"
-FLAIL_FLOW_EXE=$ROOT/scripts/web/flail-node.sh "$flows" \
-  --gtest_filter='BootFlow.*:AccountFlow.*:BattleFlow.*:ShowcaseFlow.ScriptedTap*:ShowcaseFlow.AFailedExpect*'
+if [[ " $parts " == *" flows "* ]]; then
+  echo "web tests: the flows, on the node build"
+  FLAIL_FLOW_EXE=$ROOT/scripts/web/flail-node.sh "$flows" \
+    --gtest_filter='BootFlow.*:AccountFlow.*:BattleFlow.*:ShowcaseFlow.ScriptedTap*:ShowcaseFlow.AFailedExpect*'
+fi
+[[ " $parts " == *" browser "* ]] || exit 0
 
 echo "web tests: a phone in Chromium"
 tmp=$(mktemp -d)

@@ -23,7 +23,7 @@
     var put = function() {
       document.body.appendChild(note);
       setTimeout(function() { note.style.opacity = '0'; }, 6000);
-      setTimeout(function() { note.remove(); }, 7000);
+      setTimeout(function() { note.style.display = 'none'; }, 7000);
     };
     if (document.body) put(); else window.addEventListener('DOMContentLoaded', put);
   }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web build (Emscripten, configured by scripts/web.sh): the game as a page,
 # ${FLAIL_WEB_OUT}/index.html with index.js, index.wasm and index.data, and the same objects
 # linked for node (flail_node.js), which runs the headless smoke flows.

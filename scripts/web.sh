@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The web build: the game for WebAssembly, to play in a (phone's) browser.
 #   scripts/web.sh                 installs what it needs, builds into build/web/
 #   scripts/web.sh --serve [PORT]  ... and serves it on 127.0.0.1:PORT (8080) with a time endpoint
@@ -75,7 +76,7 @@ fi
 # Debian's emcc looks for Debian's acorn through NODE_PATH when node is not Debian's own.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 CACHE=${FLAIL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/flail-web}
-key=$( (cat scripts/web/libs.sh; emcc --version | head -1) | sha256sum | cut -c1-12)
+key=$( (sed '/SPDX-License-Identifier/d' scripts/web/libs.sh; emcc --version | head -1) | sha256sum | cut -c1-12)
 LIBS=$CACHE/libs-$key
 # Debian ships emscripten's system libraries prebuilt and read-only; a writable copy lets emcc add
 # the variants the game links (exceptions, fetch, IDBFS).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // C++20 coroutines under one spelling. libc++ 13 (the web build's, with clang 14) has them only as
 // the Technical Specification's <experimental/coroutine>, which clang 14 accepts for C++20 code;

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Prepares the web build's assets from the generated ones: smaller to download.
 
   assets.py SOURCE-ASSETS OUT-DIR REPO-ROOT

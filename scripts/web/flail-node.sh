@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The web build's objects linked for node, with the web build's assets, taking the desktop
 # executable's arguments: the flow tests run it through FLAIL_FLOW_EXE.
 obj=${FLAIL_WEB_OBJ:-$(dirname "$0")/../../build/web-obj}

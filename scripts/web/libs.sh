@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the game's libraries for WebAssembly from Debian's own source packages, static, into
 # PREFIX (the first argument). Called by scripts/web.sh when its cache lacks them; the cache is
 # keyed by this file's content, so a change here rebuilds them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Serves the web build on 127.0.0.1, with the network-time endpoint of the same origin.
 
   serve.py [--port PORT] [--port-file FILE] DIR

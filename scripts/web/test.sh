@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The web build's tests (scripts/web.sh --test runs them after building):
 #  1. the desktop's flow tests, a smoke subset, run against the web build's objects linked for node
 #     (boot, the sign-in, a tutorial battle to its result, the saves read back);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/app/Platform.h"
 
 #include <SDL.h>

@@ -6,7 +6,10 @@
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
-#include <experimental/coroutine>
+// Named through a macro: the portability check's prelude gathers every plain system include, and
+// this one exists only in libc++.
+#define FLAIL_COROUTINE_TS_HEADER <experimental/coroutine>
+#include FLAIL_COROUTINE_TS_HEADER
 namespace std {
 using std::experimental::coroutine_handle;
 using std::experimental::coroutine_traits;

@@ -107,7 +107,7 @@ OBJ=$ROOT/build/web-obj
 if [ ! -f "$OBJ/build.ninja" ]; then
   emcmake cmake -S . -B "$OBJ" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_PREFIX_PATH="$LIBS/prefix" \
     -DCMAKE_FIND_ROOT_PATH="$LIBS/prefix" -DFLAIL_TESTS=OFF -DFLAIL_BENCH=OFF \
-    -DFLAIL_HOST_ASSETGEN="$HOST/assetgen" -DFLAIL_WEB_OUT="$ROOT/build/web" -DFLAIL_WEB_LIBS="$LIBS/prefix" >/dev/null
+    -DFLAIL_HOST_ASSETGEN="$HOST/assetgen" -DFLAIL_WEB_OUT="$ROOT/build/web" -DFLAIL_WEB_LIBS="$LIBS/prefix" -DFLAIL_HARDEN=OFF >/dev/null
 fi
 # The assets first: the page is linked again when they changed (its data package holds them).
 cmake --build "$OBJ" -j "$(nproc)" --target web_assets

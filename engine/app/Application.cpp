@@ -258,6 +258,8 @@ bool Application::Init() {
     });
     TextInput::SetHandler([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
   }
+  // Where a browser drives the frames, a text field brings up a phone's own keyboard through the page.
+  if (!_options.headless && Platform::PacedByPlatform()) TextInput::SetHandler(Platform::SetTextInput);
 
   if (_options.headless || _options.mute)
     Audio::InitSilent();

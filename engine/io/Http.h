@@ -14,13 +14,16 @@
 namespace engine {
 
 struct HttpResponse {
+  // The most of a body that is kept: the transfer stops once it is reached.
+  static constexpr size_t kMaxBodyBytes = 4096;
+
   bool done = false;
   // A transfer that completed with a status below 400. Otherwise `error` tells why: the transport's
   // message, or "HTTP <status>" for an error status (whose headers and body are still kept).
   bool ok = false;
   long status = 0;
   std::string error;
-  std::string body;
+  std::string body;  // at most kMaxBodyBytes of it
   // In arrival order, names as sent; only the final response's headers (not those of a 100 Continue).
   std::vector<std::pair<std::string, std::string>> headers;
 
@@ -50,7 +53,11 @@ class HttpRequest {
 
 struct Http {
   // Asynchronous GET. `headers` are raw "Name: value" lines. Only http and https are allowed; TLS
-  // certificates and host names are verified; redirects are not followed. The body is kept.
+  // certificates and host names are verified; redirects are not followed. At most
+  // HttpResponse::kMaxBodyBytes of the body are kept and the transfer stops there, so a huge or
+  // endless body costs nothing; once the final headers have arrived, a body that stalls past the
+  // total time-out still gives a complete response (status and headers, the body so far). Each
+  // call is one transfer: callers that poll keep one pending at a time.
   // In a browser the page's fetch serves it: a relative URL names the page's own host, the
   // browser's rules for other origins (CORS) and redirects apply, and nothing is cached.
   static std::shared_ptr<HttpRequest> Get(const std::string& url, std::vector<std::string> headers = {},

@@ -43,6 +43,10 @@ void DateTime::SetClock(std::function<DateTime()> clock) {
   Clock() = std::move(clock);
 }
 
+bool DateTime::ClockFixed() {
+  return static_cast<bool>(Clock());
+}
+
 std::optional<DateTime> DateTime::Make(int year, int month, int day, int hour, int minute, int second) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
   if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;

@@ -24,6 +24,8 @@ struct DateTime {
   static DateTime Now();
   // Replaces the clock behind Now(); an empty function restores the device clock.
   static void SetClock(std::function<DateTime()> clock);
+  // A test clock is set.
+  static bool ClockFixed();
 
   static std::optional<DateTime> Make(int year, int month, int day, int hour = 0, int minute = 0,
                                       int second = 0);

@@ -2,21 +2,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 
-#include "engine/io/Http.h"
 #include "game/progress/DateTime.h"
 
 namespace game {
 
-// Beijing time for the play-time rules: the time server's clock (the Date header of a GET to the
-// "TimeServerUrl" setting) where it answered, the device's clock otherwise. The server is asked once
-// per process, in the background; until it answers the device's clock stands in.
+// Beijing time for the play-time rules, read from the trusted clock (TrustedClock): the time
+// server's answer where one came, the device's clock otherwise.
 class NetworkClock {
  public:
-  static constexpr int kTimeoutMs = 4000;
-
   // Whether the game may ask a time server at all: the build allows it (the FLAIL_NETWORK_TIME
   // option, which a distribution may turn off) and the player's "network time" setting is on.
   // Without it nothing is asked: the idle reward pays nothing, no sign-in day opens and a player
@@ -26,8 +20,8 @@ class NetworkClock {
   // The player's setting, as the settings hand it over (on until they say otherwise).
   static void SetNetworkTimeSetting(bool on);
 
-  // Starts the request if none was made yet (no-op without a time server setting, or with
-  // network time off).
+  // Asks the time server unless an answer is at hand or a request is pending (no-op without a
+  // time server setting).
   static void Request();
   // Takes a finished answer in; called by BeijingNow, so polling is free.
   static void Poll();

@@ -12,6 +12,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "game/services/NetworkClock.h"
+#include "game/progress/TrustedClock.h"
 
 namespace game {
 
@@ -151,23 +152,21 @@ std::string WebTime::LoggableAddress(const std::string& url) {
 }
 
 DateTime WebTime::LocalFromUnix(int64_t unixSeconds) {
-  std::tm tm = engine::LocalCalendar(static_cast<std::time_t>(unixSeconds));
-  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  return TrustedClock::LocalOf(unixSeconds);
 }
 
 int64_t WebTime::UnixFromLocal(const DateTime& local) {
-  std::tm tm{};
-  tm.tm_year = local.year - 1900;
-  tm.tm_mon = local.month - 1;
-  tm.tm_mday = local.day;
-  tm.tm_hour = local.hour;
-  tm.tm_min = local.minute;
-  tm.tm_sec = local.second;
-  tm.tm_isdst = -1;
-  return static_cast<int64_t>(std::mktime(&tm));
+  return TrustedClock::UtcOfLocal(local);
 }
 
-std::optional<DateTime> WebTime::FormattingGMT(std::string gmt) {
+namespace {
+// The header read as an instant, or, with neither marker, as a calendar time of the game's own
+// forms (no zone).
+struct Read {
+  std::optional<int64_t> instant;
+  std::optional<DateTime> plain;
+};
+Read ReadGmt(std::string gmt) {
   std::optional<Form> form;
   if (gmt.find("+0") != std::string::npos) {
     EraseAll(gmt, "GMT");
@@ -177,14 +176,28 @@ std::optional<DateTime> WebTime::FormattingGMT(std::string gmt) {
 
   std::string why;
   if (form) {
-    if (std::optional<int64_t> instant = ParseExact(gmt, *form, why)) return LocalFromUnix(*instant);
+    if (std::optional<int64_t> instant = ParseExact(gmt, *form, why)) return Read{instant, std::nullopt};
   } else if (std::optional<DateTime> plain = DateTime::Parse(gmt)) {
-    return plain;
+    return Read{std::nullopt, plain};
   } else {
     why = "not a date";
   }
   Debug::LogError("\"" + gmt + "\": " + why);
   Debug::LogError("时间转换错误...");
+  return {};
+}
+}  // namespace
+
+std::optional<DateTime> WebTime::FormattingGMT(std::string gmt) {
+  Read r = ReadGmt(std::move(gmt));
+  if (r.instant) return LocalFromUnix(*r.instant);
+  return r.plain;
+}
+
+std::optional<int64_t> WebTime::InstantOf(std::string gmt) {
+  Read r = ReadGmt(std::move(gmt));
+  if (r.instant) return r.instant;
+  if (r.plain) return UnixFromLocal(*r.plain);
   return std::nullopt;
 }
 
@@ -205,8 +218,17 @@ engine::Routine WebTimePop::FetchWebTime(engine::Ref<engine::GameObject> noNetOb
   const std::string url = WebTime::ServerUrl();
   Debug::Log("开始获取服务器时间... 获取地址是: " + WebTime::LoggableAddress(url));
   _today = DateTime::Now();
-  auto request = engine::Http::Get(url, {}, WebTime::connectTimeoutMs, WebTime::totalTimeoutMs);
+  // One request for the whole game at a time: a window that asks every second shares the one out.
+  std::shared_ptr<engine::HttpRequest> request = TrustedClock::Request();
+  if (!request) {
+    Debug::LogWarning("network time: no time server");
+    if (fetching) fetching->SetActive(false);
+    Failed(noNetObject);
+    co_return;
+  }
+  _fetchPending = true;
   co_await request;
+  _fetchPending = false;
   if (logCompletion) Debug::Log("网络请求完成，获得时间");
   if (fetching) fetching->SetActive(false);
 
@@ -214,23 +236,26 @@ engine::Routine WebTimePop::FetchWebTime(engine::Ref<engine::GameObject> noNetOb
   if (!response.done || !response.error.empty()) {
     Debug::LogWarning("network time: " +
                       (response.error.empty() ? std::string("no answer") : response.error));
+    TrustedClock::Take(request);
     Failed(noNetObject);
     co_return;
   }
   std::string value = response.Header("DATE");
   if (!response.HasHeader("DATE") || value.empty()) {
     Debug::LogError("没有获取到key为DATE对应的Value值...");
+    TrustedClock::Take(request);
     Failed(noNetObject);
     co_return;
   }
-  std::optional<DateTime> converted = WebTime::FormattingGMT(value);
-  if (!converted) {
-    Failed(noNetObject);  // an unreadable date is no answer, never the year 1
+  // An unreadable date, or one before the game was built, is no answer (never the year 1).
+  if (!TrustedClock::Take(request, [](const std::string& v) { return WebTime::InstantOf(v); })) {
+    Failed(noNetObject);
     co_return;
   }
-  _today = *converted;
+  _todayUtc = TrustedClock::NowUtc();
+  _today = TrustedClock::LocalOf(_todayUtc);
   Debug::Log(value + " ，转换后的网络时间：" + _today.ToString());
-  Debug::Log("网络时间转时间戳：" + std::to_string(WebTime::UnixFromLocal(_today)));
+  Debug::Log("网络时间转时间戳：" + std::to_string(_todayUtc));
   _answered = true;
   if (noNetObject) noNetObject->SetActive(false);  // the network is back
   if (callback) callback();

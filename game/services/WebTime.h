@@ -17,11 +17,6 @@ namespace game {
 // The network clock: the Date header of a plain GET to the time server of the settings file
 // ("TimeServerUrl"), so that moving the device clock pays nothing.
 struct WebTime {
-  // A server that accepts and never answers must not hold a request for long; the pop-ups ask
-  // again every second anyway. Tests shorten them.
-  static inline int connectTimeoutMs = 2000;
-  static inline int totalTimeoutMs = 4000;
-
   static std::string ServerUrl();
   // The address as it may be logged: scheme, host and port, without credentials, path or query.
   static std::string LoggableAddress(const std::string& url);
@@ -31,6 +26,9 @@ struct WebTime {
   // "GMT+08:00"); a text with neither marker is read as one of the game's own date forms, without
   // zone conversion. Anything else logs "时间转换错误..." and gives nothing.
   static std::optional<DateTime> FormattingGMT(std::string gmt);
+  // The same reading as an instant (seconds since 1970 UTC); a text without a zone is taken in the
+  // device's zone.
+  static std::optional<int64_t> InstantOf(std::string gmt);
 
   // Seconds since 1970 UTC <-> the device's local calendar time.
   static DateTime LocalFromUnix(int64_t unixSeconds);
@@ -38,7 +36,8 @@ struct WebTime {
 };
 
 // A pop-up that reads the network clock. Its fetch sets `_today` to the device time while the
-// request is out and to the network time when an answer arrives, then calls back; a failed request,
+// request is out and, when an answer arrives, to the trusted clock (TrustedClock) in local time
+// (`_todayUtc` the same instant), then calls back; a failed request,
 // an error status, a missing or unreadable Date header show the no-network object and call nothing.
 // `fetching` (a "getting the time" notice) shows until the first fetch of this opening ends.
 class WebTimePop : public engine::Component {
@@ -47,6 +46,8 @@ class WebTimePop : public engine::Component {
 
   // A fetch of this opening has answered.
   bool answered() const { return _answered; }
+  // A fetch of this window is waiting for the time server.
+  bool fetchPending() const { return _fetchPending; }
   const DateTime& today() const { return _today; }
 
  protected:
@@ -61,7 +62,9 @@ class WebTimePop : public engine::Component {
   virtual void NoNetworkWords(bool networkTimeOff) { (void)networkTimeOff; }
 
   DateTime _today;
+  int64_t _todayUtc = 0;  // the instant of `_today` once an answer came
   bool _answered = false;
+  bool _fetchPending = false;
 
  private:
   void Failed(const engine::Ref<engine::GameObject>& noNetObject);

@@ -19,23 +19,43 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// One transfer's state, shared by the callbacks.
+struct Transfer {
+  HttpResponse r;
+  bool interim = false;      // the headers being read belong to a 1xx response
+  bool headersDone = false;  // the final response's headers have all arrived
+  bool bodyFull = false;     // the body reached its cap and the transfer was stopped
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<HttpResponse*>(user)->body.append(data, size * count);
-  return size * count;
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  const size_t room = HttpResponse::kMaxBodyBytes - std::min(t->r.body.size(), HttpResponse::kMaxBodyBytes);
+  t->r.body.append(data, std::min(n, room));
+  if (n <= room) return n;
+  t->bodyFull = true;
+  return CURL_WRITEFUNC_ERROR;  // the rest is not wanted: stop the transfer here
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-  auto* r = static_cast<HttpResponse*>(user);
+  auto* t = static_cast<Transfer*>(user);
   std::string_view line(data, size * count);
   // A new status line starts a new response (after 100 Continue): keep the final one's headers only.
   if (line.starts_with("HTTP/")) {
-    r->headers.clear();
+    t->r.headers.clear();
+    size_t sp = line.find(' ');
+    t->interim = sp != std::string_view::npos && sp + 1 < line.size() && line[sp + 1] == '1';
+    t->headersDone = false;
+    return size * count;
+  }
+  if (Trim(line).empty()) {
+    if (!t->interim) t->headersDone = true;
     return size * count;
   }
   size_t colon = line.find(':');
   if (colon != std::string_view::npos && colon > 0) {
-    r->headers.emplace_back(std::string(Trim(line.substr(0, colon))),
-                            std::string(Trim(line.substr(colon + 1))));
+    t->r.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
+                              std::string(Trim(line.substr(colon + 1))));
   }
   return size * count;
 }
@@ -47,7 +67,8 @@ void GlobalInit() {
 
 HttpResponse Perform(const std::string& url, const std::vector<std::string>& headers, int connectTimeoutMs,
                      int totalTimeoutMs) {
-  HttpResponse r;
+  Transfer t;
+  HttpResponse& r = t.r;
   CURL* curl = curl_easy_init();
   if (!curl) {
     r.error = "cannot start the HTTP client";
@@ -72,13 +93,18 @@ HttpResponse Perform(const std::string& url, const std::vector<std::string>& hea
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeoutMs));
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
   if (list) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
 
   CURLcode code = curl_easy_perform(curl);
-  if (code == CURLE_OK) {
+  // Once the final headers are in, a body cut at its cap or one that stalls past the time-out still
+  // leaves a complete answer: the headers are what is wanted.
+  const bool answered =
+      code == CURLE_OK || (t.headersDone && ((code == CURLE_WRITE_ERROR && t.bodyFull) ||
+                                             code == CURLE_OPERATION_TIMEDOUT || code == CURLE_PARTIAL_FILE));
+  if (answered) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     if (r.status >= 400) {
       r.error = "HTTP " + std::to_string(r.status);

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -183,3 +184,93 @@ TEST(Http, OtherSchemesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sends a reply head and then, by mode, an endless body as fast as the client takes it, or nothing
+// more until the server goes (a body that stalls). Counts the body bytes it got out.
+class StreamingServer {
+ public:
+  enum class Body { Endless, Stalls };
+  explicit StreamingServer(Body body) : _body(body) {
+    _fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(_fd, 4) != 0) {
+      ADD_FAILURE() << "cannot listen";
+      return;
+    }
+    socklen_t len = sizeof addr;
+    getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    _port = ntohs(addr.sin_port);
+    _thread = std::thread([this] { Serve(); });
+  }
+  ~StreamingServer() {
+    _stop = true;
+    shutdown(_fd, SHUT_RDWR);
+    if (_thread.joinable()) _thread.join();
+    close(_fd);
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+  size_t sent() const { return _sent; }
+
+ private:
+  void Serve() {
+    int c = accept(_fd, nullptr, nullptr);
+    if (c < 0) return;
+    char buf[4096];
+    std::string request;
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      ssize_t n = recv(c, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      request.append(buf, static_cast<size_t>(n));
+    }
+    std::string head =
+        "HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\nContent-Length: 67108864\r\n\r\n";
+    send(c, head.data(), head.size(), MSG_NOSIGNAL);
+    std::string chunk(64 * 1024, 'x');
+    while (!_stop) {
+      if (_body == Body::Stalls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        continue;
+      }
+      ssize_t n = send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      if (n <= 0) break;  // the client hung up
+      _sent += static_cast<size_t>(n);
+    }
+    close(c);
+  }
+
+  Body _body;
+  int _fd = -1;
+  int _port = 0;
+  std::atomic<bool> _stop{false};
+  std::atomic<size_t> _sent{0};
+  std::thread _thread;
+};
+
+}  // namespace
+
+TEST(Http, AHugeBodyIsCutAtItsCapAndTheTransferStops) {
+  StreamingServer server(StreamingServer::Body::Endless);
+  auto req = Http::Get(server.Url(), {}, 2000, 20000);
+  ASSERT_TRUE(req->Wait(kGenerous));
+  const HttpResponse& r = req->Response();
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.Header("Date"), "Tue, 15 Nov 1994 08:12:31 GMT");
+  EXPECT_LE(r.body.size(), HttpResponse::kMaxBodyBytes);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // What the kernel's buffers took before the client hung up, not the 64 MB promised.
+  EXPECT_LT(server.sent(), size_t{16} << 20);
+}
+
+TEST(Http, HeadersFollowedByAStalledBodyStillAnswer) {
+  StreamingServer server(StreamingServer::Body::Stalls);
+  auto req = Http::Get(server.Url(), {}, 1000, 1500);
+  ASSERT_TRUE(req->Wait(kGenerous));
+  const HttpResponse& r = req->Response();
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.Header("Date"), "Tue, 15 Nov 1994 08:12:31 GMT");
+}

@@ -22,6 +22,7 @@
 #include "game/foundation/SingletonResets.h"
 #include "game/progress/DateTime.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/TrustedClock.h"
 #include "tests/engine/io/IoTestSupport.h"
 
 namespace datatest {
@@ -36,6 +37,9 @@ class DataTest : public iotest::TempFolderTest {
     game::SingletonResets::ResetAll();
     engine::SceneManager::Reset();
     engine::Time::Reset();
+    game::TrustedClock::Reset();
+    // The tests serve dates from 2024 on; the build-day floor has a test of its own.
+    game::TrustedClock::earliestAnswerUtc = kTestEarliestAnswer;
     iotest::TempFolderTest::SetUp();  // the temporary data folder and assets root, quiet log
   }
   void TearDown() override {
@@ -43,6 +47,9 @@ class DataTest : public iotest::TempFolderTest {
     game::SingletonResets::ResetAll();
     engine::Time::Reset();
     game::DateTime::SetClock(nullptr);
+    game::TrustedClock::Reset();
+    game::TrustedClock::SetMonotonic(nullptr);
+    game::TrustedClock::earliestAnswerUtc = game::TrustedClock::kBuildDayUtc;
     iotest::TempFolderTest::TearDown();
   }
 
@@ -73,6 +80,8 @@ class DataTest : public iotest::TempFolderTest {
     now = t;
     game::DateTime::SetClock([this] { return now; });
   }
+
+  static constexpr int64_t kTestEarliestAnswer = 1577836800;  // 2020-01-01 00:00:00 UTC
 
   game::DateTime now;
   engine::FrameLoop loop;

@@ -104,11 +104,28 @@ TEST_F(HangPopTest, ShowsRateCapTimeAndCoinsThenCollectsAndRestartsAtTheNetworkT
   EXPECT_EQ(Coins(), 1398);
 }
 
+// A server that never answers: the window keeps asking every second, yet only one request is ever
+// out at a time (it ends at its time-out), so nothing piles up.
+TEST_F(HangPopTest, AServerThatHangsNeverHasTwoRequestsOut) {
+  game::TrustedClock::totalTimeoutMs = 60000;
+  server.SetMode(testnet::LocalTimeServer::Mode::Silent);
+  HangPop& pop = Open(60);
+  for (int i = 0; i < 10 * 60; ++i) Frame();  // ten seconds of asking
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(server.requests(), 1);
+  EXPECT_FALSE(pop.answered());
+  EXPECT_FALSE(pop.reward->interactable);
+}
+
 TEST_F(HangPopTest, AsksEverySecondWhileOpenAndStopsWhenClosed) {
   HangPop& pop = Open(60);
   ASSERT_TRUE(Answered(pop));
   int before = server.requests();
-  Frames(3 * 60 + 5);  // three seconds of game time: three more fetches
+  // Three seconds of game time, each frame with real time for the answer: three more fetches.
+  for (int i = 0; i < 3 * 60 + 5; ++i) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (server.requests() < before + 3 && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -13,6 +13,7 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/TrustedClock.h"
 #include "game/services/Ads.h"
 #include "game/services/WebTime.h"
 #include "tests/game/screens/ProgressWindowTestSupport.h"
@@ -27,16 +28,16 @@ class HomePopTest : public screenstest::ProgressWindowTest {
     ProgressWindowTest::SetUp();
     ASSERT_TRUE(server.listening());
     UseTimeServer(server.Url());
-    game::WebTime::connectTimeoutMs = 2000;
-    game::WebTime::totalTimeoutMs = 3000;
+    game::TrustedClock::connectTimeoutMs = 2000;
+    game::TrustedClock::totalTimeoutMs = 3000;
     game::Ads::ResetInstance();
     game::Ads::UseSdk(sdk);  // the home scene's Ads talks to it
   }
   void TearDown() override {
     engine::World::Get().Reset();
     game::Ads::ResetInstance();
-    game::WebTime::connectTimeoutMs = 2000;
-    game::WebTime::totalTimeoutMs = 4000;
+    game::TrustedClock::connectTimeoutMs = 2000;
+    game::TrustedClock::totalTimeoutMs = 4000;
     ProgressWindowTest::TearDown();
     engine::Settings::Reload();
   }
@@ -44,6 +45,7 @@ class HomePopTest : public screenstest::ProgressWindowTest {
   void UseTimeServer(const std::string& url) {
     WriteFile(dir / "data/services.json", "{\"TimeServerUrl\": \"" + url + "\"}");
     engine::Settings::Reload();
+    game::TrustedClock::Reset();  // no answer yet, and asking allowed
   }
 
   // Frames of 1/60 s until `done` holds, giving the HTTP threads real time; false after `wallSeconds`.

@@ -14,6 +14,7 @@
 #include "tests/game/services/TimeServerTestSupport.h"
 
 using game::DateTime;
+using game::TrustedClock;
 using game::WebTime;
 using testnet::LocalTimeServer;
 
@@ -102,12 +103,12 @@ class WebTimeFetch : public datatest::DataTest {
     DataTest::SetUp();
     ASSERT_TRUE(server.listening());
     FixClock(DateTime{2030, 6, 1, 12, 0, 0});  // a device clock far from the network's
-    WebTime::connectTimeoutMs = 1000;
-    WebTime::totalTimeoutMs = 1500;
+    TrustedClock::connectTimeoutMs = 1000;
+    TrustedClock::totalTimeoutMs = 1500;
   }
   void TearDown() override {
-    WebTime::connectTimeoutMs = 2000;
-    WebTime::totalTimeoutMs = 4000;
+    TrustedClock::connectTimeoutMs = 2000;
+    TrustedClock::totalTimeoutMs = 4000;
     DataTest::TearDown();
     engine::Settings::Reload();
   }
@@ -191,7 +192,7 @@ TEST_F(WebTimeFetch, AServerThatIsDownShowsTheNotice) {
 }
 
 TEST_F(WebTimeFetch, ASilentServerNeitherHoldsTheFramesNorTheFetchPastItsTimeOut) {
-  WebTime::totalTimeoutMs = 2000;
+  TrustedClock::totalTimeoutMs = 2000;
   server.SetMode(LocalTimeServer::Mode::Silent);
   ProbePop& pop = Start(server.Url());
   auto begin = std::chrono::steady_clock::now();
@@ -208,7 +209,7 @@ TEST_F(WebTimeFetch, ASilentServerNeitherHoldsTheFramesNorTheFetchPastItsTimeOut
 }
 
 TEST_F(WebTimeFetch, ASlowAnswerWithinTheTimeOutStillCounts) {
-  WebTime::totalTimeoutMs = 3000;
+  TrustedClock::totalTimeoutMs = 3000;
   server.SetDelayMs(600);
   ProbePop& pop = Start(server.Url());
   ASSERT_TRUE(Settle(pop));

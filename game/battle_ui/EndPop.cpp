@@ -17,6 +17,7 @@
 #include "game/player/EquipManager.h"
 #include "game/progress/DateTime.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/IdleClock.h"
 #include "game/progress/ItemDataContainer.h"
 #include "game/progress/PrefKeys.h"
 
@@ -60,12 +61,12 @@ void EndPop::GetChipReward() {
   BattleReward::GrantChips(BattleReward::Level().Layer() - 1, chipIns, chipGroup.get());
 }
 
-// The first defeat opens the idle reward.
+// The first defeat opens the idle reward. The idle clock starts on the trusted clock; without a
+// network answer, from the device's, marked so that it counts from the first answer after it.
 void EndPop::HungOpen() {
   if (PlayerPrefs::GetInt(PrefKeys::IsHangOpen) != 0) return;
   PlayerPrefs::SetInt(PrefKeys::IsHangOpen, 1);
-  GameBaseModel::Instance().SetHungTime(DateTime::Now());
-  PlayerPrefs::Save();
+  IdleClock::StampNow();  // saves "IsHangOpen" with the stamp
 }
 
 void EndPop::Next() {

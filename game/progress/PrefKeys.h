@@ -28,6 +28,10 @@ inline constexpr const char* IsOpenSevenDays = "IsOpenSevenDays";  // int 0/1, s
 inline constexpr const char* StartSevenTime = "StartSevenTime";    // date text (invariant), sign-in start
 inline constexpr const char* IsEvaluate = "IsEvaluate";            // int 0/1, rating prompt shown
 inline constexpr const char* SetPrivacy = "SetPrivacy";            // int 0/1, privacy terms accepted
+// Written in the same save as "HungTime": its instant (decimal seconds since 1970 UTC), and 1 when
+// that instant came from the device clock rather than the time server.
+inline constexpr const char* HungTimeUtc = "HungTimeUtc";              // string, idle start instant
+inline constexpr const char* HungTimeUntrusted = "HungTimeUntrusted";  // int 0/1, stamped untrusted
 }  // namespace PrefKeys
 
 }  // namespace game

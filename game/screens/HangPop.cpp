@@ -16,6 +16,7 @@
 #include "game/localization/LocalText.h"
 #include "game/localization/LocalizationText.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/IdleClock.h"
 #include "game/screens/OpenDlg.h"
 #include "game/services/Ads.h"
 
@@ -81,7 +82,8 @@ engine::Routine HangPop::GetWebTime() {
 void HangPop::FixedUpdate() {
   _time += engine::Time::fixedDeltaTime;
   if (_time >= 1.0f) {
-    StartCoroutine(GetWebTime());
+    // One fetch of this window at a time: a server that hangs is not asked again behind it.
+    if (!_fetchPending) StartCoroutine(GetWebTime());
     _time = 0;
   }
 }
@@ -104,25 +106,25 @@ void HangPop::ButtonsState() {
 }
 
 void HangPop::CurrentInfoShow() {
-  ShowFrom(_today);
+  ShowFrom(_todayUtc);
 }
 
-void HangPop::ShowFrom(const DateTime& networkNow) {
-  std::optional<DateTime> hung = GameBaseModel::Instance().HungTime();
-  // An unreadable idle clock counts as just started: collecting then stamps it afresh.
-  int64_t elapsed = hung ? networkNow.ToSeconds() - hung->ToSeconds() : 0;
+void HangPop::ShowFrom(int64_t networkNowUtc) {
+  // Between instants: a change of time zone moves neither end. An unreadable idle clock counts as
+  // just started: collecting then stamps it afresh.
+  int64_t elapsed = IdleClock::Elapsed(TrustedClock::Reading{networkNowUtc, true}).value_or(0);
   Payout p = Count(elapsed, _coinPerHour, _maxTime);
   _currentCoin = p.coins;
-  _countedTo = networkNow;
+  _countedTo = networkNowUtc;
   if (hungTimeText) hungTimeText->text = TimeText(p.time);
   if (hungCoinText) hungCoinText->text = CoinsText(std::to_string(p.coins));
   ButtonsState();
 }
 
-void HangPop::Collect(int coins, const DateTime& countedTo) {
+void HangPop::Collect(int coins, int64_t countedToUtc) {
   GameBaseModel& model = GameBaseModel::Instance();
   model.SetCion(SaturatingAdd(model.Cion(), coins));
-  model.SetHungTime(countedTo);
+  IdleClock::Stamp(countedToUtc, true);
   ToastManager::Instance().Show(Local("Toast_Got", "领取成功"));
 }
 

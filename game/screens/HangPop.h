@@ -58,14 +58,15 @@ class HangPop : public WebTimePop {
   static std::string CapText(int maxTime);
   static std::string TimeText(const std::string& time);
   static std::string CoinsText(const std::string& coins);
-  // Pays `coins` and restarts the idle clock at `countedTo`, the network time they were counted to.
-  static void Collect(int coins, const DateTime& countedTo);
+  // Pays `coins` and restarts the idle clock at `countedToUtc`, the network instant they were
+  // counted to.
+  static void Collect(int coins, int64_t countedToUtc);
 
  protected:
   void NoNetworkWords(bool networkTimeOff) override;
 
  private:
-  void ShowFrom(const DateTime& networkNow);
+  void ShowFrom(int64_t networkNowUtc);
   void Pay(int coins);
   void ButtonsState();
 
@@ -73,7 +74,7 @@ class HangPop : public WebTimePop {
   int _maxTime = 0;
   int _currentCoin = 0;
   float _time = 0;
-  std::optional<DateTime> _countedTo;  // the network time the shown amount was counted to
+  std::optional<int64_t> _countedTo;  // the network instant the shown amount was counted to
 };
 
 }  // namespace game

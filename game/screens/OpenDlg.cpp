@@ -15,6 +15,7 @@
 #include "game/progress/EquipChipDataContainer.h"
 #include "game/progress/EquipDataContainer.h"
 #include "game/progress/GameBaseModel.h"
+#include "game/progress/IdleClock.h"
 #include "game/progress/PrefKeys.h"
 #include "game/screens/LvSlot.h"
 #include "game/services/HouseAdView.h"
@@ -129,17 +130,17 @@ void OpenDlg::HangCheck() {
   RedPointCheck();
 }
 
-bool OpenDlg::RedPointShown(const DateTime& now, const DateTime& hungTime) {
-  int64_t elapsed = now.ToSeconds() - hungTime.ToSeconds();
+bool OpenDlg::RedPointShown(int64_t elapsed) {
   int64_t hours = (elapsed % 86400) / 3600;  // truncates toward zero, as a time span's hours do
   return hours > 7;
 }
 
 void OpenDlg::RedPointCheck() {
   if (!hangPoint) return;
-  std::optional<DateTime> hung = GameBaseModel::Instance().HungTime();
-  // An unreadable time shows no dot rather than stopping the home screen.
-  hangPoint->SetActive(hung && RedPointShown(DateTime::Now(), *hung));
+  // Counted as the idle window counts, between instants on the trusted clock. An unreadable time
+  // shows no dot rather than stopping the home screen.
+  std::optional<int64_t> elapsed = IdleClock::Elapsed(TrustedClock::Now());
+  hangPoint->SetActive(elapsed && RedPointShown(*elapsed));
 }
 
 void OpenDlg::Shop() {

@@ -61,8 +61,8 @@ class OpenDlg : public engine::Component {
   // The red point on the skill button: the coins pay for the next rung of the ladder.
   static bool NextSkillAffordable();
 
-  // The rule of the red point: the hours part (0..23, days dropped) of now - hungTime is above 7.
-  static bool RedPointShown(const DateTime& now, const DateTime& hungTime);
+  // The rule of the red point: the hours part (0..23, days dropped) of the seconds idled is above 7.
+  static bool RedPointShown(int64_t elapsed);
 
  private:
   EventAction::ListenerId _coinListener = 0;

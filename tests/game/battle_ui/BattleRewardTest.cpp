@@ -13,6 +13,7 @@
 #include "game/battle_ui/EquipChip.h"
 #include "game/battle_ui/WinPop.h"
 #include "game/progress/EquipChipDataContainer.h"
+#include "game/progress/IdleClock.h"
 #include "game/progress/PrefKeys.h"
 #include "game/screens/SceneFadeInOut.h"
 #include "tests/game/battle/BattleTestSupport.h"
@@ -165,6 +166,36 @@ TEST_F(ResultTest, FirstDefeatOpensTheIdleRewardLaterOnesLeaveIt) {
   t0 = *game::DateTime::Make(2026, 3, 2, 18, 0);
   Open("EndPop");
   EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::HungTime), first);
+}
+
+// A device clock two days behind must not stamp the idle clock: with a network answer the stamp is
+// the network's; without one it is the device's, marked, and counts from the first answer after it.
+TEST_F(ResultTest, TheFirstDefeatStampsTheIdleClockOnTheTrustedClock) {
+  const int64_t net = 1772357400;  // 2026-03-01 09:30:00 UTC
+  game::DateTime device = game::TrustedClock::LocalOf(net - 2 * 86400);
+  game::DateTime::SetClock([&] { return device; });
+  ASSERT_TRUE(game::TrustedClock::Answer(net));
+  Begin(1, 1, 1);
+  Open("EndPop");
+  EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::HungTime), game::TrustedClock::LocalOf(net).ToString());
+  EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::HungTimeUtc), std::to_string(net));
+  EXPECT_EQ(PlayerPrefs::GetInt(game::PrefKeys::HungTimeUntrusted), 0);
+}
+
+TEST_F(ResultTest, WithoutAnAnswerTheFirstDefeatStampIsMarkedAndCountsFromTheFirstAnswer) {
+  const int64_t net = 1772357400;
+  game::DateTime device = game::TrustedClock::LocalOf(net - 2 * 86400);
+  game::DateTime::SetClock([&] { return device; });
+  Begin(1, 1, 1);
+  Open("EndPop");
+  EXPECT_EQ(PlayerPrefs::GetInt(game::PrefKeys::IsHangOpen), 1);
+  EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::HungTime), device.ToString());
+  EXPECT_EQ(PlayerPrefs::GetInt(game::PrefKeys::HungTimeUntrusted), 1);
+  // The first answer, two days on the network's clock after the device's stamp: nothing is owed.
+  ASSERT_TRUE(game::TrustedClock::Answer(net));
+  EXPECT_EQ(game::IdleClock::Elapsed(game::TrustedClock::Now()), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt(game::PrefKeys::HungTimeUntrusted), 0);
+  EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::HungTimeUtc), std::to_string(net));
 }
 
 TEST_F(ResultTest, DefeatWindowGivesTimeBackWhenItCloses) {

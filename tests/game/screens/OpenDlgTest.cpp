@@ -321,7 +321,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, HomeIdleButton,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RedPoint, UsesTheHoursPartOfTheElapsedTime) {
-  const DateTime hung{2024, 3, 1, 10, 0, 0};
   struct Case {
     int64_t seconds;
     bool shown;
@@ -331,8 +330,7 @@ TEST(RedPoint, UsesTheHoursPartOfTheElapsedTime) {
       {24 * 3600, false}, {31 * 3600 + 3599, false},
       {32 * 3600, true},  {-10 * 3600, false},  // a clock set back: no dot
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(OpenDlg::RedPointShown(hung.AddSeconds(c.seconds), hung), c.shown) << c.seconds;
+  for (const Case& c : cases) EXPECT_EQ(OpenDlg::RedPointShown(c.seconds), c.shown) << c.seconds;
 }
 
 TEST(ItemGetPopText, WordsTheTwoKnownItems) {

@@ -19,6 +19,7 @@
 #include "game/progress/ItemDataSaveManager.h"
 #include "game/progress/SkinDataContainer.h"
 #include "game/progress/SkinDataSaveManager.h"
+#include "game/progress/TimeManager.h"
 #include "game/screens/GrantGuard.h"
 #include "game/services/Ads.h"
 
@@ -205,7 +206,7 @@ void ItemSlot::Grant(const std::string& id) {
   } else if (id == "DailyCoin") {
     model.SetCion(SaturatingAdd(model.Cion(), 3000));
     model.SetIsRestartTime(false);
-    model.SetRestartTime(DateTime::Now());
+    model.SetRestartTime(TimeManager::GiftTakenTime());
   } else if (id == "Coin1000") {
     model.SetCion(SaturatingAdd(model.Cion(), 1000));
   } else if (id == "EquipChip") {

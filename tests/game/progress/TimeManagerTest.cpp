@@ -7,6 +7,7 @@
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/TimeManager.h"
+#include "game/progress/TrustedClock.h"
 #include "tests/game/foundation/DataTestSupport.h"
 
 using engine::PlayerPrefs;
@@ -41,7 +42,7 @@ TEST(TimeManagerEndOfDay, CountsToTheLastSecondOfTheDay) {
   EXPECT_EQ(TimeManager::SecondsToEndOfDay(DateTime{2023, 12, 31, 12, 0, 0}), 12 * 3600 - 1);
 }
 
-TEST_F(TimeManagerTest, LaterDayOpensTheGiftAtOnceWithoutATimer) {
+TEST_F(TimeManagerTest, LaterDayOpensTheGiftAndArmsForTheNextMidnight) {
   StoreReset("01/04/2024 23:00:00", 0);
   FixClock(DateTime{2024, 1, 5, 0, 30, 0});
   engine::Debug::Capture cap;
@@ -49,23 +50,80 @@ TEST_F(TimeManagerTest, LaterDayOpensTheGiftAtOnceWithoutATimer) {
   EXPECT_TRUE(cap.Contains("跨天了"));
   EXPECT_TRUE(model->IsRestartTime());
   EXPECT_EQ(model->RestartTime(), now);
-  EXPECT_FALSE(tm->armed());
+  EXPECT_TRUE(tm->armed());
+  EXPECT_EQ(tm->ResetSecondTotal(), 23 * 3600 + 29 * 60 + 59);
 }
 
-TEST_F(TimeManagerTest, ClockSetBackToAnEarlierDayCountsAsANewDay) {
+// Setting the device date back or forth between starts, with the time server answering honestly:
+// no start reopens a gift taken today.
+TEST_F(TimeManagerTest, DeviceDateChangesReopenNothingWhileTheNetworkSaysToday) {
+  const int64_t net = 1704456000;  // 2024-01-05 12:00:00 UTC
+  const DateTime today = TrustedClock::LocalOf(net);
+  for (int shift : {-1, 1, -30, 2, 365}) {
+    SCOPED_TRACE(shift);
+    TrustedClock::Reset();
+    StoreReset(today.ToString().c_str(), 0);  // taken today
+    FixClock(today.AddDays(shift));
+    ASSERT_TRUE(TrustedClock::Answer(net));
+    tm->Init();
+    EXPECT_FALSE(model->IsRestartTime());
+    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::RestartTime), today.ToString()) << "never moved back";
+  }
+}
+
+// Before the first answer the device's day is all there is; the answer undoes a new day it alone saw.
+TEST_F(TimeManagerTest, ANewDayOnTheDeviceAloneIsUndoneByTheFirstAnswer) {
+  const int64_t net = 1704456000;
+  const DateTime today = TrustedClock::LocalOf(net);
+  StoreReset("01/05/2024 00:10:00", 0);
+  FixClock(today.AddDays(1));
+  tm->Init();
+  EXPECT_TRUE(model->IsRestartTime()) << "the device's day, until the network answers";
+  engine::Debug::Capture log;
+  ASSERT_TRUE(TrustedClock::Answer(net));
+  EXPECT_FALSE(model->IsRestartTime());
+  EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::RestartTime), "01/05/2024 00:10:00");
+  EXPECT_TRUE(log.Contains("undone"));
+}
+
+TEST_F(TimeManagerTest, ANewDayOnTheDeviceStandsWhenTheNetworkAgreesOrTheGiftWasTaken) {
+  const int64_t net = 1704456000;
+  const DateTime today = TrustedClock::LocalOf(net);
+  StoreReset("01/04/2024 08:00:00", 0);
+  FixClock(today);
+  tm->Init();
+  ASSERT_TRUE(model->IsRestartTime());
+  ASSERT_TRUE(TrustedClock::Answer(net));
+  EXPECT_TRUE(model->IsRestartTime()) << "a new day on both clocks";
+
+  TrustedClock::Reset();
+  StoreReset(today.ToString().c_str(), 0);
+  FixClock(today.AddDays(3));
+  tm->Init();
+  ASSERT_TRUE(model->IsRestartTime());
+  model->SetIsRestartTime(false);  // taken before the answer came: paid, and it stays so
+  model->SetRestartTime(TimeManager::GiftTakenTime());
+  ASSERT_TRUE(TrustedClock::Answer(net));
+  EXPECT_FALSE(model->IsRestartTime());
+  EXPECT_EQ(model->RestartTime(), today.AddDays(3)) << "never moved back";
+}
+
+TEST_F(TimeManagerTest, ClockSetBackToAnEarlierDayIsNoNewDay) {
   StoreReset("2024/1/10 09:00:00", 0);
   FixClock(DateTime{2024, 1, 9, 9, 0, 0});
   tm->Init();
-  EXPECT_TRUE(model->IsRestartTime());
-  EXPECT_EQ(model->RestartTime(), now);
+  EXPECT_FALSE(model->IsRestartTime());
+  EXPECT_EQ(model->RestartTime(), (DateTime{2024, 1, 10, 9, 0, 0}));
+  EXPECT_EQ(TimeManager::GiftTakenTime(), (DateTime{2024, 1, 10, 9, 0, 0}))
+      << "taking it never moves it back";
 }
 
-TEST_F(TimeManagerTest, SameDayArmsATimerThatFiresJustAfterMidnight) {
+TEST_F(TimeManagerTest, SameDayArmsATimerThatFiresJustAfterEveryMidnight) {
   StoreReset("01/05/2024 08:00:00", 0);
   FixClock(DateTime{2024, 1, 5, 20, 0, 0});
   tm->Init();
   ASSERT_TRUE(tm->armed());
-  // From the moment of the check, not from the stored reset: 3:59:59 to go, then 2 s.
+  // From the moment of the check, not from the stored reset: 3:59:59 to go, then to 2 s past.
   EXPECT_EQ(tm->ResetSecondTotal(), 4 * 3600 - 1);
   EXPECT_EQ(tm->timeSpan.count(), (4 * 3600 - 1) * 10'000'000LL);
   EXPECT_FALSE(model->IsRestartTime());
@@ -75,16 +133,24 @@ TEST_F(TimeManagerTest, SameDayArmsATimerThatFiresJustAfterMidnight) {
   EXPECT_FALSE(model->IsRestartTime()) << "still 23:59:50";
   Pass(20, 1);
   EXPECT_TRUE(model->IsRestartTime());
-  EXPECT_FALSE(tm->armed());
   ASSERT_TRUE(model->RestartTime().has_value());
   const DateTime fired = *model->RestartTime();
   EXPECT_EQ(fired.Date(), (DateTime{2024, 1, 6}));
-  EXPECT_LE(fired, (DateTime{2024, 1, 6, 0, 0, 3}));
+  EXPECT_LE(fired, (DateTime{2024, 1, 6, 0, 0, 4}));
+  EXPECT_TRUE(tm->armed()) << "armed again for the next midnight";
 
-  // It does not re-arm: the next midnight in the same run goes unnoticed.
-  model->SetIsRestartTime(false);
-  Pass(86400, 600);
-  EXPECT_FALSE(model->IsRestartTime());
+  // The gift taken the next morning comes back after the following midnight, and so on.
+  for (int day = 6; day <= 8; ++day) {
+    SCOPED_TRACE(day);
+    Pass(8 * 3600, 600);
+    model->SetIsRestartTime(false);
+    model->SetRestartTime(TimeManager::GiftTakenTime());
+    Pass(15 * 3600, 600);
+    EXPECT_FALSE(model->IsRestartTime()) << "not before midnight";
+    Pass(3600, 1);
+    EXPECT_TRUE(model->IsRestartTime());
+    EXPECT_EQ(model->RestartTime()->Date(), (DateTime{2024, 1, day + 1}));
+  }
 }
 
 TEST_F(TimeManagerTest, TimerStopsWithItsObject) {

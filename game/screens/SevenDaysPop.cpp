@@ -44,14 +44,8 @@ void SevenDaysPop::Start() {
   SetOn(noNetObj, false);
   SetOn(fetching, true);
 
-  const DateTime today = DateTime::Now().Date();
-  if (PlayerPrefs::GetInt(PrefKeys::IsOpenSevenDays) == 0) {
-    PlayerPrefs::SetInt(PrefKeys::IsOpenSevenDays, 1);
-    PlayerPrefs::SetString(PrefKeys::StartSevenTime, today.ToInvariantString());
-    Debug::Log(today.ToInvariantString());
-    PlayerPrefs::Save();
-  }
-  Debug::Log(today.ToString());
+  // The programme starts when the network date is known (CalcuateTime), never on the device's.
+  Debug::Log(DateTime::Now().Date().ToString());
   // The days taken are known before the network time: a time already at hand counts them at once.
   _dic = &SevenDaysDataContainer::Instance().DataSavesDic;
   StartCoroutine(GetWebTime());
@@ -64,13 +58,29 @@ engine::Routine SevenDaysPop::GetWebTime() {
 }
 
 void SevenDaysPop::CalcuateTime() {
+  const DateTime to = _today.Date();
+  if (PlayerPrefs::GetInt(PrefKeys::IsOpenSevenDays) == 0) {
+    PlayerPrefs::SetInt(PrefKeys::IsOpenSevenDays, 1);
+    PlayerPrefs::SetString(PrefKeys::StartSevenTime, to.ToInvariantString());
+    Debug::Log(to.ToInvariantString());
+    PlayerPrefs::Save();
+  }
   std::optional<DateTime> start = DateTime::Parse(PlayerPrefs::GetString(PrefKeys::StartSevenTime));
   if (!start) {
     Debug::LogError("SevenDaysPop: unreadable StartSevenTime \"" +
                     PlayerPrefs::GetString(PrefKeys::StartSevenTime) + "\"");
     return;  // no day can be counted: none becomes clickable
   }
-  const DateTime from = start->Date(), to = _today.Date();
+  if (start->Date() > to) {
+    // Stamped ahead of the network (a device clock set forward at the first opening): counted
+    // from today rather than locked until that date comes.
+    Debug::LogWarning("SevenDaysPop: the sign-in starts on " + start->Date().ToString() +
+                      ", after the network date; it starts today");
+    PlayerPrefs::SetString(PrefKeys::StartSevenTime, to.ToInvariantString());
+    PlayerPrefs::Save();
+    start = to;
+  }
+  const DateTime from = start->Date();
   _numDay = static_cast<int>((to.ToSeconds() - from.ToSeconds()) / 86400);
   Debug::Log(from.ToString() + " -> " + to.ToString() + ": " + std::to_string(_numDay));
   _counted = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/io/DataFolder.h"
@@ -122,7 +123,7 @@ TEST_P(SevenDayStates, DaysAreTakenTodayMissedOrLocked) {
   NetworkDay(GetParam().networkDay);
   for (int d : GetParam().taken) Taken({d});
   SevenDaysPop& pop = Open();
-  EXPECT_EQ(pop.numDay(), GetParam().networkDay);
+  EXPECT_EQ(pop.numDay(), std::max(GetParam().networkDay, 0));
   EXPECT_EQ(States(pop), GetParam().states);
 }
 
@@ -131,8 +132,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, SevenDayStates,
                                            DayCase{"TodayTaken", 2, {0, 1, 2}, "TTTlLLL"},
                                            DayCase{"SeventhDayTaken", 6, {6}, "AAAAAAT"},
                                            DayCase{"TenthDay", 9, {0, 3}, "TAATAAA"},
-                                           DayCase{"NetworkBeforeTheStart", -1, {}, "LLLLLLL"}),
+                                           // A start after the network's date counts as today.
+                                           DayCase{"NetworkBeforeTheStart", -1, {}, "CLLLLLL"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A device clock six days behind at the first opening would make today's gift free and six "past"
+// days available by advert on day one: the start is the network's date.
+TEST_F(SevenDays, TheFirstOpeningStartsOnTheNetworkDateWhateverTheDeviceSays) {
+  FixClock(WebTime::LocalFromUnix(kNoonUtc - 6 * 86400));
+  NetworkDay(0);
+  SevenDaysPop& pop = Open(false);
+  EXPECT_EQ(PlayerPrefs::GetInt(game::PrefKeys::IsOpenSevenDays), 0)
+      << "nothing stored before the network date";
+  EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::StartSevenTime), "");
+  ASSERT_TRUE(RunUntil([&] { return pop.answered(); }));
+  EXPECT_EQ(PlayerPrefs::GetInt(game::PrefKeys::IsOpenSevenDays), 1);
+  EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::StartSevenTime),
+            WebTime::LocalFromUnix(kNoonUtc).Date().ToInvariantString());
+  EXPECT_EQ(pop.numDay(), 0);
+  EXPECT_EQ(States(pop), "CLLLLLL");
+}
+
+TEST_F(SevenDays, AStartAfterTheNetworkDateCountsFromToday) {
+  PlayerPrefs::SetInt(game::PrefKeys::IsOpenSevenDays, 1);
+  PlayerPrefs::SetString(game::PrefKeys::StartSevenTime, "01/05/2031 00:00:00");  // stamped far ahead
+  NetworkDay(0);
+  engine::Debug::Capture log;
+  SevenDaysPop& pop = Open();
+  EXPECT_EQ(pop.numDay(), 0);
+  EXPECT_EQ(States(pop), "CLLLLLL");
+  EXPECT_TRUE(log.Contains("after the network date"));
+  EXPECT_EQ(PlayerPrefs::GetString(game::PrefKeys::StartSevenTime),
+            WebTime::LocalFromUnix(kNoonUtc).Date().ToInvariantString());
+}
 
 TEST_F(SevenDays, DaysAreCountedOnTheNetworkClockNotTheDevice) {
   FirstOpenedOnDayZero();

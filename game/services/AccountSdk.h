@@ -36,6 +36,8 @@ namespace PlayTimeCode {
 inline constexpr int kLoginSuccess = 500;    // verified; play may go on
 inline constexpr int kTimeLimited = 1030;    // a minor outside the hours minors may play
 inline constexpr int kDurationLimit = 1050;  // a minor's time is up
+// The local service's own: the check waits for the network time (the panel's status line says so).
+inline constexpr int kWaitingForTime = 1000;
 }  // namespace PlayTimeCode
 
 struct AccountConfig {

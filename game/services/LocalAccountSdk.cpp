@@ -19,9 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/localization/LocalText.h"
+#include "game/progress/TrustedClock.h"
+#include "game/services/NetworkClock.h"
 #include "game/services/AccountService.h"
 #include "game/services/IdentityNumber.h"
-#include "game/services/NetworkClock.h"
 #include "game/services/PlayTimeRules.h"
 
 namespace game {
@@ -122,12 +123,16 @@ LocalAccountSdk::~LocalAccountSdk() {
     if (auto* w = _watch->GetComponent<PlayTimeWatch>()) w->onEnd = nullptr;
     engine::Destroy(*_watch);
   }
+  if (_wait) {
+    if (auto* w = _wait->GetComponent<TrustedTimeWait>()) w->done = nullptr;
+    engine::Destroy(*_wait);
+  }
 }
 
 void LocalAccountSdk::Init(const AccountConfig&) {
   // Nothing to reach: this service lives on the device. The network clock starts early, so the
   // play-time check has it by the time the player has signed in.
-  NetworkClock::Request();
+  TrustedClock::Request();
 }
 
 void LocalAccountSdk::InitPlayTime(const PlayTimeConfig&, PlayTimeCallback callback) {
@@ -139,24 +144,44 @@ void LocalAccountSdk::Report(int code, const std::string& message) {
   AccountService::Deliver([cb = _playTime, code, message] { cb(code, message); });
 }
 
+namespace {
+// Why a minor cannot be let in without the network's time.
+std::string NoTimeWords() {
+  if (!NetworkClock::Enabled())
+    return Local("Sdk_MinorNoNetTime", "网络时间已关闭，未成年人无法进入游戏，请在设置中开启网络时间");
+  return Local("Sdk_NoTime", "无法获取网络时间，请连接网络后再试");
+}
+int AgeNow(const DateTime& birth) {
+  return IdentityNumber::AgeOn(birth, TrustedClock::Beijing());
+}
+}  // namespace
+
 void LocalAccountSdk::GetCurrentUser(UserCallback done) {
-  std::optional<AccountUser> user;
-  if (std::optional<Record> r = Load()) {
-    DateTime now = NetworkClock::BeijingNow();
-    int age = IdentityNumber::AgeOn(r->birth, now);
-    // A minor's sign-in holds only inside an allowed hour, and only on the network's clock; outside
-    // one, or with network time off, the player signs in again and hears why not.
-    std::optional<DateTime> until;
-    if (age < PlayTimeRules::kAdultAge && NetworkClock::Enabled())
-      until = PlayTimeRules::AllowedUntil(age, now);
-    if (age >= PlayTimeRules::kAdultAge) {
-      user = UserOf(*r);
-    } else if (until) {
-      user = UserOf(*r);
-      Watch(*until);
-    }
+  std::optional<Record> r = Load();
+  if (!r) {
+    AccountService::Deliver([done = std::move(done)] { done(std::nullopt); });
+    return;
   }
-  AccountService::Deliver([done = std::move(done), user] { done(user); });
+  auto decide = [this, r = *r, done = std::move(done)](bool) {
+    std::optional<AccountUser> user;
+    const TrustedClock::Reading now = TrustedClock::Now();
+    const DateTime beijing = TrustedClock::BeijingOf(now.utc);
+    const int age = IdentityNumber::AgeOn(r.birth, beijing);
+    // A minor's sign-in holds only inside an allowed hour on the network's clock; outside one (or
+    // with no network time) the player signs in again and hears why not.
+    if (age >= PlayTimeRules::kAdultAge) {
+      user = UserOf(r);
+      if (!now.trusted) Watch(r.birth, false);  // checked again when the network answers
+    } else if (now.trusted && PlayTimeRules::AllowedUntil(age, beijing)) {
+      user = UserOf(r);
+      Watch(r.birth, true);
+    }
+    AccountService::Deliver([done, user] { done(user); });
+  };
+  if (TrustedClock::HasAnswer() || AgeNow(r->birth) >= PlayTimeRules::kAdultAge || !NetworkClock::Enabled())
+    decide(TrustedClock::HasAnswer());
+  else
+    WhenTimeKnown(std::move(decide));
 }
 
 void LocalAccountSdk::LoginWithPlatform(LoginCallback done) {
@@ -189,7 +214,7 @@ void LocalAccountSdk::LoginWithPlatform(LoginCallback done) {
 std::string LocalAccountSdk::Submit(const std::string& nickname, const std::string& idNumber) {
   std::string name = Trim(nickname);
   if (name.empty()) return Local("Login_NoName", "请输入昵称");
-  IdentityNumber::Result check = IdentityNumber::Check(idNumber, NetworkClock::BeijingNow());
+  IdentityNumber::Result check = IdentityNumber::Check(idNumber, TrustedClock::Beijing());
   if (!check.ok()) return Local("Login_BadId", "身份证号不正确");
   Record r;
   r.objectId = NewObjectId();
@@ -217,36 +242,65 @@ void LocalAccountSdk::StartPlayTime(const std::string& userId) {
     engine::Debug::LogWarning("Account: play time asked for a user who is not signed in");
     return;
   }
-  DateTime now = NetworkClock::BeijingNow();
-  int age = IdentityNumber::AgeOn(r->birth, now);
-  if (age < PlayTimeRules::kAdultAge && !NetworkClock::Enabled()) {
-    // The device's clock is the player's to set: no allowed hour can be told without the network's.
-    Report(PlayTimeCode::kTimeLimited,
-           Local("Sdk_MinorNoNetTime", "网络时间已关闭，未成年人无法进入游戏，请在设置中开启网络时间"));
+  const DateTime birth = r->birth;
+  auto decide = [this, birth](bool) {
+    const TrustedClock::Reading now = TrustedClock::Now();
+    const DateTime beijing = TrustedClock::BeijingOf(now.utc);
+    const int age = IdentityNumber::AgeOn(birth, beijing);
+    if (age >= PlayTimeRules::kAdultAge) {
+      // Never held back by a missing answer; checked again when one comes.
+      if (!now.trusted) Watch(birth, false);
+      Report(PlayTimeCode::kLoginSuccess, Local("Sdk_Verified", "实名认证成功"));
+    } else if (!now.trusted) {
+      Report(PlayTimeCode::kTimeLimited, NoTimeWords());
+    } else if (PlayTimeRules::CodeFor(age, beijing) == PlayTimeCode::kLoginSuccess) {
+      Watch(birth, true);
+      Report(PlayTimeCode::kLoginSuccess, Local("Sdk_Verified", "实名认证成功"));
+    } else {
+      Report(PlayTimeCode::kTimeLimited,
+             Local("Sdk_MinorHours", "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏"));
+    }
+  };
+  if (TrustedClock::HasAnswer() || AgeNow(birth) >= PlayTimeRules::kAdultAge || !NetworkClock::Enabled()) {
+    decide(TrustedClock::HasAnswer());
     return;
   }
-  int code = PlayTimeRules::CodeFor(age, now);
-  if (code == PlayTimeCode::kLoginSuccess) {
-    if (std::optional<DateTime> until = PlayTimeRules::AllowedUntil(age, now)) Watch(*until);
-    Report(code, Local("Sdk_Verified", "实名认证成功"));
-  } else {
-    Report(code, Local("Sdk_MinorHours", "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏"));
-  }
+  Report(PlayTimeCode::kWaitingForTime, Local("Sdk_WaitingTime", "正在获取网络时间，请稍候"));
+  WhenTimeKnown(std::move(decide));
 }
 
-void LocalAccountSdk::Watch(const DateTime& until) {
+void LocalAccountSdk::Watch(const DateTime& birth, bool inAllowedHour) {
   StopWatch();
   engine::GameObject& go = engine::GameObject::Create("PlayTimeWatch");
   engine::DontDestroyOnLoad(go);
   auto& w = go.AddComponent<PlayTimeWatch>();
-  w.until = until;
-  w.onEnd = [this] { Report(PlayTimeCode::kDurationLimit, Local("Sdk_MinorTimeUp", "今日游戏时间已结束")); };
+  w.birth = birth;
+  w.sawAllowedHour = inAllowedHour;
+  w.onEnd = [this](bool sawAllowedHour) {
+    if (sawAllowedHour)
+      Report(PlayTimeCode::kDurationLimit,
+             Local("Sdk_MinorTimeUp", "今日游戏时间已结束，请在下一个可游戏时段再来"));
+    else
+      Report(PlayTimeCode::kTimeLimited,
+             Local("Sdk_MinorHours", "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏"));
+  };
   _watch = go;
 }
 
 void LocalAccountSdk::StopWatch() {
   if (_watch) engine::Destroy(*_watch);
   _watch.reset();
+}
+
+void LocalAccountSdk::WhenTimeKnown(std::function<void(bool trusted)> then) {
+  if (_wait) {
+    if (auto* w = _wait->GetComponent<TrustedTimeWait>()) w->done = nullptr;
+    engine::Destroy(*_wait);
+  }
+  engine::GameObject& go = engine::GameObject::Create("TrustedTimeWait");
+  engine::DontDestroyOnLoad(go);
+  go.AddComponent<TrustedTimeWait>().done = std::move(then);
+  _wait = go;
 }
 
 void LocalAccountSdk::Logout() {
@@ -288,9 +342,35 @@ void AccountForm::Cancel() {
 }
 
 void PlayTimeWatch::Update() {
-  if (NetworkClock::BeijingNow() < until) return;
-  if (auto end = std::move(onEnd)) end();
+  const TrustedClock::Reading now = TrustedClock::Now();
+  if (!now.trusted) return;  // only an adult by the device's clock is let in without an answer
+  const DateTime beijing = TrustedClock::BeijingOf(now.utc);
+  const int age = IdentityNumber::AgeOn(birth, beijing);
+  if (age >= PlayTimeRules::kAdultAge) {
+    onEnd = nullptr;
+    engine::Destroy(gameObject());
+    return;
+  }
+  if (PlayTimeRules::AllowedUntil(age, beijing)) {
+    sawAllowedHour = true;
+    return;
+  }
+  if (auto end = std::move(onEnd)) end(sawAllowedHour);
   engine::Destroy(gameObject());
+}
+
+void TrustedTimeWait::Update() {
+  if (TrustedClock::HasAnswer()) return Finish(true);
+  if (TrustedClock::Pending()) return;
+  if (_attempts >= kAttempts || !TrustedClock::Request()) return Finish(false);
+  ++_attempts;
+}
+
+void TrustedTimeWait::Finish(bool trusted) {
+  auto then = std::move(done);
+  done = nullptr;
+  engine::Destroy(gameObject());
+  if (then) then(trusted);
 }
 
 }  // namespace game

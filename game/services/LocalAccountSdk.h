@@ -18,10 +18,12 @@ namespace game {
 
 // The shipped account service: it signs the player in on this device with a form (a nickname and
 // the identity number for real-name verification) and applies the published minors' hours
-// (PlayTimeRules) on Beijing time (NetworkClock). The sign-in is kept in "Account/account.json"
-// in the data folder, replaced atomically; of the identity number it keeps only the date of birth
-// and the masked form, so the number itself is never stored, logged or shown back. The review page
-// is the "StoreReviewUrl" setting ("{0}" stands for the app id) opened in the system browser.
+// (PlayTimeRules) on Beijing time taken from the trusted clock (TrustedClock). A minor's check
+// waits for the network time and refuses the minor when none can be had; an adult is never held
+// back by a missing answer (and is checked again when one comes). The sign-in is kept in
+// "Account/account.json" in the data folder, replaced atomically; of the identity number it keeps only the
+// date of birth and the masked form, so the number itself is never stored, logged or shown back. The review
+// page is the "StoreReviewUrl" setting ("{0}" stands for the app id) opened in the system browser.
 class LocalAccountSdk : public AccountSdk {
  public:
   static constexpr const char* kFormTemplate = "Prefabs/Dlg/AccountForm";
@@ -58,14 +60,18 @@ class LocalAccountSdk : public AccountSdk {
  private:
   static AccountUser UserOf(const Record& r);
   void Report(int code, const std::string& message);
-  // A minor's allowed hour ends at `until`: the play-time service then reports 1050.
-  void Watch(const DateTime& until);
+  // Watches the signed-in player born on `birth` for as long as the game runs: outside a minor's
+  // allowed hour the play-time service reports 1050 (1030 when no allowed hour was seen).
+  void Watch(const DateTime& birth, bool inAllowedHour);
   void StopWatch();
+  // Runs `then(trusted)` once the trusted clock has an answer or none can be had.
+  void WhenTimeKnown(std::function<void(bool trusted)> then);
 
   PlayTimeCallback _playTime;
   LoginCallback _pendingLogin;
   engine::Ref<engine::GameObject> _form;
   engine::Ref<engine::GameObject> _watch;
+  engine::Ref<engine::GameObject> _wait;
 };
 
 // The sign-in form of the local account service ("Prefabs/Dlg/AccountForm").
@@ -85,12 +91,28 @@ class AccountForm : public engine::Component {
   void Cancel();
 };
 
-// Ends a minor's allowed hour: at `until` (Beijing time) it runs `onEnd` once and goes.
+// Watches a signed-in player on the trusted clock, every frame: a minor outside an allowed hour
+// (before its start or from its end, Beijing time) ends the play: `onEnd(sawAllowedHour)` runs once
+// and the watch goes. An adult's watch goes at the first trusted reading that confirms the age.
 class PlayTimeWatch : public engine::Component {
  public:
-  DateTime until;
-  std::function<void()> onEnd;
+  DateTime birth;
+  bool sawAllowedHour = false;
+  std::function<void(bool sawAllowedHour)> onEnd;
   void Update() override;
+};
+
+// Waits for the trusted clock's answer, asking the time server up to kAttempts times; then runs
+// `done(true)`, or `done(false)` when no answer can be had, and goes.
+class TrustedTimeWait : public engine::Component {
+ public:
+  static constexpr int kAttempts = 3;
+  std::function<void(bool trusted)> done;
+  void Update() override;
+
+ private:
+  void Finish(bool trusted);
+  int _attempts = 0;
 };
 
 }  // namespace game

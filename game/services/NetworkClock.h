@@ -25,7 +25,8 @@ class NetworkClock {
   static void Request();
   // Takes a finished answer in; called by BeijingNow, so polling is free.
   static void Poll();
-  // Network time + 8 h where known, else the device's local time (DateTime::Now, which tests fix).
+  // The trusted clock's instant + 8 h: the network's where known, else the device's instant (never
+  // the device's local time, whatever its zone).
   static DateTime BeijingNow();
   static bool HasNetworkTime();
 

@@ -25,11 +25,21 @@ namespace game {
 namespace {
 constexpr int kBlockSortingOrder = 900;
 
-// The service's toasts as they stand, with the player's language under them when that is not Chinese.
-void Toast(std::string_view id, const char* chinese) {
+// The service's toasts as they stand, with the player's language under them when that is not
+// Chinese. The toast manager is made on first use: the play-time messages come before the home
+// screen.
+std::string ToastText(std::string_view id, const char* chinese) {
   std::string text = chinese;
   if (IsEnglish()) text += "\n" + Local(id, chinese);
-  if (ToastManager::HasInstance()) ToastManager::Instance().Show(text);
+  return text;
+}
+void Toast(std::string_view id, const char* chinese) {
+  ToastManager::Instance().Show(ToastText(id, chinese));
+}
+// Over the panel that holds the game: the refusal, and under it the service's word on what to do.
+void ToastOnTop(std::string_view id, const char* chinese, const std::string& next) {
+  std::string text = ToastText(id, chinese);
+  ToastManager::Instance().ShowOnTop(next.empty() ? text : text + "\n" + next);
 }
 }  // namespace
 
@@ -139,12 +149,12 @@ void PlatformAccount::OnPlayTime(engine::Ref<PlatformAccount> panel, int code, c
       if (panel) panel->Remove();
       break;
     case PlayTimeCode::kTimeLimited:
-      Toast("Toast_MinorBlocked", "未成年玩家当前无法进行游戏");
       if (!panel) BlockPlay();
+      ToastOnTop("Toast_MinorBlocked", "未成年玩家当前无法进行游戏", message);
       break;
     case PlayTimeCode::kDurationLimit:
-      Toast("Toast_MinorLimit", "未成年玩家游戏时长限制");
       if (!panel) BlockPlay();
+      ToastOnTop("Toast_MinorLimit", "未成年玩家游戏时长限制", message);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Prefabs.h"
 #include "engine/io/Debug.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -47,6 +48,17 @@ void ToastManager::Show(const std::string& text) {
     if (auto* rt = toast->GetComponent<engine::RectTransform>())
       rt->Place(place->anchor, place->position, rt->sizeDelta());
   SetText(*toast, text);
+}
+
+void ToastManager::ShowOnTop(const std::string& text) {
+  engine::GameObject* top = engine::GameObject::Find("ToastCanvas");
+  if (!top) {
+    top = &engine::GameObject::Create("ToastCanvas");
+    top->AddComponent<engine::RectTransform>();
+    top->AddComponent<engine::Canvas>().sortingOrder = kTopSortingOrder;
+    engine::DontDestroyOnLoad(*top);
+  }
+  if (engine::GameObject* toast = Make(top, "ToastCanvas")) SetText(*toast, text);
 }
 
 void ToastManager::ShowDragToast(const std::string& text) {

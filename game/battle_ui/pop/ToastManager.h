@@ -28,6 +28,10 @@ class ToastManager : public MonoSingleton<ToastManager> {
   void Show(const std::string& text);
   // Under the root "Canvas", 700 units lower.
   void ShowDragToast(const std::string& text);
+  // Above everything, the panels that hold the game included (a canvas of its own, kept across
+  // scene loads), in the middle of the screen: for what the player must read there.
+  void ShowOnTop(const std::string& text);
+  static constexpr int kTopSortingOrder = 1000;
 
  private:
   engine::GameObject* Make(engine::GameObject* parent, const char* parentName);

@@ -2,19 +2,25 @@
 // The shipped account service: the identity number, the minors' hours, the stored sign-in, the end
 // of a minor's hour and the review page.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpDate.h"
 #include "engine/io/OpenUrl.h"
 #include "engine/io/Settings.h"
+#include "game/progress/TrustedClock.h"
 #include "game/services/IdentityNumber.h"
 #include "game/services/LocalAccountSdk.h"
 #include "game/services/NetworkClock.h"
 #include "game/services/PlayTimeRules.h"
 #include "tests/game/foundation/boot/BootTestSupport.h"
 #include "tests/game/services/NetworkTimeOff.h"
+#include "tests/game/services/TimeServerTestSupport.h"
 
 using namespace game;
 
@@ -128,12 +134,28 @@ class LocalAccount : public boottest::SceneTest {
     PlayTimeRules::SetHolidays("");
     engine::OpenUrl::SetHandler(nullptr);
     SceneTest::TearDown();
+    engine::Settings::Reload();
   }
+  void UseTimeServer(const std::string& url) {
+    WriteFile(dir / "data/services.json", "{\"TimeServerUrl\": \"" + url + "\"}");
+    engine::Settings::Reload();
+    TrustedClock::Reset();  // asking allowed
+  }
+  bool RunUntil(const std::function<bool()>& done, double wallSeconds = 10) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+      Frame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
+  // The stored sign-in, as the SDK delivers it (a minor's waits for the network time).
   std::optional<AccountUser> Current() {
-    std::optional<AccountUser> out;
-    sdk.GetCurrentUser([&](std::optional<AccountUser> u) { out = u; });
-    Frame();
-    return out;
+    auto out = std::make_shared<std::optional<std::optional<AccountUser>>>();
+    sdk.GetCurrentUser([out](std::optional<AccountUser> u) { *out = u; });
+    for (int i = 0; i < 10 && !out->has_value(); ++i) Frame();
+    return out->value_or(std::nullopt);
   }
 
   LocalAccountSdk sdk;
@@ -187,8 +209,13 @@ TEST_F(LocalAccount, ASignInThatCannotBeStoredHoldsForTheRun) {
   EXPECT_FALSE(Current());
 }
 
+// Beijing time on the network's clock: `text` is the Beijing wall time, answered as its instant.
+void NetworkSays(const DateTime& beijing) {
+  ASSERT_TRUE(TrustedClock::Answer(beijing.ToSeconds() - 8 * 3600));
+}
+
 TEST_F(LocalAccount, AMinorOnATuesdayHearsTenThirtyAndIsNotHeldSignedIn) {
-  FixClock({2026, 12, 22, 20, 30, 0});
+  NetworkSays({2026, 12, 22, 20, 30, 0});
   ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
   std::optional<LocalAccountSdk::Record> r = LocalAccountSdk::Load();
   ASSERT_TRUE(r);
@@ -199,20 +226,85 @@ TEST_F(LocalAccount, AMinorOnATuesdayHearsTenThirtyAndIsNotHeldSignedIn) {
 }
 
 TEST_F(LocalAccount, AMinorsHourEndsWithTenFifty) {
-  FixClock({2026, 12, 25, 20, 40, 0});  // a Friday
+  double mono = 0;
+  TrustedClock::SetMonotonic([&] { return mono; });
+  NetworkSays({2026, 12, 25, 20, 40, 0});  // a Friday
   ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
   sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
   Frames(3);
   EXPECT_EQ(codes, std::vector<int>{500});
-  FixClock({2026, 12, 25, 20, 59, 59});
+  FixClock({2026, 12, 25, 20, 0, 0});  // the device clock set back changes nothing
+  mono += 19 * 60 + 59;                // 20:59:59
   Frames(3);
   EXPECT_EQ(codes, std::vector<int>{500});
-  FixClock({2026, 12, 25, 21, 0, 0});
+  mono += 1;  // 21:00:00
   Frames(3);
   EXPECT_EQ(codes, (std::vector<int>{500, 1050}));
   Frames(3);
   EXPECT_EQ(codes.size(), 2u);  // once
   EXPECT_FALSE(Current());
+  TrustedClock::SetMonotonic(nullptr);
+}
+
+// The device says Friday 20:30 while the server, asked in the same frame, answers Tuesday: the check
+// waits for the answer instead of taking the device's word.
+TEST_F(LocalAccount, AMinorsCheckWaitsForTheNetworkTime) {
+  FixClock({2026, 12, 25, 20, 30, 0});
+  ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
+  testnet::LocalTimeServer server;
+  ASSERT_TRUE(server.listening());
+  server.SetDelayMs(200);
+  server.SetDateText("Tue, 22 Dec 2026 12:30:00 GMT");  // 20:30 Tuesday in Beijing
+  UseTimeServer(server.Url());
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frame();
+  EXPECT_EQ(codes, std::vector<int>{PlayTimeCode::kWaitingForTime}) << "the panel says it is waiting";
+  ASSERT_TRUE(RunUntil([&] { return codes.size() >= 2; }));
+  EXPECT_EQ(codes, (std::vector<int>{PlayTimeCode::kWaitingForTime, 1030}));
+}
+
+TEST_F(LocalAccount, NoNetworkTimeRefusesAMinorButNeverAnAdult) {
+  FixClock({2026, 12, 25, 20, 30, 0});  // what a minor's device would say
+  ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frames(3);
+  EXPECT_EQ(codes, (std::vector<int>{PlayTimeCode::kWaitingForTime, 1030}));
+  EXPECT_FALSE(Current());
+
+  codes.clear();
+  sdk.Logout();
+  ASSERT_EQ(sdk.Submit("Ann", kAdult), "");
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frame();
+  EXPECT_EQ(codes, std::vector<int>{500});
+  EXPECT_TRUE(Current());
+}
+
+// A device clock set years ahead makes a minor look grown up until the network answers; the watch
+// then applies the minor's hours.
+TEST_F(LocalAccount, AnAgeTakenFromTheDeviceIsCheckedAgainByTheFirstAnswer) {
+  FixClock({2040, 12, 25, 20, 30, 0});
+  ASSERT_EQ(sdk.Submit("Kid", kMinor), "");
+  sdk.StartPlayTime(LocalAccountSdk::Load()->objectId);
+  Frame();
+  EXPECT_EQ(codes, std::vector<int>{500});
+  NetworkSays({2026, 12, 22, 20, 30, 0});  // a Tuesday
+  Frames(2);
+  EXPECT_EQ(codes, (std::vector<int>{500, 1030}));
+}
+
+TEST_F(LocalAccount, BeijingTimeComesFromAnInstantNotTheDevicesLocalTime) {
+  const char* tz = getenv("TZ");
+  std::optional<std::string> saved = tz ? std::optional<std::string>(tz) : std::nullopt;
+  setenv("TZ", "EST5", 1);
+  tzset();
+  FixClock({2026, 12, 25, 20, 30, 0});  // 20:30 in New York is 09:30 the next day in Beijing
+  EXPECT_EQ(NetworkClock::BeijingNow(), (DateTime{2026, 12, 26, 9, 30, 0}));
+  if (saved)
+    setenv("TZ", saved->c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(LocalAccount, NetworkTimeWinsOverTheDevicesClock) {

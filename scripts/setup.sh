@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages a command needs, with sudo when not root, and only those.
 #   scripts/setup.sh [play]   build and play: compiler, CMake, the libraries and the font
-#   scripts/setup.sh test     also the test tools (GoogleTest, Xvfb, Python, clang-format)
+#   scripts/setup.sh test     also the test tools (GoogleTest, Xvfb, Python, clang-format, faketime)
 #   scripts/setup.sh bench    also Google Benchmark
 #   scripts/setup.sh fuzz     also clang and libFuzzer, and strace for the crash harness
 #   scripts/setup.sh package  also the packaging tools (dpkg-dev, help2man, lintian, validators)
@@ -15,7 +15,7 @@ pkgs=("${play[@]}")
 for what in "${@:-play}"; do
   case $what in
     play) ;;
-    test) pkgs+=(libgtest-dev googletest xvfb xauth python3 clang-format-14) ;;
+    test) pkgs+=(libgtest-dev googletest xvfb xauth python3 clang-format-14 faketime) ;;
     bench) pkgs+=(libbenchmark-dev) ;;
     fuzz) pkgs+=(clang-14 libfuzzer-14-dev python3 strace) ;;
     package) pkgs+=(dpkg-dev file help2man lintian desktop-file-utils appstream) ;;

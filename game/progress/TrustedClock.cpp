@@ -1,6 +1,7 @@
 #include "game/progress/TrustedClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -11,7 +12,6 @@
 #include "engine/io/Debug.h"
 #include "engine/io/HttpDate.h"
 #include "engine/io/Settings.h"
-#include "engine/time/Time.h"
 
 #ifndef FLAIL_BUILD_DAY_UTC
 #define FLAIL_BUILD_DAY_UTC 0
@@ -47,9 +47,12 @@ State& S() {
   return s;
 }
 
+// The machine's monotonic clock, not the engine's frame time: a headless run's virtual clock runs
+// far ahead of the time server's, which is real.
 double Mono() {
   State& s = S();
-  return s.mono ? s.mono() : engine::Time::realtimeSinceStartup;
+  if (s.mono) return s.mono();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void FireFirstAnswer() {
@@ -122,7 +125,9 @@ bool Accept(int64_t serverUtc) {
                               "), not taken as the time");
     return false;
   }
-  S().anchor = Anchor{serverUtc, Mono()};
+  State& s = S();
+  if (!s.anchor) engine::Debug::Log("Time server: network time " + std::to_string(serverUtc));
+  s.anchor = Anchor{serverUtc, Mono()};
   return true;
 }
 }  // namespace

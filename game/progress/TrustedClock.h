@@ -74,7 +74,7 @@ class TrustedClock {
 
   // Forgets every answer and request; `offline` keeps the clock from asking (tests).
   static void Reset(bool offline = false);
-  // The monotonic seconds behind the readings (tests); empty restores the engine's real time.
+  // The monotonic seconds behind the readings (tests); empty restores the machine's steady clock.
   static void SetMonotonic(std::function<double()> seconds);
 };
 

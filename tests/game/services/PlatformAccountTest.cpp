@@ -14,6 +14,7 @@
 #include "engine/io/Settings.h"
 #include "engine/io/SystemLocale.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/foundation/GameTables.h"
@@ -58,11 +59,17 @@ class SignInPanel : public boottest::SceneTest {
     Frames(frames);
   }
   bool PanelStands() const { return GameObject::Find("Canvas/SignInPanel(Clone)") != nullptr; }
+  // The toasts on the scene's layer, then those above everything (ToastManager::ShowOnTop).
   std::vector<std::string> Toasts() const {
     std::vector<std::string> out;
-    for (engine::Transform* t : pop->transform.children())
-      if (engine::Transform* text = t->Find("Text"))
-        out.push_back(text->gameObject().GetComponent<engine::Text>()->text);
+    auto collect = [&](GameObject* layer) {
+      if (!layer) return;
+      for (engine::Transform* t : layer->transform.children())
+        if (engine::Transform* text = t->Find("Text"))
+          out.push_back(text->gameObject().GetComponent<engine::Text>()->text);
+    };
+    collect(pop);
+    collect(GameObject::Find("ToastCanvas"));
     return out;
   }
   static game::AccountUser User(const std::string& id) {
@@ -333,9 +340,29 @@ TEST_P(SignInCodes, ThePlayTimeServicesAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignInCodes,
                          ::testing::Values(CodeCase{500, "登录成功，实名认证成功", false},
-                                           CodeCase{1030, "未成年玩家当前无法进行游戏", true},
-                                           CodeCase{1050, "未成年玩家游戏时长限制", true},
+                                           // With the service's word on what to do next.
+                                           CodeCase{1030, "未成年玩家当前无法进行游戏\nmsg", true},
+                                           CodeCase{1050, "未成年玩家游戏时长限制\nmsg", true},
                                            CodeCase{9002, "", true}));
+
+// Before the home screen no toast had ever been made: the refusal must still reach the screen, and
+// stand above the panel that holds the game.
+TEST_F(SignInPanel, ARefusalReachesTheScreenBeforeAnyToastWasShown) {
+  PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
+  Open();
+  Settle();
+  ToastManager::ResetInstance();
+  Frame();
+  ASSERT_FALSE(ToastManager::HasInstance());
+  sdk->Report(1030, "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏");
+  Settle();
+  EXPECT_EQ(Toasts(),
+            std::vector<std::string>{
+                "未成年玩家当前无法进行游戏\n未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏"});
+  GameObject* top = GameObject::Find("ToastCanvas");
+  ASSERT_NE(top, nullptr);
+  EXPECT_GT(top->GetComponent<engine::Canvas>()->sortingOrder, 900) << "above the panel that holds the game";
+}
 
 TEST_F(SignInPanel, AMinorsTimeEndingAfterThePanelWentHoldsTheGameUnderANewPanel) {
   PlayerPrefs::SetInt(PrefKeys::SetPrivacy, 1);
@@ -346,7 +373,7 @@ TEST_F(SignInPanel, AMinorsTimeEndingAfterThePanelWentHoldsTheGameUnderANewPanel
   sdk->currentUser.reset();  // outside the allowed hour the SDK holds nobody
   sdk->Report(1050, "over");
   Settle();
-  EXPECT_EQ(Toasts(), std::vector<std::string>{"未成年玩家游戏时长限制"});
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"未成年玩家游戏时长限制\nover"});
   ASSERT_NE(GameObject::Find("SignInCanvas/SignInPanel(Clone)"), nullptr);
   EXPECT_EQ(engine::Time::timeScale, 0);
   Settle();

@@ -96,6 +96,10 @@ engine::Routine TimeManager::AcrossDayCheck() {
   Check();  // arms the next one
 }
 
+void TimeManager::Update() {
+  TrustedClock::Poll();
+}
+
 void TimeManager::OnDestroy() {
   if (_answerListener) TrustedClock::RemoveListener(_answerListener);
   _answerListener = 0;

@@ -35,6 +35,8 @@ class TimeManager : public engine::Component {
   // The midnight timer: waits in real time, checks, and arms again. Started by every check.
   engine::Routine AcrossDayCheck();
 
+  // Takes a finished time server answer in, so the first one is heard even with no window asking.
+  void Update() override;
   void OnDestroy() override;
 
   int64_t ResetSecondTotal() const { return _resetSecondTotal; }

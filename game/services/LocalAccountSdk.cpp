@@ -179,7 +179,7 @@ void LocalAccountSdk::GetCurrentUser(UserCallback done) {
       // The player hears why the stored sign-in does not hold.
       Report(PlayTimeCode::kTimeLimited,
              now.trusted ? Local("Sdk_MinorHours", "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏")
-                         : Local("Sdk_NoTime", "无法获取网络时间，请连接网络后再试"));
+                         : NoTimeWords());
     }
     AccountService::Deliver([done, user] { done(user); });
   };

@@ -37,7 +37,8 @@ class DataTest : public iotest::TempFolderTest {
     game::SingletonResets::ResetAll();
     engine::SceneManager::Reset();
     engine::Time::Reset();
-    game::TrustedClock::Reset();
+    // No test asks the shipped time server; those with a local one allow asking (Reset()).
+    game::TrustedClock::Reset(true);
     // The tests serve dates from 2024 on; the build-day floor has a test of its own.
     game::TrustedClock::earliestAnswerUtc = kTestEarliestAnswer;
     iotest::TempFolderTest::SetUp();  // the temporary data folder and assets root, quiet log

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Debug.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Settings.h"
 #include "game/progress/GameBaseModel.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/TimeManager.h"
 #include "game/progress/TrustedClock.h"
 #include "tests/game/foundation/DataTestSupport.h"
+#include "tests/game/services/TimeServerTestSupport.h"
 
 using engine::PlayerPrefs;
 using namespace game;
@@ -84,6 +89,29 @@ TEST_F(TimeManagerTest, ANewDayOnTheDeviceAloneIsUndoneByTheFirstAnswer) {
   EXPECT_FALSE(model->IsRestartTime());
   EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::RestartTime), "01/05/2024 00:10:00");
   EXPECT_TRUE(log.Contains("undone"));
+}
+
+// The boot asks the time server itself, and its answer is heard with no window open.
+TEST_F(TimeManagerTest, TheBootAsksForTheNetworkTimeAndHearsIt) {
+  testnet::LocalTimeServer server;
+  ASSERT_TRUE(server.listening());
+  const int64_t net = 1704456000;
+  server.SetDateText(testnet::LocalTimeServer::HttpDate(net));
+  WriteFile(dir / "data/services.json", "{\"TimeServerUrl\": \"" + server.Url() + "\"}");
+  engine::Settings::Reload();
+  TrustedClock::Reset();  // asking allowed
+  StoreReset("01/05/2024 00:10:00", 0);
+  FixClock(TrustedClock::LocalOf(net).AddDays(1));  // the device a day ahead
+  tm->Init();
+  EXPECT_TRUE(model->IsRestartTime());
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (model->IsRestartTime() && std::chrono::steady_clock::now() < end) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(model->IsRestartTime()) << "undone by the answer";
+  EXPECT_EQ(server.requests(), 1);
+  engine::Settings::Reload();
 }
 
 TEST_F(TimeManagerTest, ANewDayOnTheDeviceStandsWhenTheNetworkAgreesOrTheGiftWasTaken) {

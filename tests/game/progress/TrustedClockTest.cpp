@@ -41,6 +41,7 @@ class TrustedClockTest : public datatest::DataTest {
   void UseServer(const std::string& url) {
     WriteFile(dir / "data/services.json", "{\"TimeServerUrl\": \"" + url + "\"}");
     engine::Settings::Reload();
+    TrustedClock::Reset();  // asking allowed
   }
 
   static constexpr int64_t kNet = 1704456000;  // 2024-01-05 12:00:00 UTC
@@ -132,6 +133,7 @@ TEST_F(TrustedClockTest, OneRequestAtATimeHoweverOftenItIsAsked) {
 }
 
 TEST_F(TrustedClockTest, WithoutATimeServerNothingIsAsked) {
+  UseServer("");
   EXPECT_EQ(TrustedClock::Request(), nullptr);
   TrustedClock::Reset(true);
   UseServer("http://127.0.0.1:9/");

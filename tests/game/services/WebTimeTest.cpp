@@ -115,6 +115,7 @@ class WebTimeFetch : public datatest::DataTest {
   ProbePop& Start(const std::string& url) {
     WriteFile(dir / "data/services.json", "{\"TimeServerUrl\": \"" + url + "\"}");
     engine::Settings::Reload();
+    TrustedClock::Reset();  // asking allowed
     engine::GameObject& notice = engine::GameObject::Create("NoNet");
     notice.SetActive(false);
     ProbePop& pop = engine::GameObject::Create("Probe").AddComponent<ProbePop>();

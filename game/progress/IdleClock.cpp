@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/progress/IdleClock.h"
 
 #include <charconv>

@@ -20,9 +20,9 @@
 #include "game/battle_ui/pop/ToastManager.h"
 #include "game/localization/LocalText.h"
 #include "game/progress/TrustedClock.h"
-#include "game/services/NetworkClock.h"
 #include "game/services/AccountService.h"
 #include "game/services/IdentityNumber.h"
+#include "game/services/NetworkClock.h"
 #include "game/services/PlayTimeRules.h"
 
 namespace game {

@@ -12,7 +12,8 @@ namespace game {
 
 namespace {
 // The trusted clock asks the time server only while network time is on.
-const bool kAskingHooked = (TrustedClock::AskingAllowed() = [] { return NetworkClock::Enabled(); }, true);
+const bool kAskingHooked = (
+    TrustedClock::AskingAllowed() = [] { return NetworkClock::Enabled(); }, true);
 }  // namespace
 
 bool NetworkClock::BuildAllows() {

@@ -11,8 +11,8 @@
 #include "engine/io/Debug.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
-#include "game/services/NetworkClock.h"
 #include "game/progress/TrustedClock.h"
+#include "game/services/NetworkClock.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock harness: the real executable started again and again with its device clock moved
 // (libfaketime, Debian's "faketime"), its time zone moved (TZ) and a local time server that answers
 // honestly, lies or is gone. Real time is what the honest server says; the device clock is that

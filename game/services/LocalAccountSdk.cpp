@@ -145,6 +145,13 @@ void LocalAccountSdk::Report(int code, const std::string& message) {
 }
 
 namespace {
+// The trusted clock, but never trusted while network time is off: the device's clock is then all
+// there is, whatever answer came before.
+TrustedClock::Reading PlayNow() {
+  TrustedClock::Reading r = TrustedClock::Now();
+  r.trusted = r.trusted && NetworkClock::Enabled();
+  return r;
+}
 // Why a minor cannot be let in without the network's time.
 std::string NoTimeWords() {
   if (!NetworkClock::Enabled())
@@ -164,7 +171,7 @@ void LocalAccountSdk::GetCurrentUser(UserCallback done) {
   }
   auto decide = [this, r = *r, done = std::move(done)](bool) {
     std::optional<AccountUser> user;
-    const TrustedClock::Reading now = TrustedClock::Now();
+    const TrustedClock::Reading now = PlayNow();
     const DateTime beijing = TrustedClock::BeijingOf(now.utc);
     const int age = IdentityNumber::AgeOn(r.birth, beijing);
     // A minor's sign-in holds only inside an allowed hour on the network's clock; outside one (or
@@ -175,15 +182,17 @@ void LocalAccountSdk::GetCurrentUser(UserCallback done) {
     } else if (now.trusted && PlayTimeRules::AllowedUntil(age, beijing)) {
       user = UserOf(r);
       Watch(r.birth, true);
-    } else {
-      // The player hears why the stored sign-in does not hold.
+    } else if (NetworkClock::Enabled()) {
+      // The player hears why the stored sign-in does not hold (with network time off, the sign-in
+      // itself says so).
       Report(PlayTimeCode::kTimeLimited,
              now.trusted ? Local("Sdk_MinorHours", "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏")
                          : NoTimeWords());
     }
     AccountService::Deliver([done, user] { done(user); });
   };
-  if (TrustedClock::HasAnswer() || AgeNow(r->birth) >= PlayTimeRules::kAdultAge || !NetworkClock::Enabled())
+  if (NetworkClock::HasNetworkTime() || AgeNow(r->birth) >= PlayTimeRules::kAdultAge ||
+      !NetworkClock::Enabled())
     decide(TrustedClock::HasAnswer());
   else
     WhenTimeKnown(std::move(decide));
@@ -249,7 +258,7 @@ void LocalAccountSdk::StartPlayTime(const std::string& userId) {
   }
   const DateTime birth = r->birth;
   auto decide = [this, birth](bool) {
-    const TrustedClock::Reading now = TrustedClock::Now();
+    const TrustedClock::Reading now = PlayNow();
     const DateTime beijing = TrustedClock::BeijingOf(now.utc);
     const int age = IdentityNumber::AgeOn(birth, beijing);
     if (age >= PlayTimeRules::kAdultAge) {
@@ -266,8 +275,9 @@ void LocalAccountSdk::StartPlayTime(const std::string& userId) {
              Local("Sdk_MinorHours", "未成年人仅可在周五、周六、周日和法定节假日20时至21时游戏"));
     }
   };
-  if (TrustedClock::HasAnswer() || AgeNow(birth) >= PlayTimeRules::kAdultAge || !NetworkClock::Enabled()) {
-    decide(TrustedClock::HasAnswer());
+  if (NetworkClock::HasNetworkTime() || AgeNow(birth) >= PlayTimeRules::kAdultAge ||
+      !NetworkClock::Enabled()) {
+    decide(NetworkClock::HasNetworkTime());
     return;
   }
   Report(PlayTimeCode::kWaitingForTime, Local("Sdk_WaitingTime", "正在获取网络时间，请稍候"));
@@ -347,7 +357,7 @@ void AccountForm::Cancel() {
 }
 
 void PlayTimeWatch::Update() {
-  const TrustedClock::Reading now = TrustedClock::Now();
+  const TrustedClock::Reading now = PlayNow();
   if (!now.trusted) return;  // only an adult by the device's clock is let in without an answer
   const DateTime beijing = TrustedClock::BeijingOf(now.utc);
   const int age = IdentityNumber::AgeOn(birth, beijing);

@@ -134,7 +134,9 @@ TEST_F(TrustedClockTest, OneRequestAtATimeHoweverOftenItIsAsked) {
 }
 
 TEST_F(TrustedClockTest, WithoutATimeServerNothingIsAsked) {
-  UseServer("");
+  WriteFile(dir / "data/services.json", "{\"TimeServerUrl\": null}");  // none, not even the shipped one
+  engine::Settings::Reload();
+  TrustedClock::Reset();
   EXPECT_EQ(TrustedClock::Request(), nullptr);
   TrustedClock::Reset(true);
   UseServer("http://127.0.0.1:9/");

@@ -138,8 +138,8 @@ TEST_F(TrustedClockTest, WithoutATimeServerNothingIsAsked) {
   engine::Settings::Reload();
   TrustedClock::Reset();
   EXPECT_EQ(TrustedClock::Request(), nullptr);
-  TrustedClock::Reset(true);
   UseServer("http://127.0.0.1:9/");
+  TrustedClock::Reset(true);
   EXPECT_EQ(TrustedClock::Request(), nullptr) << "switched off";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TimeScale.h"
+#include "game/progress/PlayerSettings.h"
 
 namespace game {
 
@@ -33,8 +34,9 @@ std::string HitFeedback::DamageText(float damage) {
 
 void HitFeedback::Landed(engine::Vector2 at, float damage, bool killed, bool endsLayer) {
   if (endsLayer) return;
-  if (hitStopOn) HitStop::Begin(killed ? kKillStopSeconds : kStopSeconds);
-  if (shakeOn)
+  if (hitStopOn && PlayerSettings::Instance().HitStop())
+    HitStop::Begin(killed ? kKillStopSeconds : kStopSeconds);
+  if (shakeOn && PlayerSettings::Instance().ScreenShake())
     if (engine::VirtualCamera* cam = engine::VirtualCamera::live())
       cam->Shake(std::min(kShakeMax, kShakePerDamage * damage * (killed ? 1.6f : 1.f)), kShakeSeconds);
 

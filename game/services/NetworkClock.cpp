@@ -2,6 +2,7 @@
 #include "game/services/NetworkClock.h"
 
 #include "engine/io/Debug.h"
+#include "game/progress/PlayerSettings.h"
 #include "game/progress/TrustedClock.h"
 
 #ifndef FLAIL_NETWORK_TIME_BUILD
@@ -21,7 +22,7 @@ bool NetworkClock::BuildAllows() {
 }
 
 bool NetworkClock::Enabled() {
-  return BuildAllows() && SettingAllows();
+  return BuildAllows() && SettingAllows() && PlayerSettings::Instance().NetworkTime();
 }
 
 bool& NetworkClock::SettingAllows() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // C++20 coroutines under one spelling. libc++ 13 (the web build's, with clang 14) has them only as
-// the Technical Specification's <experimental/coroutine>, which clang 14 accepts for C++20 code;
+// the older <experimental/coroutine> header, which clang 14 accepts for C++20 code;
 // its names are brought into std here so the rest of the code is plain C++20.
 #if __has_include(<coroutine>)
 #include <coroutine>
